@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("kvedra-cli"); return 0; }

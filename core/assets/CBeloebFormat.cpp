@@ -1,0 +1,99 @@
+#include "CBeloebFormat.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+// A thousands point goes in only between two digits, so a sign or a short
+// number never gets one.
+void InsertPointBeforeLast(std::string& s, size_t fromEnd)
+{
+    if (s.size() <= fromEnd)
+        return;
+    const size_t pos = s.size() - fromEnd;
+    if (pos == 0)
+        return;
+    if (std::isdigit(static_cast<unsigned char>(s[pos - 1])) && std::isdigit(static_cast<unsigned char>(s[pos])))
+        s.insert(pos, ".");
+}
+} // namespace
+
+// The desktop toolkit may switch the C library to the user's locale, where
+// printf and atof would use a decimal comma; these two never look at the locale.
+std::string FormatFixed(double value, int decimals)
+{
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return std::string(buf, res.ptr);
+}
+
+double ReadLeadingNumber(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    double value = 0.0;
+    auto res = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::general);
+    if (res.ec != std::errc())
+        return 0.0;
+    return negative ? -value : value;
+}
+
+const std::string& CBeloebFormat::Format(double beloeb)
+{
+    if (beloeb > -0.005 && beloeb < 0.005) {
+        m_tekst = "0,00";
+        return m_tekst;
+    }
+    m_tekst = FormatFixed(beloeb, 2);
+    for (char& c : m_tekst)
+        if (c == '.')
+            c = ',';
+    InsertPointBeforeLast(m_tekst, 6);
+    InsertPointBeforeLast(m_tekst, 10);
+    return m_tekst;
+}
+
+const std::string& CBeloebFormat::FormatUdenOere(double beloeb)
+{
+    Format(beloeb);
+    if (m_tekst.size() >= 3 && m_tekst.compare(m_tekst.size() - 3, 3, ",00") == 0)
+        m_tekst.erase(m_tekst.size() - 3);
+    return m_tekst;
+}
+
+const std::string& CBeloebFormat::FormatFri(double beloeb)
+{
+    m_tekst = FormatFixed(beloeb, 6);
+    const size_t komma = m_tekst.find('.');
+    if (komma != std::string::npos) {
+        m_tekst[komma] = ',';
+        while (m_tekst.size() - komma - 1 > 2 && m_tekst.back() == '0')
+            m_tekst.pop_back();
+    }
+    return m_tekst;
+}
+
+double ParseBeloeb(const std::string& tekst)
+{
+    std::string s;
+    s.reserve(tekst.size());
+    for (char c : tekst) {
+        if (c == '.')
+            continue;
+        s.push_back(c == ',' ? '.' : c);
+    }
+    return ReadLeadingNumber(s);
+}
+
+std::string FormatBeloeb(double beloeb)
+{
+    CBeloebFormat f;
+    return f.Format(beloeb);
+}

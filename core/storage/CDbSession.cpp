@@ -1,0 +1,163 @@
+#include "CDbSession.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+// A short wait lets a brief write by another program pass; a lock held longer
+// is reported, not retried.
+constexpr int kBusyTimeoutMs = 250;
+
+bool FileExists(const std::string& path, off_t* size = nullptr)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    if (size)
+        *size = st.st_size;
+    return true;
+}
+
+// The tables this program makes; a database without our tag is accepted as
+// ours only when it holds none but these.
+const std::set<std::string> kOwnTables = {"firma",       "aktiv",        "afskriv", "aktion",
+                                          "tidl_afskriv", "gruppe",      "gruppekonto", "skat",
+                                          "skat_foer_saldo", "sqlite_sequence"};
+
+DbFejl FromSqlite(int rc)
+{
+    switch (rc) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbFejl::IBrug;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return DbFejl::ForkertFormat;
+    case SQLITE_NOMEM:
+        return DbFejl::Hukommelse;
+    default:
+        return DbFejl::Andet;
+    }
+}
+} // namespace
+
+CDbSession::CDbSession(IMessageSink& sink, IClock& clock) : m_sink(&sink), m_clock(&clock) {}
+
+CDbSession::~CDbSession()
+{
+    Close();
+}
+
+DbFejl CDbSession::Create(const std::string& path)
+{
+    Close();
+    off_t size = 0;
+    if (FileExists(path, &size) && size > 0)
+        return DbFejl::Andet;
+    int rc = m_db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc != SQLITE_OK)
+        return FromSqlite(rc);
+    sqlite3_busy_timeout(m_db.Handle(), kBusyTimeoutMs);
+    // Writing the tag makes the file a real database on disk at once.
+    rc = m_db.Exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+    if (rc != SQLITE_OK) {
+        m_db.Close();
+        return FromSqlite(rc);
+    }
+    m_path = path;
+    return DbFejl::Ingen;
+}
+
+DbFejl CDbSession::Open(const std::string& path, bool exclusive, const std::string& /*password*/)
+{
+    Close();
+    off_t size = 0;
+    if (!FileExists(path, &size))
+        return DbFejl::FilMangler;
+    // Look at the header before SQLite touches the file, so a foreign file is
+    // never changed (SQLite would happily write a hot journal or a header).
+    if (size > 0) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return DbFejl::Andet;
+        char header[16] = {};
+        in.read(header, sizeof header);
+        if (in.gcount() < 16 || std::memcmp(header, "SQLite format 3", 16) != 0)
+            return DbFejl::ForkertFormat;
+    }
+    int rc = m_db.Open(path, SQLITE_OPEN_READWRITE);
+    if (rc != SQLITE_OK)
+        return FromSqlite(rc);
+    sqlite3_busy_timeout(m_db.Handle(), kBusyTimeoutMs);
+    if (exclusive) {
+        m_db.Exec("PRAGMA locking_mode = EXCLUSIVE");
+        rc = m_db.Exec("BEGIN EXCLUSIVE; COMMIT");
+        if (rc != SQLITE_OK) {
+            m_db.Close();
+            return FromSqlite(rc);
+        }
+    }
+    m_path = path;
+    DbFejl fejl = Verify();
+    if (fejl != DbFejl::Ingen) {
+        m_db.Close();
+        m_path.clear();
+    }
+    return fejl;
+}
+
+DbFejl CDbSession::Verify()
+{
+    int appId = 0;
+    {
+        SqliteStatement st(m_db, "PRAGMA application_id");
+        if (!st.Ok())
+            return FromSqlite(st.PrepareResult());
+        int rc = st.Step();
+        if (rc != SQLITE_ROW)
+            return FromSqlite(rc);
+        appId = static_cast<int>(DbLong(st.Column(0)));
+    }
+    if (appId == kApplicationId)
+        return DbFejl::Ingen;
+    if (appId != 0)
+        return DbFejl::ForkertFormat;
+    SqliteStatement st(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!st.Ok())
+        return FromSqlite(st.PrepareResult());
+    int rc;
+    while ((rc = st.Step()) == SQLITE_ROW) {
+        if (!kOwnTables.count(DbText(st.Column(0))))
+            return DbFejl::ForkertFormat;
+    }
+    return rc == SQLITE_DONE ? DbFejl::Ingen : FromSqlite(rc);
+}
+
+void CDbSession::Close()
+{
+    m_db.Close();
+    m_path.clear();
+}
+
+std::string DbFejlTekst(DbFejl fejl)
+{
+    switch (fejl) {
+    case DbFejl::Ingen:
+        return "";
+    case DbFejl::FilMangler:
+        return "Databasen findes ikke.";
+    case DbFejl::IBrug:
+        return "Databasen bruges allerede af et andet program.";
+    case DbFejl::ForkertFormat:
+        return "Filen er ikke en database fra dette program (forkert format).";
+    case DbFejl::Hukommelse:
+        return "Der er ikke hukommelse nok til at åbne databasen.";
+    case DbFejl::Andet:
+        break;
+    }
+    return "Databasen kan ikke åbnes.";
+}

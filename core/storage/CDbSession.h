@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/IClock.h"
+#include "base/IMessageSink.h"
+#include "storage/SqliteDb.h"
+
+#include <string>
+
+// The three ways opening the database can fail that start-up tells apart,
+// and the rest.
+enum class DbFejl {
+    Ingen,
+    FilMangler,    // the file does not exist
+    IBrug,         // another program holds the database exclusively
+    ForkertFormat, // not a database, or a database of another program
+    Hukommelse,    // out of memory
+    Andet,
+};
+
+// The one open connection to the database file that every table object works
+// through. It also carries the message sink and the clock the core reports to
+// and reads "today" from.
+class CDbSession {
+public:
+    explicit CDbSession(IMessageSink& sink, IClock& clock = SystemClock::Instance());
+    ~CDbSession();
+    CDbSession(const CDbSession&) = delete;
+    CDbSession& operator=(const CDbSession&) = delete;
+
+    // Creates a new, empty database file (an existing file is left alone and
+    // reported as Andet). The new database is open afterwards.
+    DbFejl Create(const std::string& path);
+    // Opens an existing database read-write, shared unless exclusive. SQLite has
+    // no password of its own; the argument is kept for callers and ignored.
+    DbFejl Open(const std::string& path, bool exclusive = false, const std::string& password = "");
+    void Close();
+
+    bool IsOpen() const { return m_db.IsOpen(); }
+    const std::string& Path() const { return m_path; }
+    SqliteConnection& Db() { return m_db; }
+    IMessageSink& Sink() { return *m_sink; }
+    IClock& Clock() { return *m_clock; }
+    void SetSink(IMessageSink& sink) { m_sink = &sink; }
+    void SetClock(IClock& clock) { m_clock = &clock; }
+
+    // The tag written into every database this program creates.
+    static constexpr int kApplicationId = 0x4B564452; // "KVDR"
+
+private:
+    DbFejl Verify();
+
+    SqliteConnection m_db;
+    IMessageSink* m_sink;
+    IClock* m_clock;
+    std::string m_path;
+};
+
+// A readable Danish text for a failure class (for the command-line tool).
+std::string DbFejlTekst(DbFejl fejl);

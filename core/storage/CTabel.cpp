@@ -1,0 +1,423 @@
+#include "CTabel.h"
+
+#include <sqlite3.h>
+
+namespace {
+std::string Replace(std::string text, const std::string& what, const std::string& with)
+{
+    size_t pos = text.find(what);
+    if (pos != std::string::npos)
+        text.replace(pos, what.size(), with);
+    return text;
+}
+
+// Index names are global in SQLite, so each table's indexes carry its name.
+std::string IndexName(const std::string& tabel, const std::string& indeks)
+{
+    return tabel + "_" + indeks;
+}
+
+bool IsMissingTable(SqliteConnection& db, int rc)
+{
+    return rc == SQLITE_ERROR && db.LastError().rfind("no such table", 0) == 0;
+}
+} // namespace
+
+CTabel::CTabel(CDbSession& session) : m_session(session) {}
+
+CTabel::~CTabel()
+{
+    Close();
+}
+
+const TabelLayout& CTabel::Layout() const
+{
+    static const TabelLayout empty;
+    return empty;
+}
+
+int CTabel::CreateTable()
+{
+    const TabelLayout& layout = Layout();
+    SqliteConnection& db = m_session.Db();
+    if (TableName().empty() || layout.felter.empty() || !db.IsOpen()) {
+        m_session.Sink().Show(MessageIcon::None, "", "Couldn't create new table!");
+        return -1;
+    }
+    std::string sql = "CREATE TABLE \"" + TableName() + "\" (";
+    for (size_t i = 0; i < layout.felter.size(); ++i) {
+        const FeltDef& f = layout.felter[i];
+        if (i)
+            sql += ", ";
+        sql += "\"" + f.navn + "\" ";
+        sql += f.attributter == kAttrAutoIncr ? "INTEGER PRIMARY KEY AUTOINCREMENT" : SqlType(f.type);
+    }
+    sql += ")";
+
+    SqliteTransaction tx(db);
+    if (db.Exec(sql) != SQLITE_OK) {
+        tx.Rollback();
+        m_session.Sink().Show(MessageIcon::None, "", "Couldn't create new table!");
+        return -1;
+    }
+    for (const IndeksDef& idx : layout.indekser) {
+        // The primary "id" index is the table's own key.
+        if (idx.primary)
+            continue;
+        std::string isql = std::string(idx.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + "\"" +
+                           IndexName(TableName(), idx.navn) + "\" ON \"" + TableName() + "\" (";
+        for (size_t i = 0; i < idx.felter.size(); ++i)
+            isql += (i ? ", \"" : "\"") + idx.felter[i] + "\"";
+        isql += ")";
+        if (db.Exec(isql) != SQLITE_OK) {
+            tx.Rollback();
+            m_session.Sink().Show(MessageIcon::None, "", "Couldn't create fields in new table!");
+            return -1;
+        }
+    }
+    if (!tx.Commit()) {
+        m_session.Sink().Show(MessageIcon::None, "", "Couldn't create fields in new table!");
+        return -1;
+    }
+    return 1;
+}
+
+bool CTabel::TableExists()
+{
+    SqliteStatement st(m_session.Db(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", true);
+    if (!st.Ok() || st.Bind(1, FraTekst(TableName())) != SQLITE_OK)
+        return false;
+    return st.Step() == SQLITE_ROW && DbText(st.Column(0)) == TableName();
+}
+
+int CTabel::OpenTableDef()
+{
+    Close();
+    m_defFields.clear();
+    SqliteStatement st(m_session.Db(), "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    if (!st.Ok() || st.Bind(1, FraTekst(TableName())) != SQLITE_OK)
+        return -1;
+    int rc;
+    while ((rc = st.Step()) == SQLITE_ROW)
+        m_defFields.push_back(DbText(st.Column(0)));
+    if (rc != SQLITE_DONE || m_defFields.empty())
+        return -1;
+    m_openedBySql = false;
+    return 1;
+}
+
+bool CTabel::DefHasField(const std::string& navn) const
+{
+    for (const auto& f : m_defFields)
+        if (sqlite3_stricmp(f.c_str(), navn.c_str()) == 0)
+            return true;
+    return false;
+}
+
+int CTabel::AppendField(const FeltDef& felt)
+{
+    std::string sql = "ALTER TABLE \"" + TableName() + "\" ADD COLUMN \"" + felt.navn + "\" " + SqlType(felt.type);
+    if (m_session.Db().Exec(sql) != SQLITE_OK)
+        return -1;
+    m_defFields.push_back(felt.navn);
+    return 1;
+}
+
+int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table)
+{
+    Close();
+    SqliteConnection& db = m_session.Db();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SqliteStatement st(db, sql);
+        int rc = st.Ok() ? st.BindAll(params) : st.PrepareResult();
+        if (rc == SQLITE_OK) {
+            m_stmt = std::move(st);
+            m_columns.clear();
+            for (int i = 0; i < m_stmt.ColumnCount(); ++i)
+                m_columns.push_back(m_stmt.ColumnName(i));
+            m_open = true;
+            m_openedBySql = !table;
+            rc = m_stmt.Step();
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+                m_hasRow = rc == SQLITE_ROW;
+                m_hadFirstRow = m_hasRow;
+                if (m_hasRow) {
+                    m_row.resize(m_columns.size());
+                    for (size_t i = 0; i < m_columns.size(); ++i)
+                        m_row[i] = m_stmt.Column(static_cast<int>(i));
+                }
+                return 1;
+            }
+            Close();
+        }
+        // A missing table is made on the spot and the open tried once more.
+        if (attempt == 0 && IsMissingTable(db, rc)) {
+            if (CreateTable() == -1)
+                break;
+            continue;
+        }
+        break;
+    }
+    Close();
+    MeddelLaast();
+    return -1;
+}
+
+int CTabel::OpenTable()
+{
+    m_sql = "SELECT * FROM \"" + TableName() + "\" ORDER BY id";
+    return OpenQuery(m_sql, {}, true);
+}
+
+int CTabel::OpenSql(const std::string& sql, const std::vector<DbValue>& params)
+{
+    m_sql = sql;
+    return OpenQuery(sql, params, false);
+}
+
+bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
+{
+    std::vector<std::string> fields;
+    if (indeks == "id") {
+        fields = {"id"};
+    } else if (const IndeksDef* def = Layout().Indeks(indeks)) {
+        fields = def->felter;
+    } else {
+        return false;
+    }
+    if (keys.empty() || keys.size() > fields.size())
+        return false;
+    // A seek positions a cursor that then walks the index in order, so the
+    // selection starts at the key and runs on past it.
+    std::string where, order;
+    std::string lhs = "(", rhs = "(";
+    for (size_t i = 0; i < keys.size(); ++i) {
+        lhs += (i ? ", \"" : "\"") + fields[i] + "\"";
+        rhs += i ? ", ?" : "?";
+    }
+    lhs += ")";
+    rhs += ")";
+    for (const auto& f : fields)
+        order += "\"" + f + "\", ";
+    order += "id";
+    std::string sql = "SELECT * FROM \"" + TableName() + "\" WHERE " + lhs + " >= " + rhs + " ORDER BY " + order;
+    SqliteStatement st(m_session.Db(), sql);
+    if (!st.Ok() || st.BindAll(keys) != SQLITE_OK)
+        return false;
+    Close();
+    m_stmt = std::move(st);
+    m_columns.clear();
+    for (int i = 0; i < m_stmt.ColumnCount(); ++i)
+        m_columns.push_back(m_stmt.ColumnName(i));
+    m_open = true;
+    m_openedBySql = false;
+    m_hadFirstRow = Fetch();
+    if (!m_hasRow)
+        return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const DbValue v = GetValue(fields[i]);
+        if (std::holds_alternative<std::string>(keys[i]) ? DbText(v) != DbText(keys[i])
+                                                         : DbDouble(v) != DbDouble(keys[i]))
+            return false;
+    }
+    return true;
+}
+
+bool CTabel::Fetch()
+{
+    int rc = m_stmt.Step();
+    m_hasRow = rc == SQLITE_ROW;
+    if (m_hasRow) {
+        m_row.resize(m_columns.size());
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_row[i] = m_stmt.Column(static_cast<int>(i));
+    } else {
+        m_row.clear();
+    }
+    return m_hasRow;
+}
+
+void CTabel::Close()
+{
+    m_stmt.Finalize();
+    m_open = false;
+    m_hasRow = false;
+    m_hadFirstRow = false;
+    m_columns.clear();
+    m_row.clear();
+    m_pending.clear();
+    m_editMode = EditMode::None;
+}
+
+void CTabel::MoveNext()
+{
+    if (m_open && m_hasRow)
+        Fetch();
+}
+
+bool CTabel::HasRecords() const
+{
+    return m_open && m_hadFirstRow;
+}
+
+int CTabel::ColumnIndex(const std::string& felt) const
+{
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (sqlite3_stricmp(m_columns[i].c_str(), felt.c_str()) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+DbValue CTabel::GetValue(const std::string& felt) const
+{
+    int i = ColumnIndex(felt);
+    return i >= 0 && static_cast<size_t>(i) < m_row.size() ? m_row[static_cast<size_t>(i)] : DbValue();
+}
+
+DbValue CTabel::GetValue(int position) const
+{
+    return position >= 0 && static_cast<size_t>(position) < m_row.size() ? m_row[static_cast<size_t>(position)]
+                                                                          : DbValue();
+}
+
+void CTabel::AddNew()
+{
+    m_pending.clear();
+    m_editMode = EditMode::Add;
+}
+
+void CTabel::Edit()
+{
+    m_pending.clear();
+    m_editMode = m_hasRow ? EditMode::Edit : EditMode::None;
+}
+
+void CTabel::SetValue(const std::string& felt, const DbValue& v)
+{
+    if (m_editMode != EditMode::None)
+        m_pending[felt] = v;
+}
+
+int CTabel::Update()
+{
+    if (m_editMode == EditMode::None)
+        return -1;
+    std::vector<DbValue> values;
+    std::string sql;
+    if (m_editMode == EditMode::Add) {
+        std::string cols, marks;
+        for (const auto& [felt, v] : m_pending) {
+            cols += (cols.empty() ? "\"" : ", \"") + felt + "\"";
+            marks += marks.empty() ? "?" : ", ?";
+            values.push_back(v);
+        }
+        sql = cols.empty() ? "INSERT INTO \"" + TableName() + "\" DEFAULT VALUES"
+                           : "INSERT INTO \"" + TableName() + "\" (" + cols + ") VALUES (" + marks + ")";
+    } else {
+        if (m_pending.empty()) {
+            m_editMode = EditMode::None;
+            return 1;
+        }
+        std::string sets;
+        for (const auto& [felt, v] : m_pending) {
+            sets += (sets.empty() ? "\"" : ", \"") + felt + "\" = ?";
+            values.push_back(v);
+        }
+        sql = "UPDATE \"" + TableName() + "\" SET " + sets + " WHERE id = ?";
+        values.push_back(GetValue("id"));
+    }
+    SqliteStatement st(m_session.Db(), sql, true);
+    int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
+    if (rc == SQLITE_OK)
+        rc = st.Step();
+    const EditMode mode = m_editMode;
+    m_editMode = EditMode::None;
+    if (rc != SQLITE_DONE) {
+        m_pending.clear();
+        return -1;
+    }
+    if (mode == EditMode::Add) {
+        m_lastNewId = m_session.Db().LastInsertId();
+    } else {
+        for (const auto& [felt, v] : m_pending) {
+            int i = ColumnIndex(felt);
+            if (i >= 0)
+                m_row[static_cast<size_t>(i)] = v;
+        }
+    }
+    m_pending.clear();
+    return 1;
+}
+
+int CTabel::ExecuteSql(const std::string& sql, const std::vector<DbValue>& params)
+{
+    SqliteStatement st(m_session.Db(), sql, true);
+    int rc = st.Ok() ? st.BindAll(params) : st.PrepareResult();
+    if (rc == SQLITE_OK) {
+        rc = st.Step();
+        if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+            return 1;
+    }
+    m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                          Replace(Replace("Tabellen %s er låst eller fejl i SQL sætning: %s!", "%s", TableName()),
+                                  "%s", sql));
+    return -1;
+}
+
+void CTabel::MeddelLaast()
+{
+    m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, Replace("Tabellen %s er låst!", "%s", TableName()));
+}
+
+void CTabel::MeddelLaastEllerIkkeFundet()
+{
+    m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                          Replace("Tabellen %s er låst eller den søgte record findes ikke!", "%s", TableName()));
+}
+
+bool CTabel::ReadById(long id, const std::function<void()>& copy)
+{
+    if (OpenSql(Sql("select * from %s where id = %d", TableName(), id)) == -1) {
+        MeddelLaastEllerIkkeFundet();
+        return false;
+    }
+    if (!HasRecords()) {
+        Close();
+        return false;
+    }
+    copy();
+    Close();
+    return true;
+}
+
+bool CTabel::SaveRecord(long id, bool isNew, const std::function<void()>& setFields)
+{
+    SqliteConnection& db = m_session.Db();
+    if (isNew) {
+        // Adding needs no rows of the table; only the table itself.
+        if (!TableExists() && CreateTable() == -1)
+            return false;
+        m_open = true;
+        AddNew();
+    } else {
+        if (OpenSql(Sql("select * from %s where id = %d", TableName(), id)) == -1 || !HasRecords()) {
+            Close();
+            return false;
+        }
+        Edit();
+    }
+    setFields();
+    bool ok = Update() == 1;
+    Close();
+    (void)db;
+    return ok;
+}
+
+long CTabel::Count(const std::string& sql)
+{
+    long n = 0;
+    if (OpenSql(sql) == 1 && HasRecords())
+        n = static_cast<long>(DbLong(GetValue(0)));
+    Close();
+    return n;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "companies/CUtil.h"
+#include "storage/CDbSession.h"
+#include "storage/DbValue.h"
+#include "storage/Sql.h"
+#include "storage/TabelLayout.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Base of every table class. It creates a table from its layout, opens it whole
+// (in the order of an index, for seeking) or through a SELECT, runs action
+// statements, and tells the user about a locked table or a failed statement.
+// An open recordset is read and written field by field by name; it is closed
+// after every operation.
+class CTabel {
+public:
+    explicit CTabel(CDbSession& session);
+    virtual ~CTabel();
+    CTabel(const CTabel&) = delete;
+    CTabel& operator=(const CTabel&) = delete;
+
+    // Creates the table with the fields and indexes of Layout(); 1 or -1.
+    virtual int CreateTable();
+    virtual std::string TableName() const { return ""; }
+    virtual const TabelLayout& Layout() const;
+
+    bool TableExists();
+    // Loads the field names of the existing table; 1 or -1 (no message).
+    int OpenTableDef();
+    const std::vector<std::string>& DefFields() const { return m_defFields; }
+    bool DefHasField(const std::string& navn) const;
+    // Appends a field to the existing table (layout upgrades); 1 or -1, no message.
+    int AppendField(const FeltDef& felt);
+
+    // The whole table, in id order, updatable, ready for Seek. 1 or -1.
+    int OpenTable();
+    // An updatable result of a SELECT on this table. 1 or -1.
+    int OpenSql(const std::string& sql, const std::vector<DbValue>& params = {});
+    void Close();
+    // Runs an action statement; user text goes in params. 1 or -1.
+    int ExecuteSql(const std::string& sql, const std::vector<DbValue>& params = {});
+    bool HasRecords() const;
+    bool IsOpen() const { return m_open; }
+
+    // Positions an OpenTable recordset on the first row whose index fields equal
+    // the keys, walking on in index order afterwards. False when absent.
+    bool Seek(const std::string& indeks, const std::vector<DbValue>& keys);
+
+    // Recordset cursor.
+    bool IsEOF() const { return !m_hasRow; }
+    void MoveNext();
+    DbValue GetValue(const std::string& felt) const;
+    DbValue GetValue(int position) const;
+    // Writing: AddNew or Edit, then SetValue per field, then Update (1 or -1).
+    void AddNew();
+    void Edit();
+    void SetValue(const std::string& felt, const DbValue& v);
+    int Update();
+    std::int64_t LastNewId() const { return m_lastNewId; }
+
+    CDbSession& Session() { return m_session; }
+    const std::string& SqlText() const { return m_sql; }
+
+    // The messages the storage layer shows.
+    void MeddelLaast();
+    void MeddelLaastEllerIkkeFundet();
+
+protected:
+    // The shared shape of Read: select the row by id and let copy() read it.
+    bool ReadById(long id, const std::function<void()>& copy);
+    // The shared shape of Save: add or edit the row and let setFields() fill it.
+    bool SaveRecord(long id, bool isNew, const std::function<void()>& setFields);
+    // count(*) of a query; 0 on failure.
+    long Count(const std::string& sql);
+
+    CDbSession& m_session;
+    std::string m_sql;
+    CUtil m_util;
+
+private:
+    int OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table);
+    bool Fetch();
+    int ColumnIndex(const std::string& felt) const;
+
+    SqliteStatement m_stmt;
+    bool m_open = false;
+    bool m_openedBySql = false;
+    bool m_hasRow = false;
+    bool m_hadFirstRow = false;
+    std::vector<std::string> m_columns;
+    std::vector<DbValue> m_row;
+    enum class EditMode { None, Add, Edit } m_editMode = EditMode::None;
+    std::map<std::string, DbValue> m_pending;
+    std::int64_t m_lastNewId = 0;
+    std::vector<std::string> m_defFields;
+};

@@ -1,0 +1,253 @@
+#include "SqliteDb.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+
+SqliteConnection::~SqliteConnection()
+{
+    Close();
+}
+
+int SqliteConnection::Open(const std::string& path, int flags)
+{
+    Close();
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (m_db)
+            sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        return rc;
+    }
+    sqlite3_extended_result_codes(m_db, 0);
+    return SQLITE_OK;
+}
+
+void SqliteConnection::Close()
+{
+    for (auto& [sql, stmt] : m_cache)
+        sqlite3_finalize(stmt);
+    m_cache.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+int SqliteConnection::Exec(const std::string& sql)
+{
+    if (!m_db)
+        return SQLITE_MISUSE;
+    return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::int64_t SqliteConnection::LastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int SqliteConnection::Changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+std::string SqliteConnection::LastError() const
+{
+    return m_db ? sqlite3_errmsg(m_db) : "no database";
+}
+
+int SqliteConnection::LastErrorCode() const
+{
+    return m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
+}
+
+sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc)
+{
+    if (!m_db) {
+        if (rc)
+            *rc = SQLITE_MISUSE;
+        return nullptr;
+    }
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end()) {
+        // A statement still stepping belongs to someone else; make a fresh one then.
+        if (sqlite3_stmt_busy(it->second)) {
+            if (rc)
+                *rc = SQLITE_BUSY;
+            return nullptr;
+        }
+        sqlite3_reset(it->second);
+        sqlite3_clear_bindings(it->second);
+        if (rc)
+            *rc = SQLITE_OK;
+        return it->second;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    int r = sqlite3_prepare_v3(m_db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc)
+        *rc = r;
+    if (r != SQLITE_OK)
+        return nullptr;
+    m_cache.emplace(sql, stmt);
+    return stmt;
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached)
+{
+    if (cached) {
+        m_stmt = db.Cached(sql, &m_prepareRc);
+        if (m_stmt) {
+            m_owned = false;
+            return;
+        }
+        if (m_prepareRc != SQLITE_BUSY)
+            return;
+    }
+    m_owned = true;
+    if (!db.Handle()) {
+        m_prepareRc = SQLITE_MISUSE;
+        return;
+    }
+    m_prepareRc = sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &m_stmt, nullptr);
+    if (m_prepareRc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    Finalize();
+}
+
+SqliteStatement::SqliteStatement(SqliteStatement&& o) noexcept
+    : m_stmt(o.m_stmt), m_owned(o.m_owned), m_prepareRc(o.m_prepareRc)
+{
+    o.m_stmt = nullptr;
+}
+
+SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
+{
+    if (this != &o) {
+        Finalize();
+        m_stmt = o.m_stmt;
+        m_owned = o.m_owned;
+        m_prepareRc = o.m_prepareRc;
+        o.m_stmt = nullptr;
+    }
+    return *this;
+}
+
+void SqliteStatement::Finalize()
+{
+    if (m_stmt) {
+        if (m_owned) {
+            sqlite3_finalize(m_stmt);
+        } else {
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+        }
+        m_stmt = nullptr;
+    }
+}
+
+int SqliteStatement::Bind(int pos, const DbValue& v)
+{
+    if (!m_stmt)
+        return SQLITE_MISUSE;
+    if (auto p = std::get_if<std::int64_t>(&v))
+        return sqlite3_bind_int64(m_stmt, pos, *p);
+    if (auto p = std::get_if<double>(&v))
+        return sqlite3_bind_double(m_stmt, pos, *p);
+    if (auto p = std::get_if<std::string>(&v))
+        return sqlite3_bind_text(m_stmt, pos, p->data(), static_cast<int>(p->size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_null(m_stmt, pos);
+}
+
+int SqliteStatement::BindAll(const std::vector<DbValue>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        int rc = Bind(static_cast<int>(i + 1), values[i]);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
+}
+
+int SqliteStatement::Step()
+{
+    return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
+}
+
+int SqliteStatement::ColumnCount() const
+{
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
+
+std::string SqliteStatement::ColumnName(int i) const
+{
+    const char* n = m_stmt ? sqlite3_column_name(m_stmt, i) : nullptr;
+    return n ? n : "";
+}
+
+DbValue SqliteStatement::Column(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER:
+        return DbValue(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, i)));
+    case SQLITE_FLOAT:
+        return DbValue(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        int n = sqlite3_column_bytes(m_stmt, i);
+        return DbValue(std::string(p ? p : "", static_cast<size_t>(n)));
+    }
+    default:
+        return DbValue();
+    }
+}
+
+void SqliteStatement::Reset()
+{
+    if (m_stmt)
+        sqlite3_reset(m_stmt);
+}
+
+namespace {
+std::atomic<unsigned> g_savepointCounter{0};
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db)
+{
+    m_name = "kvedra_sp" + std::to_string(++g_savepointCounter);
+    m_active = m_db.Exec("SAVEPOINT " + m_name) == SQLITE_OK;
+}
+
+SqliteTransaction::~SqliteTransaction()
+{
+    if (m_active)
+        Rollback();
+}
+
+bool SqliteTransaction::Commit()
+{
+    if (!m_active)
+        return false;
+    m_active = false;
+    if (m_db.Exec("RELEASE " + m_name) == SQLITE_OK)
+        return true;
+    // A failed commit (disk full, lock) must not leave a half-open transaction.
+    m_db.Exec("ROLLBACK TO " + m_name);
+    m_db.Exec("RELEASE " + m_name);
+    return false;
+}
+
+void SqliteTransaction::Rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_db.Exec("ROLLBACK TO " + m_name);
+    m_db.Exec("RELEASE " + m_name);
+}

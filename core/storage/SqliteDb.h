@@ -1,0 +1,91 @@
+#pragma once
+
+#include "storage/DbValue.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A thin owner of one SQLite connection. Errors are returned as SQLite result
+// codes; nothing here throws.
+class SqliteConnection {
+public:
+    SqliteConnection() = default;
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // flags as for sqlite3_open_v2; returns an SQLite result code.
+    int Open(const std::string& path, int flags);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    sqlite3* Handle() const { return m_db; }
+
+    // Runs one or more statements without results.
+    int Exec(const std::string& sql);
+    std::int64_t LastInsertId() const;
+    int Changes() const;
+    std::string LastError() const;
+    int LastErrorCode() const;
+
+    // A prepared statement kept for reuse; nullptr on error. The statement is
+    // reset and its bindings cleared before it is handed out.
+    sqlite3_stmt* Cached(const std::string& sql, int* rc = nullptr);
+
+private:
+    sqlite3* m_db = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> m_cache;
+};
+
+// A prepared statement. Owns the statement unless it came from the cache.
+class SqliteStatement {
+public:
+    SqliteStatement() = default;
+    SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached = false);
+    ~SqliteStatement();
+    SqliteStatement(SqliteStatement&& o) noexcept;
+    SqliteStatement& operator=(SqliteStatement&& o) noexcept;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    bool Ok() const { return m_stmt != nullptr; }
+    int PrepareResult() const { return m_prepareRc; }
+    // Binding positions count from 1.
+    int Bind(int pos, const DbValue& v);
+    int BindAll(const std::vector<DbValue>& values);
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step();
+    int ColumnCount() const;
+    std::string ColumnName(int i) const;
+    DbValue Column(int i) const;
+    void Reset();
+    void Finalize();
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_owned = true;
+    int m_prepareRc = 0;
+};
+
+// A transaction that rolls back unless committed. Nests: an inner one is a
+// savepoint of the outer, so a multi-step store can call other stores.
+class SqliteTransaction {
+public:
+    explicit SqliteTransaction(SqliteConnection& db);
+    ~SqliteTransaction();
+    SqliteTransaction(const SqliteTransaction&) = delete;
+    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+    bool Active() const { return m_active; }
+    bool Commit();
+    void Rollback();
+
+private:
+    SqliteConnection& m_db;
+    std::string m_name;
+    bool m_active = false;
+};
