@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CliCommand.h"
+#include "storage/CDatabaseStart.h"
+#include "storage/CDbSession.h"
+
+// Opens the command's database the way the program starts (tables, default
+// groups, upgrades). A missing file is created only when create is true. On
+// failure one Danish line goes to stderr and false comes back.
+bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create = false, CStartResultat* result = nullptr);
+// Checks that a company exists; prints the error otherwise.
+bool CliCheckCompany(CDbSession& session, long firmaid);

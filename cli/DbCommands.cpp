@@ -1,0 +1,74 @@
+// init, companies and assets: the database and what it holds.
+
+#include "CliDatabase.h"
+#include "assets/CAktivTabel.h"
+#include "assets/CBeloebFormat.h"
+#include "companies/CFirmaTabel.h"
+
+#include <cstdio>
+
+namespace {
+int RunInit(CliContext& ctx)
+{
+    CDbSession session(*ctx.sink);
+    CStartResultat res;
+    if (!CliOpenDatabase(ctx, session, true, &res))
+        return 1;
+    std::printf("%s: %s\n", ctx.dbPath.c_str(), res.nyDatabase ? "databasen er dannet" : "databasen er åbnet");
+    for (const auto& t : res.tabellerOprettet)
+        std::printf("tabel dannet: %s\n", t.c_str());
+    for (const auto& u : res.opgraderinger)
+        std::printf("opgraderet: %s\n", u.c_str());
+    if (!res.nyDatabase && res.tabellerOprettet.empty() && res.opgraderinger.empty())
+        std::printf("alle tabeller findes i det aktuelle format; intet ændret\n");
+    return 0;
+}
+
+int RunCompanies(CliContext& ctx)
+{
+    CDbSession session(*ctx.sink);
+    if (!CliOpenDatabase(ctx, session))
+        return 1;
+    CFirmaTabel firma(session);
+    CAktivTabel aktiv(session);
+    for (const CFirma& f : firma.List()) {
+        long antal = 0;
+        if (aktiv.OpenSql(Sql("select count(*) from %s where firmaid = %d and hovedaktiv = -1", aktiv.TableName(),
+                              f.id)) == 1 &&
+            aktiv.HasRecords())
+            antal = static_cast<long>(DbLong(aktiv.GetValue(0)));
+        aktiv.Close();
+        std::printf("%ld\t%s\t%s\t%ld\n", f.id, f.navn.c_str(), CUtil::PeriodName(f.regnskabsmd).c_str(), antal);
+    }
+    return 0;
+}
+
+int RunAssets(CliContext& ctx)
+{
+    long firmaid = 0;
+    if (!CliLong(ctx, "--company", firmaid))
+        return 1;
+    CDbSession session(*ctx.sink);
+    if (!CliOpenDatabase(ctx, session) || !CliCheckCompany(session, firmaid))
+        return 1;
+    CAktivTabel aktiv(session);
+    CBeloebFormat fmt;
+    if (aktiv.OpenSql(Sql("select * from %s where firmaid = %d and hovedaktiv = -1 order by nr", aktiv.TableName(),
+                          firmaid)) == -1)
+        return 1;
+    while (!aktiv.IsEOF()) {
+        CAktiv a;
+        aktiv.ReadFields(a);
+        std::printf("%ld\t%ld\t%s\t%s\t%s\n", a.id, a.nr, a.navn.c_str(), a.koebt.KortTekst().c_str(),
+                    fmt.Format(a.fkoebt).c_str());
+        aktiv.MoveNext();
+    }
+    aktiv.Close();
+    return 0;
+}
+
+CliRegistrar regInit("init", {"init", "Åbner eller danner databasen som ved programstart", RunInit});
+CliRegistrar regCompanies("companies",
+                          {"companies", "Firmaer: id, navn, regnskabsperiode, antal aktiver", RunCompanies});
+CliRegistrar regAssets("assets", {"assets --company ID", "Hovedaktiver: id, nr, navn, købsdato, købspris", RunAssets});
+} // namespace

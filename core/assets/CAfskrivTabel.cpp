@@ -1,0 +1,203 @@
+#include "CAfskrivTabel.h"
+
+#include "companies/CUtil.h"
+
+const TabelLayout& CAfskrivTabel::Layout() const
+{
+    static const TabelLayout layout{{{"id", FeltType::Long, 4, kAttrAutoIncr},
+                                     {"aktivid", FeltType::Long, 4, kAttrFixed},
+                                     {"anskaf", FeltType::Double, 8, kAttrFixed},
+                                     {"afskriv", FeltType::Double, 8, kAttrFixed},
+                                     {"afskrest", FeltType::Double, 8, kAttrFixed},
+                                     {"bogf", FeltType::Double, 8, kAttrFixed},
+                                     {"md", FeltType::Long, 4, kAttrFixed},
+                                     {"aar", FeltType::Long, 4, kAttrFixed},
+                                     {"antal", FeltType::Long, 4, kAttrFixed}},
+                                    {{"id", {"id"}, true, true}, {"aktivid", {"aktivid"}}}};
+    return layout;
+}
+
+void CAfskrivTabel::ReadRow(CAfskrivLinje& l)
+{
+    l.id = static_cast<long>(DbLong(GetValue("id")));
+    l.aktivid = static_cast<long>(DbLong(GetValue("aktivid")));
+    l.anskaf = DbDouble(GetValue("anskaf"));
+    l.afskriv = DbDouble(GetValue("afskriv"));
+    l.afskrest = DbDouble(GetValue("afskrest"));
+    l.bogf = DbDouble(GetValue("bogf"));
+    l.md = static_cast<long>(DbLong(GetValue("md")));
+    l.aar = static_cast<long>(DbLong(GetValue("aar")));
+    l.antal = static_cast<long>(DbLong(GetValue("antal")));
+}
+
+bool CAfskrivTabel::WriteRow(const CAfskrivLinje& l, bool isNew)
+{
+    return SaveRecord(l.id, isNew, [&] {
+        SetValue("aktivid", FraLong(l.aktivid));
+        SetValue("anskaf", FraDouble(l.anskaf));
+        SetValue("afskriv", FraDouble(l.afskriv));
+        SetValue("afskrest", FraDouble(l.afskrest));
+        SetValue("bogf", FraDouble(l.bogf));
+        SetValue("md", FraLong(l.md));
+        SetValue("aar", FraLong(l.aar));
+        SetValue("antal", FraLong(l.antal));
+    });
+}
+
+bool CAfskrivTabel::SeekAktiv(long aktivId)
+{
+    return Seek("aktivid", {FraLong(aktivId)});
+}
+
+void CAfskrivTabel::Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud)
+{
+    CAfskrivLinje l = row;
+    l.antal = 1;
+    ud.push_back(l);
+    for (long k = 1; k < row.antal; ++k) {
+        int aar = static_cast<int>(l.aar), md = static_cast<int>(l.md);
+        CUtil::NextMonth(aar, md);
+        l.aar = aar;
+        l.md = md;
+        l.afskrest -= l.afskriv;
+        l.bogf -= l.afskriv;
+        ud.push_back(l);
+    }
+}
+
+std::vector<CAfskrivLinje> CAfskrivTabel::Compress(const std::vector<CAfskrivLinje>& linjer)
+{
+    std::vector<CAfskrivLinje> runs;
+    size_t i = 0;
+    while (i < linjer.size()) {
+        CAfskrivLinje run = linjer[i];
+        run.antal = 1;
+        size_t j = i + 1;
+        // A month joins the run only when expanding the run gives back exactly
+        // its amounts, so a stored schedule reads back bit for bit.
+        while (j < linjer.size()) {
+            const CAfskrivLinje& l = linjer[j];
+            const CAfskrivLinje& prev = linjer[j - 1];
+            if (l.afskriv != run.afskriv || l.anskaf != run.anskaf || prev.afskrest - l.afskriv != l.afskrest ||
+                prev.bogf - l.afskriv != l.bogf)
+                break;
+            ++run.antal;
+            ++j;
+        }
+        runs.push_back(run);
+        i = j;
+    }
+    return runs;
+}
+
+std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
+{
+    std::vector<CAfskrivLinje> linjer;
+    if (OpenSql(Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId)) == 1) {
+        while (!IsEOF()) {
+            CAfskrivLinje row;
+            ReadRow(row);
+            Expand(row, linjer);
+            MoveNext();
+        }
+    }
+    Close();
+    return linjer;
+}
+
+int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer)
+{
+    std::vector<CAfskrivLinje> runs = Compress(linjer);
+    std::vector<CAfskrivLinje> rows;
+    if (OpenSql(Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId)) == 1) {
+        while (!IsEOF()) {
+            CAfskrivLinje row;
+            ReadRow(row);
+            rows.push_back(row);
+            MoveNext();
+        }
+    }
+    Close();
+
+    int written = 0;
+    if (!rows.empty() && runs.empty()) {
+        if (ExecuteSql(Sql("delete from %s where aktivid = %d", TableName(), aktivId)) == 1)
+            ++written;
+    } else {
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (k >= runs.size()) {
+                if (ExecuteSql(Sql("delete from %s where id = %d", TableName(), rows[k].id)) == 1)
+                    ++written;
+                continue;
+            }
+            const CAfskrivLinje& run = runs[k];
+            const CAfskrivLinje& row = rows[k];
+            bool differs = run.id != row.id || run.aktivid != row.aktivid || run.anskaf != row.anskaf ||
+                           run.afskriv != row.afskriv || run.afskrest != row.afskrest || run.bogf != row.bogf ||
+                           run.md != row.md || run.aar != row.aar || run.antal != row.antal;
+            if (differs) {
+                CAfskrivLinje neu = run;
+                neu.id = row.id;
+                neu.aktivid = aktivId;
+                if (WriteRow(neu, false))
+                    ++written;
+            }
+        }
+        for (size_t k = rows.size(); k < runs.size(); ++k) {
+            CAfskrivLinje neu = runs[k];
+            neu.aktivid = aktivId;
+            if (WriteRow(neu, true))
+                ++written;
+        }
+    }
+    // Lines read back carry their row ids, so an unchanged schedule stored
+    // again finds nothing to write.
+    if (written > 0)
+        linjer = LoadForAktiv(aktivId);
+    return written;
+}
+
+bool CAfskrivTabel::ReadWindow(long aktivId, int aar, int md, int sidste, double& sumFoer, CAfskrivLinje slots[13])
+{
+    sumFoer = 0.0;
+    int y = aar, m = md;
+    CUtil::PrevMonth(y, m);
+    for (int i = 0; i < 13; ++i) {
+        slots[i] = CAfskrivLinje();
+        slots[i].aktivid = aktivId;
+        slots[i].aar = y;
+        slots[i].md = m;
+        CUtil::NextMonth(y, m);
+    }
+    if (!SeekAktiv(aktivId)) {
+        Close();
+        return false;
+    }
+    const long start = static_cast<long>(aar) * 12 + md;
+    bool filled = false;
+    std::vector<CAfskrivLinje> months;
+    while (!IsEOF() && DbLong(GetValue("aktivid")) == aktivId) {
+        CAfskrivLinje row;
+        ReadRow(row);
+        months.clear();
+        Expand(row, months);
+        for (const CAfskrivLinje& l : months) {
+            const long key = l.aar * 12 + l.md;
+            if (key < start)
+                sumFoer += l.afskriv;
+            const long slot = key - (start - 1);
+            if (slot >= 0 && slot <= sidste && slot <= 12) {
+                CAfskrivLinje& s = slots[slot];
+                s.id = l.id;
+                s.anskaf = l.anskaf;
+                s.afskriv = l.afskriv;
+                s.afskrest = l.afskrest;
+                s.bogf = l.bogf;
+                filled = true;
+            }
+        }
+        MoveNext();
+    }
+    Close();
+    return filled;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "assets/CAfskrivLinje.h"
+#include "storage/CTabel.h"
+
+#include <vector>
+
+// The stored operating schedule: runs of equal months. Readers expand the
+// runs back into months; storing compresses them and writes only what changed.
+class CAfskrivTabel : public CTabel {
+public:
+    using CTabel::CTabel;
+    std::string TableName() const override { return "afskriv"; }
+    const TabelLayout& Layout() const override;
+
+    void ReadRow(CAfskrivLinje& linje);
+    bool WriteRow(const CAfskrivLinje& linje, bool isNew);
+    // On the whole table, positions on the first row of the asset.
+    bool SeekAktiv(long aktivId);
+
+    // The asset's months, expanded from its rows in id order.
+    std::vector<CAfskrivLinje> LoadForAktiv(long aktivId);
+    // Compresses the lines into runs and brings the asset's rows in line with
+    // them using the fewest writes. When anything was written the lines are read
+    // back, so that they carry their row ids. Returns the number of rows written.
+    int StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer);
+
+    // The 13 months from the month before (aar, md) on: slot 0 is the month
+    // before, slots 1..12 the period's months. Months before (aar, md) add their
+    // depreciation to sumFoer. Only slots 0..sidste are filled. False when the
+    // asset has no rows or no slot was filled.
+    bool ReadWindow(long aktivId, int aar, int md, int sidste, double& sumFoer, CAfskrivLinje slots[13]);
+
+    // A run as its months; a schedule as its runs.
+    static void Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud);
+    static std::vector<CAfskrivLinje> Compress(const std::vector<CAfskrivLinje>& linjer);
+};

@@ -1,0 +1,70 @@
+#include "CAktionTabel.h"
+
+const TabelLayout& CAktionTabel::Layout() const
+{
+    static const TabelLayout layout{
+        {{"id", FeltType::Long, 4, kAttrAutoIncr},
+         {"aktivid", FeltType::Long, 4, kAttrFixed},
+         {"type", FeltType::Long, 4, kAttrFixed},
+         {"tid", FeltType::Date, 8, kAttrFixed},
+         {"beloeb", FeltType::Double, 8, kAttrFixed},
+         {"refid", FeltType::Long, 4, kAttrFixed},
+         {"bIndgaar", FeltType::Boolean, 1, kAttrFixed},
+         {"bBevarLevetid", FeltType::Boolean, 1, kAttrFixed}},
+        {{"id", {"id"}, true, true}, {"aktivid", {"aktivid"}}, {"refid", {"refid"}}}};
+    return layout;
+}
+
+void CAktionTabel::ReadRow(CAktion& a)
+{
+    a.id = static_cast<long>(DbLong(GetValue("id")));
+    a.aktivid = static_cast<long>(DbLong(GetValue("aktivid")));
+    a.type = static_cast<long>(DbLong(GetValue("type")));
+    a.tid = DbDato(GetValue("tid"));
+    a.beloeb = DbDouble(GetValue("beloeb"));
+    a.refid = static_cast<long>(DbLong(GetValue("refid")));
+    a.bIndgaar = DbBool(GetValue("bIndgaar"));
+    a.bBevarLevetid = DbBool(GetValue("bBevarLevetid"));
+}
+
+bool CAktionTabel::WriteRow(const CAktion& a, bool isNew)
+{
+    return SaveRecord(a.id, isNew, [&] {
+        SetValue("aktivid", FraLong(a.aktivid));
+        SetValue("type", FraLong(a.type));
+        SetValue("tid", FraDato(a.tid));
+        SetValue("beloeb", FraDouble(a.beloeb));
+        SetValue("refid", FraLong(a.refid));
+        SetValue("bIndgaar", FraBool(a.bIndgaar));
+        SetValue("bBevarLevetid", FraBool(a.bBevarLevetid));
+    });
+}
+
+bool CAktionTabel::SeekAktiv(long aktivId)
+{
+    if (aktivId == -1)
+        return false;
+    return Seek("aktivid", {FraLong(aktivId)});
+}
+
+bool CAktionTabel::SeekRef(long refId)
+{
+    if (refId == -1)
+        return false;
+    return Seek("refid", {FraLong(refId)});
+}
+
+std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
+{
+    std::vector<CAktion> list;
+    if (OpenSql(Sql("select * from %s where aktivid = %d order by tid", TableName(), aktivId)) == 1) {
+        while (!IsEOF()) {
+            CAktion a;
+            ReadRow(a);
+            list.push_back(a);
+            MoveNext();
+        }
+    }
+    Close();
+    return list;
+}

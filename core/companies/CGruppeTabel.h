@@ -1,0 +1,49 @@
+#pragma once
+
+#include "companies/CGruppe.h"
+#include "storage/CTabel.h"
+
+#include <vector>
+
+// Groups and subgroups, their scopes, the default groups of a new database,
+// and what adding and deleting them does.
+class CGruppeTabel : public CTabel {
+public:
+    // Constructing the table object also gives an older gruppe table its pct field.
+    explicit CGruppeTabel(CDbSession& session);
+    std::string TableName() const override { return "gruppe"; }
+    const TabelLayout& Layout() const override;
+    // Creates the table and the 13 common default groups.
+    int CreateTable() override;
+
+    bool Read(long id, CGruppe& gruppe);
+    bool Save(const CGruppe& gruppe, bool isNew);
+    bool SeekId(long id);
+
+    // The groups of one scope (company id or -1) and category, by name.
+    std::vector<CGruppe> Groups(long firmaid, long type);
+    // The subgroups of a group within a scope, by name.
+    std::vector<CGruppe> Subgroups(long hovedid, long firmaid);
+    // All common groups / all groups of a company, by category then name.
+    std::vector<CGruppe> AllCommonGroups();
+    std::vector<CGruppe> CompanyGroups(long firmaid);
+    // All subgroups of a group, by name.
+    std::vector<CGruppe> AllSubgroups(long hovedid);
+
+    // A company uses its own groups once it has at least one.
+    bool UsesOwnGroups(long firmaid);
+    // The scope whose groups the company sees: its own id or -1.
+    long ScopeFor(long firmaid);
+
+    // Adds "Ny hovedgruppe" (hovedid -1) or "Ny undergruppe" in a scope (the
+    // company's id when its own groups are shown, else -1); the new id, or -1.
+    long InsertGroup(long scope, long type, long hovedid = -1);
+    // Detaches the assets, deletes the subgroups and then the group.
+    bool DeleteGroup(long id);
+    // Detaches the assets and deletes the subgroup.
+    bool DeleteSubgroup(long id);
+
+private:
+    std::vector<CGruppe> Query(const std::string& sql);
+    void ReadRow(CGruppe& g);
+};

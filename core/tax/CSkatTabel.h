@@ -1,0 +1,22 @@
+#pragma once
+
+#include "storage/CTabel.h"
+#include "tax/CSkatAar.h"
+
+#include <vector>
+
+// The tax years of the assets.
+class CSkatTabel : public CTabel {
+public:
+    using CTabel::CTabel;
+    std::string TableName() const override { return "skat"; }
+    const TabelLayout& Layout() const override;
+
+    bool Read(long id, CSkatAar& aar);
+    // A row that has vanished since it was read is appended again.
+    bool Save(const CSkatAar& aar, bool isNew);
+    bool SeekAktiv(long aktivId);
+    void ReadCurrent(CSkatAar& aar);
+    // All years of an asset, oldest first.
+    std::vector<CSkatAar> LoadForAktiv(long aktivId);
+};
