@@ -1,0 +1,196 @@
+#include "CSettings.h"
+
+#include "CArkivLaeser.h"
+#include "CArkivSkriver.h"
+
+#include <cstdio>
+#include <map>
+
+namespace {
+constexpr const char* kFeltKlasse = "CBogfEksportFeltSettings";
+constexpr uint16_t kFeltSchema = 1;
+constexpr int32_t kFeltVersion = 1;
+
+using Status = CSettings::Laesning::Status;
+
+// One field object's data; false when the data ends inside it.
+bool LaesFelt(CArkivLaeser& ar, CBogfEksportFeltSettings& felt)
+{
+    return ar.Int32(felt.vaerdi) && ar.Streng(felt.tekst) && ar.Streng(felt.debettekst) &&
+           ar.Streng(felt.kredittekst) && ar.Streng(felt.kodetekst0) && ar.Streng(felt.kodetekst1) &&
+           ar.Streng(felt.kodetekst2) && ar.Int32(felt.omslutning) && ar.Int32(felt.talformat) &&
+           ar.Streng(felt.datoformat);
+}
+
+void SkrivFelt(CArkivSkriver& ar, const CBogfEksportFeltSettings& felt)
+{
+    ar.Int32(kFeltVersion);
+    ar.Int32(felt.vaerdi);
+    ar.Streng(felt.tekst);
+    ar.Streng(felt.debettekst);
+    ar.Streng(felt.kredittekst);
+    ar.Streng(felt.kodetekst0);
+    ar.Streng(felt.kodetekst1);
+    ar.Streng(felt.kodetekst2);
+    ar.Int32(felt.omslutning);
+    ar.Int32(felt.talformat);
+    ar.Streng(felt.datoformat);
+}
+
+// The field list. Only whole fields are kept: a field cut off by the end of
+// the file is dropped. A field of an unknown version keeps its defaults, and
+// since its length is then unknown, the rest of the list cannot be found.
+Status LaesFelter(CArkivLaeser& ar, std::vector<CBogfEksportFeltSettings>& felter)
+{
+    uint32_t antal = 0;
+    if (!ar.Antal(antal))
+        return Status::Afkortet;
+    std::map<uint32_t, size_t> objekter; // archive index -> position in felter
+    for (uint32_t i = 0; i < antal; ++i) {
+        uint32_t indeks = 0;
+        switch (ar.LaesObjekt(kFeltKlasse, indeks)) {
+        case CArkivLaeser::Objekt::Null:
+            // An empty place in the list still takes a place in the line.
+            felter.emplace_back();
+            continue;
+        case CArkivLaeser::Objekt::Tidligere:
+            felter.push_back(felter[objekter.at(indeks)]);
+            continue;
+        case CArkivLaeser::Objekt::Slut:
+            return Status::Afkortet;
+        case CArkivLaeser::Objekt::Fejl:
+            return Status::Ugyldig;
+        case CArkivLaeser::Objekt::Nyt:
+            break;
+        }
+        int32_t version = 0;
+        if (!ar.Int32(version))
+            return Status::Afkortet;
+        CBogfEksportFeltSettings felt;
+        if (version != kFeltVersion) {
+            objekter[indeks] = felter.size();
+            felter.push_back(felt);
+            return Status::Ugyldig;
+        }
+        if (!LaesFelt(ar, felt))
+            return Status::Afkortet;
+        objekter[indeks] = felter.size();
+        felter.push_back(std::move(felt));
+    }
+    return Status::Fuld;
+}
+
+} // namespace
+
+void CSettings::SetDefaults()
+{
+    margenTop = margenBund = margenVenstre = margenHoejre = 10;
+    maksimeret = false;
+    vinduesX = vinduesY = vinduesBredde = vinduesHoejde = 0;
+    fontNavn = "Arial";
+    fontStoerrelse = 12;
+    vaerktoejslinje = true;
+    statuslinje = false;
+    eksport.SaetStandard();
+}
+
+CSettings::Laesning CSettings::LoadBytes(std::string_view data)
+{
+    SetDefaults();
+    eksport.felter.clear();
+    Laesning res;
+    CArkivLaeser ar(data);
+    int32_t version = 0;
+    if (!ar.Int32(version)) {
+        res.status = Status::Afkortet;
+        return res;
+    }
+    res.filversion = version;
+
+    // Each read leaves its member untouched when the data ends inside it.
+    if (version >= 1) {
+        const bool ok = ar.Int32(margenTop) && ar.Int32(margenBund) && ar.Int32(margenVenstre) &&
+                        ar.Int32(margenHoejre) && ar.Bool(maksimeret) && ar.Int32(vinduesX) && ar.Int32(vinduesY) &&
+                        ar.Int32(vinduesBredde) && ar.Int32(vinduesHoejde) && ar.Streng(fontNavn) &&
+                        ar.Int32(fontStoerrelse) && ar.Bool(vaerktoejslinje) && ar.Bool(statuslinje);
+        if (!ok) {
+            res.status = Status::Afkortet;
+            return res;
+        }
+    }
+    if (version >= 2) {
+        if (!(ar.Bool(eksport.komma) && ar.Streng(eksport.eksportfil) && ar.Bool(eksport.ansi))) {
+            res.status = Status::Afkortet;
+            return res;
+        }
+        res.status = LaesFelter(ar, eksport.felter);
+    }
+    return res;
+}
+
+CSettings::Laesning CSettings::Load(const std::string& sti)
+{
+    std::FILE* f = std::fopen(sti.c_str(), "rb");
+    if (!f) {
+        SetDefaults();
+        eksport.felter.clear();
+        Laesning res;
+        res.status = Status::IngenFil;
+        return res;
+    }
+    std::string data;
+    char buf[8192];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data.append(buf, n);
+    // A read error ends the data there; what came before is read as usual.
+    std::fclose(f);
+    return LoadBytes(data);
+}
+
+std::string CSettings::SaveBytes() const
+{
+    CArkivSkriver ar;
+    ar.Int32(kFilversion);
+    ar.Int32(margenTop);
+    ar.Int32(margenBund);
+    ar.Int32(margenVenstre);
+    ar.Int32(margenHoejre);
+    ar.Bool(maksimeret);
+    ar.Int32(vinduesX);
+    ar.Int32(vinduesY);
+    ar.Int32(vinduesBredde);
+    ar.Int32(vinduesHoejde);
+    ar.Streng(fontNavn);
+    ar.Int32(fontStoerrelse);
+    ar.Bool(vaerktoejslinje);
+    ar.Bool(statuslinje);
+    ar.Bool(eksport.komma);
+    ar.Streng(eksport.eksportfil);
+    ar.Bool(eksport.ansi);
+    ar.Antal(static_cast<uint32_t>(eksport.felter.size()));
+    for (const auto& felt : eksport.felter) {
+        ar.NytObjekt(kFeltKlasse, kFeltSchema);
+        SkrivFelt(ar, felt);
+    }
+    return ar.Data();
+}
+
+bool CSettings::Save(const std::string& sti) const
+{
+    const std::string data = SaveBytes();
+    std::FILE* f = std::fopen(sti.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool skrevet = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    const bool lukket = std::fclose(f) == 0;
+    return skrevet && lukket;
+}
+
+bool CSettings::OvertagEksport(const CBogfEksportLayout& kopi)
+{
+    if (kopi == eksport)
+        return false;
+    eksport = kopi;
+    return true;
+}

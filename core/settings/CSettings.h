@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CBogfEksportLayout.h"
+
+#include <string>
+#include <string_view>
+
+// The user's settings that are not business data: report font and margins,
+// the main window's placement and bars, and the layout of the bookkeeping
+// export. Kept in settings.dat beside the program, in the binary archive
+// format older versions of the program wrote, so their files stay readable.
+class CSettings {
+public:
+    // Report page margins in millimetres.
+    int margenTop = 10;
+    int margenBund = 10;
+    int margenVenstre = 10;
+    int margenHoejre = 10;
+    // The main window was maximised when last closed.
+    bool maksimeret = false;
+    // The main window's outer rectangle on the screen; width 0 means never placed.
+    int vinduesX = 0;
+    int vinduesY = 0;
+    int vinduesBredde = 0;
+    int vinduesHoejde = 0;
+    // Report font.
+    std::string fontNavn = "Arial";
+    int fontStoerrelse = 12;
+    bool vaerktoejslinje = true;
+    bool statuslinje = false;
+    // komma, eksportfil, ansi and felter.
+    CBogfEksportLayout eksport;
+
+    static constexpr const char* kFilnavn = "settings.dat";
+    // The version every save writes.
+    static constexpr int kFilversion = 2;
+
+    // How a load went. Whatever could not be read keeps its default.
+    struct Laesning {
+        enum class Status {
+            Fuld,     // everything the file's version announces was read
+            IngenFil, // the file could not be opened; all defaults
+            Afkortet, // the file ended early
+            Ugyldig   // the field list names an unknown class, index or field version
+        };
+        Status status = Status::Fuld;
+        // The version the file announced (0 when none was read).
+        int filversion = 0;
+    };
+
+    // Every member to its default; the export field list stays as it is.
+    void SetDefaults();
+
+    // Reads a settings file. Never fails: a missing, short or broken file
+    // leaves the defaults for everything not read.
+    Laesning Load(const std::string& sti);
+    Laesning LoadBytes(std::string_view data);
+    // Writes the file in the current version; false when it cannot be written.
+    bool Save(const std::string& sti) const;
+    std::string SaveBytes() const;
+
+    // OK in the export dialog: takes over the dialog's copy of the export
+    // layout. True when it differs from the one held, and the settings file
+    // must then be written.
+    bool OvertagEksport(const CBogfEksportLayout& kopi);
+};
