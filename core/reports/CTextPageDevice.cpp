@@ -1,0 +1,141 @@
+#include "CTextPageDevice.h"
+
+#include "Utf8Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int FloorDiv(int a, int b)
+{
+    int q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+} // namespace
+
+CTextPageDevice::CTextPageDevice(int widthMm, int heightMm, int dpi)
+    : m_widthMm(widthMm), m_heightMm(heightMm), m_dpi(dpi > 0 ? dpi : 254)
+{
+    m_widthPx = static_cast<int>(m_widthMm * m_dpi / 25.4);
+    m_heightPx = static_cast<int>(m_heightMm * m_dpi / 25.4);
+    m_normal = MetricsFor(12);
+    m_heading = MetricsFor(14);
+}
+
+CTextPageDevice::Metrics CTextPageDevice::MetricsFor(int points) const
+{
+    const double em = points * m_dpi / 72.0;
+    Metrics m;
+    m.charHeight = std::max(1, static_cast<int>(std::lround(em)));
+    m.charWidth = std::max(1, static_cast<int>(std::lround(0.6 * em)));
+    return m;
+}
+
+void CTextPageDevice::SetFonts(const std::string&, int normalPoints, int headingPoints)
+{
+    m_normal = MetricsFor(normalPoints);
+    m_heading = MetricsFor(headingPoints);
+}
+
+int CTextPageDevice::TextWidth(PageFont font, const std::string& text)
+{
+    return static_cast<int>(Utf8Length(text)) * Of(font).charWidth;
+}
+
+int CTextPageDevice::CharHeight(PageFont font)
+{
+    return Of(font).charHeight;
+}
+
+std::vector<CTextPageDevice::Item>& CTextPageDevice::Current()
+{
+    if (m_pages.empty())
+        m_pages.emplace_back();
+    return m_pages.back();
+}
+
+void CTextPageDevice::DrawText(PageFont, int x, int y, const std::string& text)
+{
+    Current().push_back({false, x, x, y, text});
+}
+
+// A line takes its row by where it would stand against a text: a line through the upper
+// half of a text cell comes before that text, a line lower down after it.
+void CTextPageDevice::DrawLine(int x1, int y1, int x2, int)
+{
+    Current().push_back({true, std::min(x1, x2), std::max(x1, x2), y1 - m_normal.charHeight / 2, {}});
+}
+
+void CTextPageDevice::BeginPage()
+{
+    m_pages.emplace_back();
+}
+
+std::string CTextPageDevice::Text() const
+{
+    std::string out;
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        if (p > 0)
+            out += '\f';
+        out += PageText(m_pages[p]);
+    }
+    return out;
+}
+
+// Rows follow the page from the top: a gap of a whole line height or more between two
+// drawn y positions leaves blank rows, anything closer is the next row, so a sum line
+// between two lines of text gets a row of its own.
+std::string CTextPageDevice::PageText(const std::vector<Item>& items) const
+{
+    std::vector<const Item*> sorted;
+    for (const Item& item : items)
+        sorted.push_back(&item);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Item* a, const Item* b) { return a->y < b->y; });
+
+    const int lineHeight = std::max(1, static_cast<int>(1.1 * m_normal.charHeight));
+    const int cw = m_normal.charWidth;
+    std::string out;
+    bool first = true;
+    int previousY = 0;
+    size_t i = 0;
+    while (i < sorted.size()) {
+        const int y = sorted[i]->y;
+        const int blanks = first ? y / lineHeight : (y - previousY) / lineHeight - 1;
+        for (int b = 0; b < blanks; ++b)
+            out += '\n';
+        first = false;
+        previousY = y;
+
+        std::vector<std::string> cells;
+        auto put = [&cells](int col, const std::string& ch) {
+            if (col < 0)
+                return;
+            if (static_cast<int>(cells.size()) <= col)
+                cells.resize(col + 1, " ");
+            const bool control = ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 0x20;
+            cells[col] = control ? " " : ch;
+        };
+        for (; i < sorted.size() && sorted[i]->y == y; ++i) {
+            const Item& item = *sorted[i];
+            if (item.line) {
+                const int c1 = FloorDiv(item.x1, cw);
+                const int c2 = std::max(c1 + 1, FloorDiv(item.x2, cw));
+                for (int c = c1; c < c2; ++c)
+                    put(c, "-");
+            } else {
+                const std::vector<size_t> starts = Utf8Starts(item.text);
+                const int col = FloorDiv(item.x1, cw);
+                for (size_t k = 0; k + 1 < starts.size(); ++k)
+                    put(col + static_cast<int>(k), item.text.substr(starts[k], starts[k + 1] - starts[k]));
+            }
+        }
+        while (!cells.empty() && cells.back() == " ")
+            cells.pop_back();
+        for (const std::string& c : cells)
+            out += c;
+        out += '\n';
+    }
+    return out;
+}

@@ -1,0 +1,357 @@
+#include "CUdskrift.h"
+
+#include "CPageRecorder.h"
+#include "Utf8Text.h"
+
+#include <algorithm>
+
+namespace {
+// A column header piece: a right-aligned text ending at a position, a left-aligned text
+// starting at one, or the right-aligned text that ends the printed line.
+enum class Stykke { Hoejre, Venstre, Slut };
+
+struct HovedStykke {
+    Stykke art;
+    int p;
+    const char* tekst;
+};
+
+struct KolonneHoved {
+    int kind;
+    std::vector<HovedStykke> stykker;
+};
+
+const std::vector<KolonneHoved>& KolonneHoveder()
+{
+    using enum Stykke;
+    static const std::vector<KolonneHoved> hoveder = {
+        {1, {{Hoejre, 1, "\tDebet"}, {Hoejre, 2, "\tBeløb   "}, {Slut, 0, "\tKredit"}}},
+        {2,
+         {{Hoejre, 3, "\tanskaffelses-"},
+          {Hoejre, 4, "\topskrivning"},
+          {Hoejre, 5, "\taf-/nedskre-"},
+          {Hoejre, 6, "\tperiodens "},
+          {Slut, 0, "\tbogført vær-"},
+          {Venstre, 2, "købsdato"},
+          {Hoejre, 3, "\tsum ultimo"},
+          {Hoejre, 4, "\tultimo"},
+          {Hoejre, 5, "\tvet primo "},
+          {Hoejre, 6, "\taf-/nedskriv."},
+          {Slut, 0, "\tdi ultimo"}}},
+        {4,
+         {{Hoejre, 3, "\tanskaffel-"},
+          {Hoejre, 4, "\topskriv-"},
+          {Hoejre, 5, "\tperiodens "},
+          {Slut, 0, "\tbogført vær-"},
+          {Venstre, 2, "købsdato"},
+          {Hoejre, 3, "\tsessum"},
+          {Hoejre, 4, "\tning"},
+          {Hoejre, 5, "\taf-/nedskriv."},
+          {Slut, 0, "\tdi ultimo"}}},
+        {5,
+         {{Venstre, 2, "salgs-"},
+          {Hoejre, 3, "\tanskaffelses-"},
+          {Hoejre, 4, "\tsamlet"},
+          {Hoejre, 5, "\tperiodens"},
+          {Hoejre, 6, "\tsamlet"},
+          {Hoejre, 7, "\tbogført vær-"},
+          {Hoejre, 8, "\tsalgs-"},
+          {Slut, 0, "\ttab (-)/"},
+          {Venstre, 2, "dato"},
+          {Hoejre, 3, "\tsum v/afgang"},
+          {Hoejre, 4, "\topskriv"},
+          {Hoejre, 5, "\tafskriv."},
+          {Hoejre, 6, "\tafskriv."},
+          {Hoejre, 7, "\tdi v/salg"},
+          {Hoejre, 8, "\tpris"},
+          {Slut, 0, "\tgevinst"}}},
+        // The second line of the tax header has no closing piece: the position stays.
+        {6,
+         {{Hoejre, 2, "\tprimo"},
+          {Hoejre, 3, "\tsalg"},
+          {Hoejre, 4, "\tkøb"},
+          {Hoejre, 5, "\tværdi-"},
+          {Hoejre, 6, "\ttab til"},
+          {Hoejre, 7, "\tgevinst til"},
+          {Hoejre, 8, "\tafskrivning"},
+          {Slut, 0, "\tultimo"},
+          {Hoejre, 5, "\tregulering"},
+          {Hoejre, 6, "\tfradrag"},
+          {Hoejre, 7, "\tbeskatning"}}},
+    };
+    return hoveder;
+}
+
+std::string UdenCr(const std::string& tekst)
+{
+    std::string ud;
+    ud.reserve(tekst.size());
+    for (size_t i = 0; i < tekst.size(); ++i)
+        if (!(tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n'))
+            ud += tekst[i];
+    return ud;
+}
+
+// Hyphenation only when the last space lies further back than this many characters;
+// a shorter word moves whole to the next line.
+constexpr size_t kMaxOrdRest = 14;
+} // namespace
+
+CUdskrift::CUdskrift(IPageDevice& enhed, const PageSetup& opsaetning, bool sidenumre)
+    : m_enhed(enhed), m_sidenumre(sidenumre)
+{
+    m_enhed.SetFonts(opsaetning.fontFace, opsaetning.fontPoints, opsaetning.fontPoints + 2);
+    m_tegnHoejde = m_enhed.CharHeight(PageFont::Normal);
+    m_overskriftHoejde = m_enhed.CharHeight(PageFont::Heading);
+    m_linieHoejde = static_cast<int>(1.1 * m_tegnHoejde);
+
+    // Margins go through a whole number of device units per millimetre, so the same
+    // settings give the same margins on every device of a resolution.
+    m_sideBredde = m_enhed.PageWidth();
+    m_sideHoejde = m_enhed.PageHeight();
+    const int breddeMm = m_enhed.PageWidthMm();
+    const int hoejdeMm = m_enhed.PageHeightMm();
+    const int lodretPrMm = hoejdeMm > 0 ? m_sideHoejde / hoejdeMm : 0;
+    const int vandretPrMm = breddeMm > 0 ? m_sideBredde / breddeMm : 0;
+    m_top = lodretPrMm * opsaetning.topMm;
+    m_bund = lodretPrMm * opsaetning.bottomMm;
+    m_venstre = vandretPrMm * opsaetning.leftMm;
+    m_hoejre = vandretPrMm * opsaetning.rightMm;
+    // The page number stands in a footer band of 1.5 character heights above the bottom margin.
+    m_bundUdvidet = static_cast<int>(m_bund + 1.5 * m_tegnHoejde);
+
+    m_beloebX = PrintableWidth() - TextWidth("+ -123.456.789,00");
+}
+
+CUdskrift::CUdskrift(CPageRecorder& optager, const PageSetup& opsaetning, bool sidenumre, AlleSider)
+    : CUdskrift(static_cast<IPageDevice&>(optager), opsaetning, sidenumre)
+{
+    m_optager = &optager;
+}
+
+void CUdskrift::SetHeaderColumns(int kind, const std::array<int, 10>& positioner)
+{
+    m_kolonneHoved = kind;
+    m_positioner = positioner;
+}
+
+int CUdskrift::TextWidth(const std::string& tekst)
+{
+    return m_enhed.TextWidth(PageFont::Normal, tekst);
+}
+
+bool CUdskrift::Tegnes(int side, int maalside)
+{
+    if (m_optager) {
+        m_optager->SelectPage(side);
+        return true;
+    }
+    return side == maalside;
+}
+
+void CUdskrift::Tegn(int x, int y, const std::string& tekst)
+{
+    if (!tekst.empty())
+        m_enhed.DrawText(PageFont::Normal, m_venstre + x, m_top + y, tekst);
+}
+
+void CUdskrift::WriteTitle(const std::string& tekst, bool tegn)
+{
+    if (tegn && !tekst.empty()) {
+        if (m_optager)
+            m_optager->SelectPage(1);
+        m_enhed.DrawText(PageFont::Heading, m_venstre, m_top + m_y, tekst);
+    }
+    m_y += static_cast<int>(1.2 * m_overskriftHoejde);
+}
+
+void CUdskrift::WriteLine(const std::string& tekst, int& side, int maalside, int x, int hoejreKant, bool ombryd)
+{
+    const size_t tab = tekst.find('\t');
+    const bool harTab = tab != std::string::npos;
+    std::string felt0 = harTab ? tekst.substr(0, tab) : tekst;
+    std::string felt1;
+    if (harTab) {
+        const size_t naesteTab = tekst.find('\t', tab + 1);
+        felt1 = tekst.substr(tab + 1, naesteTab == std::string::npos ? std::string::npos : naesteTab - tab - 1);
+    }
+
+    const bool ombrydes = harTab && ombryd;
+    int hoejde = m_linieHoejde;
+    if (ombrydes) {
+        felt0 = UdenCr(felt0);
+        hoejde = WrapCount(felt0, AmountColumnX() - x - 5) * m_linieHoejde;
+    }
+
+    FitLine(side, maalside, hoejde);
+
+    const bool tegn = Tegnes(side, maalside);
+    const int bredde = PrintableWidth() - 5 - x;
+    if (tegn) {
+        if (!harTab) {
+            Tegn(x, m_y, felt0);
+        } else if (!ombryd) {
+            Tegn(x, m_y, FitText(felt0, bredde));
+        } else {
+            const std::vector<std::string> linier = WrapLines(felt0, bredde);
+            for (size_t i = 0; i < linier.size(); ++i)
+                Tegn(x, m_y + static_cast<int>(i) * m_linieHoejde, FitText(linier[i], bredde));
+        }
+    }
+    // Every run moves the same way, drawn or not, so that field 1 stands level with the
+    // last wrapped line and the next line follows the whole wrapped text.
+    if (ombrydes)
+        m_y += hoejde - m_linieHoejde;
+    if (tegn && harTab) {
+        const int slut = hoejreKant == kLinjeSlut ? PrintableWidth() : hoejreKant;
+        Tegn(slut - TextWidth(felt1), m_y, felt1);
+    }
+    if (hoejreKant == kLinjeSlut)
+        m_y += m_linieHoejde;
+}
+
+void CUdskrift::Advance(double faktor)
+{
+    m_y = static_cast<int>(m_linieHoejde * faktor + m_y);
+}
+
+void CUdskrift::FitLine(int& side, int maalside, int hoejde)
+{
+    TegnSidenummer(side, maalside);
+    // The header block itself never breaks the page: on a page too small for it that
+    // would repeat the block without end.
+    if (m_y + hoejde >= PrintableHeight() && !m_iKolonneHoved) {
+        ++side;
+        m_y = 0;
+        TegnSidenummer(side, maalside);
+        SkrivKolonneHoved(side, maalside);
+    }
+}
+
+// A page shows its number once, from the first call that lands on it; a page reached
+// by the last line of a report is numbered too.
+void CUdskrift::TegnSidenummer(int side, int maalside)
+{
+    if (!m_sidenumre || m_nummereretSide == side || !Tegnes(side, maalside))
+        return;
+    m_nummereretSide = side;
+    const std::string nummer = std::to_string(side);
+    const int x = m_venstre + (PrintableWidth() - TextWidth(nummer)) / 2;
+    const int y = m_sideHoejde - m_bund - m_tegnHoejde;
+    m_enhed.DrawText(PageFont::Normal, x, y, nummer);
+}
+
+void CUdskrift::SkrivKolonneHoved(int& side, int maalside)
+{
+    const auto& hoveder = KolonneHoveder();
+    const auto hoved = std::find_if(hoveder.begin(), hoveder.end(),
+                                    [this](const KolonneHoved& h) { return h.kind == m_kolonneHoved; });
+    if (hoved == hoveder.end())
+        return;
+    m_iKolonneHoved = true;
+    for (const HovedStykke& s : hoved->stykker) {
+        switch (s.art) {
+        case Stykke::Hoejre:
+            WriteLine(s.tekst, side, maalside, 0, m_positioner[s.p]);
+            break;
+        case Stykke::Venstre:
+            WriteLine(s.tekst, side, maalside, m_positioner[s.p], m_positioner[s.p + 1]);
+            break;
+        case Stykke::Slut:
+            WriteLine(s.tekst, side, maalside, 0, kLinjeSlut);
+            break;
+        }
+    }
+    m_iKolonneHoved = false;
+    Advance(0.5);
+}
+
+void CUdskrift::Rule(int& side, int maalside)
+{
+    FitLine(side, maalside, m_linieHoejde);
+    if (m_y == 0)
+        return;
+    if (Tegnes(side, maalside)) {
+        const int y = m_top + m_y + m_linieHoejde / 2;
+        m_enhed.DrawLine(m_venstre, y, m_venstre + PrintableWidth(), y);
+    }
+    m_y += m_linieHoejde;
+}
+
+void CUdskrift::RuleSpan(int& side, int maalside, int x1, int x2, bool flush)
+{
+    FitLine(side, maalside, m_linieHoejde);
+    if (m_y == 0)
+        return;
+    const int luft = static_cast<int>(0.1 * m_linieHoejde);
+    m_y += luft;
+    if (Tegnes(side, maalside)) {
+        const int y = m_top + m_y + (flush ? 0 : m_linieHoejde / 4);
+        m_enhed.DrawLine(m_venstre + x1, y, m_venstre + x2, y);
+    }
+    m_y += luft;
+}
+
+std::string CUdskrift::FitText(const std::string& tekst, int graense)
+{
+    const std::vector<size_t> starts = Utf8Starts(tekst);
+    size_t n = starts.size() - 1;
+    while (n > 0 && TextWidth(tekst.substr(0, starts[n])) > graense)
+        --n;
+    return tekst.substr(0, starts[n]);
+}
+
+int CUdskrift::WrapCount(const std::string& tekst, int bredde)
+{
+    return static_cast<int>(WrapLines(tekst, bredde).size());
+}
+
+std::vector<std::string> CUdskrift::WrapLines(const std::string& raaTekst, int bredde)
+{
+    const std::string tekst = UdenCr(raaTekst);
+    if (tekst.find('\n') == std::string::npos && TextWidth(tekst) < bredde)
+        return {tekst};
+
+    const std::vector<size_t> starts = Utf8Starts(tekst);
+    const size_t n = starts.size() - 1;
+    auto stykke = [&](size_t fra, size_t til) { return tekst.substr(starts[fra], starts[til] - starts[fra]); };
+
+    std::vector<std::string> linier;
+    size_t d = 0;
+    while (d < n) {
+        size_t i = d;
+        size_t sidsteMellemrum = n;
+        while (i < n && tekst[starts[i]] != '\n' && TextWidth(stykke(d, i + 1)) < bredde) {
+            if (tekst[starts[i]] == ' ')
+                sidsteMellemrum = i;
+            ++i;
+        }
+        if (i == n) {
+            linier.push_back(stykke(d, n));
+            d = n;
+        } else if (tekst[starts[i]] == '\n') {
+            linier.push_back(stykke(d, i));
+            d = i + 1;
+        } else if (sidsteMellemrum == n || i - sidsteMellemrum > kMaxOrdRest) {
+            size_t j = i;
+            while (j > d && TextWidth(stykke(d, j) + "-") >= bredde)
+                --j;
+            if (j > d) {
+                linier.push_back(stykke(d, j) + "-");
+                d = j;
+            } else {
+                // Not even one character and the hyphen fit: the line takes what fits,
+                // at least one character, so that the text always comes to an end.
+                j = std::max(i, d + 1);
+                linier.push_back(stykke(d, j));
+                d = j;
+            }
+        } else {
+            linier.push_back(stykke(d, sidsteMellemrum + 1));
+            d = sidsteMellemrum + 1;
+        }
+    }
+    if (linier.empty())
+        linier.emplace_back();
+    return linier;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+// The two fonts of a report page: the report font and the title font two points larger.
+enum class PageFont { Normal, Heading };
+
+// Where report pages go: a printer, a PDF file, a text file or a recording. The page
+// writer measures and draws through this interface only, in device units (pixels)
+// measured from the top left corner of the paper.
+class IPageDevice {
+public:
+    virtual ~IPageDevice() = default;
+
+    // Chooses the face and the two point sizes; every measurement and drawing after it uses them.
+    virtual void SetFonts(const std::string& face, int normalPoints, int headingPoints) = 0;
+    // Width of a UTF-8 text in the font.
+    virtual int TextWidth(PageFont font, const std::string& text) = 0;
+    // Height of one character cell (ascent plus descent) of the font.
+    virtual int CharHeight(PageFont font) = 0;
+
+    // Draws a UTF-8 text with the top of its character cell at y.
+    virtual void DrawText(PageFont font, int x, int y, const std::string& text) = 0;
+    virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+
+    // The whole sheet, not only its printable part.
+    virtual int PageWidth() = 0;
+    virtual int PageHeight() = 0;
+    virtual int PageWidthMm() = 0;
+    virtual int PageHeightMm() = 0;
+    // Dots per inch.
+    virtual int ResolutionX() = 0;
+    virtual int ResolutionY() = 0;
+
+    // Brackets the drawing of one output page.
+    virtual void BeginPage() = 0;
+    virtual void EndPage() = 0;
+};

@@ -1,0 +1,67 @@
+#include "reports/CTextPageDevice.h"
+#include "reports/CUdskrift.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+// On the text device every character is 25 pixels wide (12 pt at 254 dpi).
+constexpr int kTegn = 25;
+
+struct WrapCase {
+    const char* name;
+    std::string text;
+    int widthChars;
+    std::vector<std::string> lines;
+};
+
+class WordWrapTest : public ::testing::TestWithParam<WrapCase> {
+protected:
+    CTextPageDevice device;
+    CUdskrift udskrift{device, PageSetup{}, true};
+};
+
+TEST_P(WordWrapTest, SplitsIntoLines)
+{
+    const WrapCase& c = GetParam();
+    ASSERT_EQ(udskrift.TextWidth("x"), kTegn);
+    EXPECT_EQ(udskrift.WrapLines(c.text, c.widthChars * kTegn), c.lines);
+    EXPECT_EQ(udskrift.WrapCount(c.text, c.widthChars * kTegn), static_cast<int>(c.lines.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, WordWrapTest,
+    ::testing::Values(
+        WrapCase{"FitsWhole", "kort tekst", 20, {"kort tekst"}},
+        // The space that stops the scan is not met; the line ends at the space before it.
+        WrapCase{"BreaksAtLastSpaceKeepingIt", "abc defgh ijk", 10, {"abc ", "defgh ijk"}},
+        WrapCase{"HyphenatesWordWithoutSpace",
+                 "abcdefghijklmnopqrstuvwxyz",
+                 10,
+                 {"abcdefgh-", "ijklmnop-", "qrstuvwx-", "yz"}},
+        WrapCase{"SpaceFourteenCharactersBackStillBreaks",
+                 "ab cdefghijklmnopqrstuvw",
+                 17,
+                 {"ab ", "cdefghijklmnopq-", "rstuvw"}},
+        WrapCase{
+            "SpaceFifteenCharactersBackHyphenates", "ab cdefghijklmnopqrstuvw", 18, {"ab cdefghijklmno-", "pqrstuvw"}},
+        WrapCase{"CrLfIsOneBreak", "linje et\r\nlinje to", 40, {"linje et", "linje to"}},
+        WrapCase{"TrailingLineFeedDropped", "tekst\n", 40, {"tekst"}},
+        WrapCase{"EmptyLineKept", "et\n\nto", 40, {"et", "", "to"}},
+        WrapCase{"CutsWholeDanishLetters", "æøåæøåæøåæøåæøå", 10, {"æøåæøåæø-", "åæøåæøå"}},
+        WrapCase{"EmptyTextIsOneLine", "", 10, {""}}, WrapCase{"NoRoomStillEnds", "abc", 0, {"a", "b", "c"}}),
+    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+TEST(FitText, DropsTrailingCharactersUntilNoWider)
+{
+    CTextPageDevice device;
+    CUdskrift u(device, PageSetup{}, true);
+    EXPECT_EQ(u.FitText("abcdef", 4 * kTegn), "abcd");
+    EXPECT_EQ(u.FitText("abcdef", 4 * kTegn + 24), "abcd");
+    EXPECT_EQ(u.FitText("æøåæ", 2 * kTegn), "æø");
+    EXPECT_EQ(u.FitText("abc", 0), "");
+    EXPECT_EQ(u.FitText("abc", 10 * kTegn), "abc");
+}
+} // namespace
