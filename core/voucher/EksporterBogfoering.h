@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CBogfLinie.h"
+#include "IExportTarget.h"
+#include "IFilFindesValg.h"
+#include "base/IMessageSink.h"
+#include "settings/CBogfEksportLayout.h"
+
+#include <vector>
+
+enum class EksportResultat {
+    Dannet,       // the file was written
+    IntetFilnavn, // no file name in the layout
+    IngenFelter,  // no fields in the layout
+    Afbrudt,      // the user chose not to touch the existing file
+    Fejl          // the file could not be created, opened or written
+};
+
+// Writes the voucher lines to the layout's file, one line each with CR LF,
+// after asking whether an existing file is overwritten or extended. Tells
+// the user the outcome through the sink (nothing when cancelled). What was
+// written before a failure stays in the file.
+EksportResultat EksporterBogfoering(const std::vector<CBogfLinie>& linier, const CBogfEksportLayout& layout,
+                                    IExportTarget& maal, IFilFindesValg& valg, IMessageSink& sink);
+
+// The same, into the file system.
+EksportResultat EksporterBogfoering(const std::vector<CBogfLinie>& linier, const CBogfEksportLayout& layout,
+                                    IFilFindesValg& valg, IMessageSink& sink);
