@@ -2,7 +2,7 @@
 // layout included.
 
 #include "CliCommand.h"
-#include "SettingsFeltSpec.h"
+#include "SettingsFeltAngivelse.h"
 #include "settings/CSettings.h"
 
 #include <cctype>
@@ -13,7 +13,7 @@ namespace {
 using Felt = CBogfEksportFeltSettings;
 using Status = CSettings::Laesning::Status;
 
-const char* kBrug = "settings normalize IND UD | show FIL | fields FIL [--field SPEC]... [--clear] "
+const char* kBrug = "settings normalize IND UD | show FIL | fields FIL [--field FELT]... [--clear] "
                     "[--separator comma|semicolon] [--charset dos|ansi] [--file STI]";
 
 // Reads the file as the program does; warns on stderr about what could not be read.
@@ -152,7 +152,7 @@ void SkrivLayout(const CBogfEksportLayout& layout)
     if (layout.felter.empty())
         std::printf("--clear\n");
     for (const Felt& f : layout.felter)
-        std::printf("--field %s\n", ShellOrd(SkrivFeltSpec(f)).c_str());
+        std::printf("--field %s\n", ShellOrd(SkrivFeltAngivelse(f)).c_str());
 }
 
 int Fields(const CliContext& ctx, const std::vector<std::string>& pos)
@@ -203,17 +203,17 @@ int Fields(const CliContext& ctx, const std::vector<std::string>& pos)
     if (ctx.HasOption("--file"))
         layout.eksportfil = ctx.Option("--file");
 
-    const std::vector<std::string> specs = ctx.Options("--field");
-    if (ctx.HasOption("--clear") && !specs.empty())
+    const std::vector<std::string> angivelser = ctx.Options("--field");
+    if (ctx.HasOption("--clear") && !angivelser.empty())
         return CliFejl("--clear og --field kan ikke bruges sammen; --field erstatter alle felter.");
     if (ctx.HasOption("--clear"))
         layout.felter.clear();
-    if (!specs.empty()) {
+    if (!angivelser.empty()) {
         std::vector<Felt> felter;
-        for (size_t i = 0; i < specs.size(); ++i) {
+        for (size_t i = 0; i < angivelser.size(); ++i) {
             Felt felt;
             std::string fejl;
-            if (!LaesFeltSpec(specs[i], felt, fejl))
+            if (!LaesFeltAngivelse(angivelser[i], felt, fejl))
                 return CliFejl("felt " + std::to_string(i + 1) + ": " + fejl + ".");
             felter.push_back(felt);
         }

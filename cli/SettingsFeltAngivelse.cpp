@@ -1,4 +1,4 @@
-#include "SettingsFeltSpec.h"
+#include "SettingsFeltAngivelse.h"
 
 #include <array>
 #include <charconv>
@@ -45,17 +45,17 @@ std::array<const char*, 3> TekstNoegler(int vaerdi)
 }
 
 // Splits at commas not preceded by a backslash and removes the escapes.
-bool Del(const std::string& spec, std::vector<std::string>& dele, std::string& fejl)
+bool Del(const std::string& angivelse, std::vector<std::string>& dele, std::string& fejl)
 {
     dele.assign(1, "");
-    for (size_t i = 0; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (size_t i = 0; i < angivelse.size(); ++i) {
+        const char c = angivelse[i];
         if (c == '\\') {
-            if (i + 1 == spec.size()) {
-                fejl = "en \\ til sidst i \"" + spec + "\" står ikke foran noget tegn";
+            if (i + 1 == angivelse.size()) {
+                fejl = "en \\ til sidst i \"" + angivelse + "\" står ikke foran noget tegn";
                 return false;
             }
-            dele.back().push_back(spec[++i]);
+            dele.back().push_back(angivelse[++i]);
         } else if (c == ',') {
             dele.emplace_back();
         } else {
@@ -115,10 +115,10 @@ std::string TagListe()
 }
 } // namespace
 
-bool LaesFeltSpec(const std::string& spec, CBogfEksportFeltSettings& felt, std::string& fejl)
+bool LaesFeltAngivelse(const std::string& angivelse, CBogfEksportFeltSettings& felt, std::string& fejl)
 {
     std::vector<std::string> dele;
-    if (!Del(spec, dele, fejl))
+    if (!Del(angivelse, dele, fejl))
         return false;
     felt = Felt();
     size_t start = 0;
@@ -186,7 +186,7 @@ bool LaesFeltSpec(const std::string& spec, CBogfEksportFeltSettings& felt, std::
     return true;
 }
 
-std::string SkrivFeltSpec(const CBogfEksportFeltSettings& felt)
+std::string SkrivFeltAngivelse(const CBogfEksportFeltSettings& felt)
 {
     std::string s;
     if (felt.vaerdi == Felt::kKonstant)

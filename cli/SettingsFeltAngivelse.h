@@ -9,7 +9,7 @@
 // backslash inside a value is written with a backslash before it.
 
 // Reads a field; false with a Danish message in `fejl` when the text is not one.
-bool LaesFeltSpec(const std::string& spec, CBogfEksportFeltSettings& felt, std::string& fejl);
+bool LaesFeltAngivelse(const std::string& angivelse, CBogfEksportFeltSettings& felt, std::string& fejl);
 // Writes the members that matter for the field's tag, so that reading the
 // text again gives the same export values.
-std::string SkrivFeltSpec(const CBogfEksportFeltSettings& felt);
+std::string SkrivFeltAngivelse(const CBogfEksportFeltSettings& felt);
