@@ -48,6 +48,7 @@ public:
 
 private:
     DbFejl Verify();
+    void Tune();
 
     SqliteConnection m_db;
     IMessageSink* m_sink;

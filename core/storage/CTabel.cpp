@@ -127,9 +127,11 @@ int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params
 {
     Close();
     SqliteConnection& db = m_session.Db();
+    std::vector<DbValue> values = params;
+    const std::string text = params.empty() ? ParameterizeNumbers(sql, values) : sql;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        SqliteStatement st(db, sql);
-        int rc = st.Ok() ? st.BindAll(params) : st.PrepareResult();
+        SqliteStatement st(db, text, true);
+        int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
         if (rc == SQLITE_OK) {
             m_stmt = std::move(st);
             m_columns.clear();
@@ -201,10 +203,10 @@ bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
         order += "\"" + f + "\", ";
     order += "id";
     std::string sql = "SELECT * FROM \"" + TableName() + "\" WHERE " + lhs + " >= " + rhs + " ORDER BY " + order;
-    SqliteStatement st(m_session.Db(), sql);
+    Close();
+    SqliteStatement st(m_session.Db(), sql, true);
     if (!st.Ok() || st.BindAll(keys) != SQLITE_OK)
         return false;
-    Close();
     m_stmt = std::move(st);
     m_columns.clear();
     for (int i = 0; i < m_stmt.ColumnCount(); ++i)
@@ -326,10 +328,17 @@ int CTabel::Update()
         sql = "UPDATE \"" + TableName() + "\" SET " + sets + " WHERE id = ?";
         values.push_back(GetValue("id"));
     }
-    SqliteStatement st(m_session.Db(), sql, true);
-    int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
-    if (rc == SQLITE_OK)
-        rc = st.Step();
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SqliteStatement st(m_session.Db(), sql, true);
+        rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
+        if (rc == SQLITE_OK)
+            rc = st.Step();
+        if (attempt == 0 && m_editMode == EditMode::Add && IsMissingTable(m_session.Db(), rc) &&
+            CreateTable() == 1)
+            continue;
+        break;
+    }
     const EditMode mode = m_editMode;
     m_editMode = EditMode::None;
     if (rc != SQLITE_DONE) {
@@ -351,8 +360,10 @@ int CTabel::Update()
 
 int CTabel::ExecuteSql(const std::string& sql, const std::vector<DbValue>& params)
 {
-    SqliteStatement st(m_session.Db(), sql, true);
-    int rc = st.Ok() ? st.BindAll(params) : st.PrepareResult();
+    std::vector<DbValue> values = params;
+    const std::string text = params.empty() ? ParameterizeNumbers(sql, values) : sql;
+    SqliteStatement st(m_session.Db(), text, true);
+    int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
     if (rc == SQLITE_OK) {
         rc = st.Step();
         if (rc == SQLITE_DONE || rc == SQLITE_ROW)
@@ -392,11 +403,8 @@ bool CTabel::ReadById(long id, const std::function<void()>& copy)
 
 bool CTabel::SaveRecord(long id, bool isNew, const std::function<void()>& setFields)
 {
-    SqliteConnection& db = m_session.Db();
     if (isNew) {
-        // Adding needs no rows of the table; only the table itself.
-        if (!TableExists() && CreateTable() == -1)
-            return false;
+        // Adding needs no rows of the table; Update makes a missing table.
         m_open = true;
         AddNew();
     } else {
@@ -409,7 +417,6 @@ bool CTabel::SaveRecord(long id, bool isNew, const std::function<void()>& setFie
     setFields();
     bool ok = Update() == 1;
     Close();
-    (void)db;
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/CDato.h"
+#include "storage/DbValue.h"
 
 // Builds a statement from a format text with "%s" for names and "%d" for ids,
 // the way every statement of the program is written. Only table names from the
@@ -31,3 +32,9 @@ std::string Sql(const char* fmt, const Args&... args)
 
 // The date literal of a statement: the stored day count.
 std::string DatoLiteral(const CDato& dato);
+
+// Turns the number literals of a statement into bound parameters, so that the
+// same statement for another id is the same prepared statement. A statement
+// that already has "?" parameters is returned unchanged. Numbers inside quotes
+// and digits that are part of a name are left alone.
+std::string ParameterizeNumbers(const std::string& sql, std::vector<DbValue>& params);

@@ -25,8 +25,8 @@ int SqliteConnection::Open(const std::string& path, int flags)
 
 void SqliteConnection::Close()
 {
-    for (auto& [sql, stmt] : m_cache)
-        sqlite3_finalize(stmt);
+    for (auto& [sql, entry] : m_cache)
+        sqlite3_finalize(entry.stmt);
     m_cache.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
@@ -70,26 +70,47 @@ sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc)
     }
     auto it = m_cache.find(sql);
     if (it != m_cache.end()) {
-        // A statement still stepping belongs to someone else; make a fresh one then.
-        if (sqlite3_stmt_busy(it->second)) {
+        if (it->second.inUse) {
             if (rc)
                 *rc = SQLITE_BUSY;
             return nullptr;
         }
-        sqlite3_reset(it->second);
-        sqlite3_clear_bindings(it->second);
+        it->second.inUse = true;
         if (rc)
             *rc = SQLITE_OK;
-        return it->second;
+        return it->second.stmt;
+    }
+    // Keep the cache small; statements not checked out can always be made again.
+    if (m_cache.size() >= 256) {
+        for (auto i = m_cache.begin(); i != m_cache.end();) {
+            if (!i->second.inUse) {
+                sqlite3_finalize(i->second.stmt);
+                i = m_cache.erase(i);
+            } else {
+                ++i;
+            }
+        }
     }
     sqlite3_stmt* stmt = nullptr;
     int r = sqlite3_prepare_v3(m_db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc)
         *rc = r;
-    if (r != SQLITE_OK)
+    if (r != SQLITE_OK) {
+        sqlite3_finalize(stmt);
         return nullptr;
-    m_cache.emplace(sql, stmt);
+    }
+    m_cache[sql] = CacheEntry{stmt, true};
     return stmt;
+}
+
+void SqliteConnection::Return(const std::string& sql, sqlite3_stmt* stmt)
+{
+    auto it = m_cache.find(sql);
+    if (it == m_cache.end() || it->second.stmt != stmt)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    it->second.inUse = false;
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached)
@@ -97,13 +118,13 @@ SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, b
     if (cached) {
         m_stmt = db.Cached(sql, &m_prepareRc);
         if (m_stmt) {
-            m_owned = false;
+            m_cacheOwner = &db;
+            m_sql = sql;
             return;
         }
         if (m_prepareRc != SQLITE_BUSY)
             return;
     }
-    m_owned = true;
     if (!db.Handle()) {
         m_prepareRc = SQLITE_MISUSE;
         return;
@@ -121,9 +142,10 @@ SqliteStatement::~SqliteStatement()
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& o) noexcept
-    : m_stmt(o.m_stmt), m_owned(o.m_owned), m_prepareRc(o.m_prepareRc)
+    : m_stmt(o.m_stmt), m_cacheOwner(o.m_cacheOwner), m_sql(std::move(o.m_sql)), m_prepareRc(o.m_prepareRc)
 {
     o.m_stmt = nullptr;
+    o.m_cacheOwner = nullptr;
 }
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
@@ -131,9 +153,11 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
     if (this != &o) {
         Finalize();
         m_stmt = o.m_stmt;
-        m_owned = o.m_owned;
+        m_cacheOwner = o.m_cacheOwner;
+        m_sql = std::move(o.m_sql);
         m_prepareRc = o.m_prepareRc;
         o.m_stmt = nullptr;
+        o.m_cacheOwner = nullptr;
     }
     return *this;
 }
@@ -141,13 +165,12 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
 void SqliteStatement::Finalize()
 {
     if (m_stmt) {
-        if (m_owned) {
+        if (m_cacheOwner)
+            m_cacheOwner->Return(m_sql, m_stmt);
+        else
             sqlite3_finalize(m_stmt);
-        } else {
-            sqlite3_reset(m_stmt);
-            sqlite3_clear_bindings(m_stmt);
-        }
         m_stmt = nullptr;
+        m_cacheOwner = nullptr;
     }
 }
 

@@ -32,13 +32,18 @@ public:
     std::string LastError() const;
     int LastErrorCode() const;
 
-    // A prepared statement kept for reuse; nullptr on error. The statement is
-    // reset and its bindings cleared before it is handed out.
+    // A prepared statement kept for reuse, checked out until Return; nullptr on
+    // error, or with rc SQLITE_BUSY when someone else has it checked out.
     sqlite3_stmt* Cached(const std::string& sql, int* rc = nullptr);
+    void Return(const std::string& sql, sqlite3_stmt* stmt);
 
 private:
+    struct CacheEntry {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
     sqlite3* m_db = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> m_cache;
+    std::unordered_map<std::string, CacheEntry> m_cache;
 };
 
 // A prepared statement. Owns the statement unless it came from the cache.
@@ -67,7 +72,8 @@ public:
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
-    bool m_owned = true;
+    SqliteConnection* m_cacheOwner = nullptr; // set while checked out of the cache
+    std::string m_sql;
     int m_prepareRc = 0;
 };
 

@@ -1,0 +1,276 @@
+#include "support/TestDb.h"
+
+#include "assets/CAktivTabel.h"
+#include "companies/CFirmaTabel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// n equal months of 1.000 from January 2006 on a cost of 60.000.
+std::vector<CAfskrivLinje> EqualMonths(int n, double cost = 60000.0, double monthly = 1000.0)
+{
+    std::vector<CAfskrivLinje> lines;
+    double rest = cost;
+    int aar = 2006, md = 0;
+    for (int i = 0; i < n; ++i) {
+        CAfskrivLinje l;
+        l.anskaf = cost;
+        l.afskriv = monthly;
+        rest -= monthly;
+        l.afskrest = rest;
+        l.bogf = rest;
+        l.md = md;
+        l.aar = aar;
+        lines.push_back(l);
+        CUtil::NextMonth(aar, md);
+    }
+    return lines;
+}
+
+class AktivTabelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CFirmaTabel firma(db.session);
+        firmaid = firma.CreateNew();
+    }
+    // A main asset stored as new and then given its real purchase date.
+    CAktiv NewAsset(const std::string& navn)
+    {
+        CAktiv a;
+        a.firmaid = firmaid;
+        a.navn = navn;
+        CAktivTabel t(db.session);
+        EXPECT_TRUE(t.Store(a, true));
+        return a;
+    }
+    long Rows(const std::string& table, long aktivid)
+    {
+        return db.Count("SELECT count(*) FROM " + table + " WHERE aktivid = " + std::to_string(aktivid));
+    }
+    TestDb db;
+    long firmaid = -1;
+};
+
+TEST_F(AktivTabelTest, WholeAssetRoundTripsAndEqualMonthsFormOneRun)
+{
+    CAktiv a = NewAsset("Varebil");
+    EXPECT_EQ(a.nr, 1);
+    EXPECT_EQ(a.koebt, CDato::FraDato(2006, 6, 15)); // today on the test clock
+    a.koebt = CDato::FraDato(2006, 1, 1);
+    a.fkoebt = 60000.0;
+    a.levetid = 5;
+    a.bemaerk = "Linje 1\nLinje 2 æøå";
+    a.straks = false;
+    CAktion op;
+    op.type = CAktion::Opskrivning;
+    op.tid = CDato::FraDato(2007, 3, 1);
+    op.beloeb = 5000;
+    op.bBevarLevetid = false;
+    CAktion ny;
+    ny.type = CAktion::Nyanskaffelse;
+    ny.tid = CDato::FraDato(2006, 5, 10);
+    ny.beloeb = 1234.56;
+    a.IndsaetAktion(op);
+    a.IndsaetAktion(ny);
+    a.linjer = EqualMonths(60);
+    CAktivTabel t(db.session);
+    ASSERT_TRUE(t.Store(a, false));
+    ASSERT_TRUE(t.TidlAfskrivninger().StoreForAktiv(a.id, {{-1, a.id, 2004, 100.0}, {-1, a.id, 2005, 200.0}}));
+
+    EXPECT_EQ(db.Count("SELECT count(*) FROM afskriv"), 1);
+    EXPECT_EQ(db.Scalar("SELECT antal FROM afskriv"), "60");
+    EXPECT_EQ(a.aktioner.size(), 2u);
+    EXPECT_NE(a.aktioner[0].id, -1);
+    EXPECT_EQ(a.aktioner[0].beloeb, 1234.56); // date order
+
+    CAktiv back;
+    ASSERT_TRUE(t.Load(a.id, back));
+    EXPECT_TRUE(back.Same(a));
+    EXPECT_EQ(back.linjer.size(), 60u);
+    EXPECT_EQ(back.linjer[59].bogf, 0.0);
+    EXPECT_EQ(back.bemaerk, a.bemaerk);
+    EXPECT_FALSE(back.straks);
+    ASSERT_EQ(back.tidlAfskriv.size(), 2u);
+    EXPECT_EQ(back.tidlAfskriv[1].afskriv, 200.0);
+
+    // Stored again unchanged: not a single row is touched.
+    const long changesBefore = db.Count("SELECT total_changes()");
+    CAfskrivTabel afskriv(db.session);
+    EXPECT_EQ(afskriv.StoreSchedule(back.id, back.linjer), 0);
+    EXPECT_EQ(db.Count("SELECT total_changes()"), changesBefore);
+    ASSERT_TRUE(t.Store(back, false));
+    EXPECT_EQ(db.Count("SELECT max(id) FROM afskriv"), 1);
+}
+
+TEST_F(AktivTabelTest, SmallerLastMonthAndAMidWriteUpStartNewRuns)
+{
+    CAktiv a = NewAsset("Maskine");
+    a.linjer = EqualMonths(60, 60000.0, 1000.0);
+    a.linjer.back().afskriv = 500.0;
+    a.linjer.back().afskrest = a.linjer.back().bogf = 500.0;
+    CAktivTabel t(db.session);
+    ASSERT_TRUE(t.Store(a, false));
+    EXPECT_EQ(db.Scalar("SELECT group_concat(antal) FROM (SELECT antal FROM afskriv ORDER BY id)"), "59,1");
+
+    // A write-up of 3.000 in month 10 lifts the book value but not the monthly amount.
+    std::vector<CAfskrivLinje> lines = EqualMonths(20);
+    for (size_t i = 10; i < lines.size(); ++i)
+        lines[i].bogf += 3000.0;
+    a.linjer = lines;
+    ASSERT_TRUE(t.Store(a, false));
+    EXPECT_EQ(db.Scalar("SELECT group_concat(antal) FROM (SELECT antal FROM afskriv ORDER BY id)"), "10,10");
+
+    // An empty schedule (no depreciation) removes every row.
+    a.linjer.clear();
+    ASSERT_TRUE(t.Store(a, false));
+    EXPECT_EQ(Rows("afskriv", a.id), 0);
+}
+
+TEST_F(AktivTabelTest, NumbersFollowTheHighestAndSubAssetsKeepTheirs)
+{
+    CAktiv a = NewAsset("A");
+    CAktiv b = NewAsset("B");
+    CAktiv c = NewAsset("C");
+    EXPECT_EQ(c.nr, 3);
+    CAktivTabel t(db.session);
+    ASSERT_TRUE(t.DeleteAktiv(b.id));
+    EXPECT_EQ(NewAsset("D").nr, 4);
+    ASSERT_TRUE(t.DeleteAktiv(c.id));
+    EXPECT_EQ(NewAsset("E").nr, 5); // the highest is D's 4
+
+    CAktiv sub;
+    sub.firmaid = firmaid;
+    sub.hovedaktiv = false;
+    sub.koebt = CDato::FraDato(2007, 2, 1);
+    sub.fkoebt = 500;
+    ASSERT_TRUE(t.Store(sub, true));
+    CAktiv back;
+    ASSERT_TRUE(t.Load(sub.id, back));
+    EXPECT_EQ(back.nr, 0);
+    EXPECT_EQ(back.koebt, CDato::FraDato(2007, 2, 1));
+    EXPECT_FALSE(back.hovedaktiv);
+    (void)a;
+}
+
+TEST_F(AktivTabelTest, DeleteTakesSubAssetsAndDependentRows)
+{
+    CAktiv main = NewAsset("Bygning");
+    CAktivTabel t(db.session);
+    std::vector<long> subs;
+    for (int i = 0; i < 2; ++i) {
+        CAktiv sub;
+        sub.firmaid = firmaid;
+        sub.hovedaktiv = false;
+        sub.linjer = EqualMonths(12);
+        ASSERT_TRUE(t.Store(sub, true));
+        subs.push_back(sub.id);
+        CAktion op;
+        op.type = CAktion::Opskrivning;
+        op.tid = CDato::FraDato(2006, 3 + i, 1);
+        op.beloeb = 1000;
+        op.refid = sub.id;
+        main.IndsaetAktion(op);
+    }
+    main.linjer = EqualMonths(24);
+    ASSERT_TRUE(t.Store(main, false));
+    ASSERT_TRUE(t.TidlAfskrivninger().StoreForAktiv(main.id, {{-1, main.id, 2005, 10.0}}));
+    CAktiv other = NewAsset("Anden");
+    other.linjer = EqualMonths(5);
+    ASSERT_TRUE(t.Store(other, false));
+
+    ASSERT_TRUE(t.DeleteAktiv(main.id));
+    EXPECT_EQ(db.Count("SELECT count(*) FROM aktiv"), 1);
+    for (long id : {main.id, subs[0], subs[1]})
+        EXPECT_EQ(Rows("afskriv", id), 0);
+    EXPECT_EQ(Rows("aktion", main.id), 0);
+    EXPECT_EQ(Rows("tidl_afskriv", main.id), 0);
+    EXPECT_EQ(Rows("afskriv", other.id), 1);
+}
+
+TEST_F(AktivTabelTest, ActionsRemovedFromTheArrayAreDeleted)
+{
+    CAktiv a = NewAsset("X");
+    CAktion n;
+    n.tid = CDato::FraDato(2006, 8, 1);
+    n.beloeb = 10;
+    a.IndsaetAktion(n);
+    n.beloeb = 20;
+    a.IndsaetAktion(n);
+    CAktivTabel t(db.session);
+    ASSERT_TRUE(t.Store(a, false));
+    ASSERT_EQ(Rows("aktion", a.id), 2);
+    a.aktioner[1].beloeb = 25;
+    a.aktioner.erase(a.aktioner.begin());
+    ASSERT_TRUE(t.Store(a, false));
+    EXPECT_EQ(db.Scalar("SELECT group_concat(beloeb) FROM aktion"), "25.0");
+}
+
+TEST(AfskrivTabel, RunFromNovemberExpandsIntoTheNextYear)
+{
+    CAfskrivLinje row;
+    row.afskriv = 100;
+    row.afskrest = 1000;
+    row.bogf = 1200;
+    row.md = 10;
+    row.aar = 2006;
+    row.antal = 3;
+    std::vector<CAfskrivLinje> months;
+    CAfskrivTabel::Expand(row, months);
+    ASSERT_EQ(months.size(), 3u);
+    EXPECT_EQ(months[1].md, 11);
+    EXPECT_EQ(months[2].md, 0);
+    EXPECT_EQ(months[2].aar, 2007);
+    EXPECT_EQ(months[2].afskrest, 800);
+    EXPECT_EQ(months[2].bogf, 1000);
+    EXPECT_EQ(months[2].antal, 1);
+}
+
+TEST_F(AktivTabelTest, ReadWindowFillsTheMonthBeforeAndSumsEarlierMonths)
+{
+    CAktiv a = NewAsset("Vindue");
+    a.linjer = EqualMonths(36); // January 2006 .. December 2008
+    CAktivTabel t(db.session);
+    ASSERT_TRUE(t.Store(a, false));
+    CAfskrivTabel afskriv(db.session);
+    CAfskrivLinje slots[13];
+    double sum = 0;
+    ASSERT_TRUE(afskriv.ReadWindow(a.id, 2007, 0, 12, sum, slots));
+    EXPECT_EQ(sum, 12000.0);
+    EXPECT_EQ(slots[0].md, 11);
+    EXPECT_EQ(slots[0].aar, 2006);
+    EXPECT_EQ(slots[0].bogf, 48000.0);
+    EXPECT_EQ(slots[12].md, 11);
+    EXPECT_EQ(slots[12].bogf, 36000.0);
+    // Only slots up to the last asked for are filled.
+    ASSERT_TRUE(afskriv.ReadWindow(a.id, 2008, 6, 3, sum, slots));
+    EXPECT_EQ(slots[3].afskriv, 1000.0);
+    EXPECT_EQ(slots[4].afskriv, 0.0);
+    EXPECT_FALSE(afskriv.ReadWindow(a.id, 2012, 0, 12, sum, slots));
+    EXPECT_FALSE(afskriv.ReadWindow(4711, 2007, 0, 12, sum, slots));
+}
+
+TEST(Aktiv, SameIgnoresTheKindAndMergeFoldsLines)
+{
+    CAktiv a;
+    a.linjer = EqualMonths(3);
+    CAktiv b = a;
+    b.hovedaktiv = false;
+    EXPECT_TRUE(a.Same(b));
+    b.linjer[2].bogf += 0.01;
+    EXPECT_FALSE(a.Same(b));
+
+    CAktiv sub;
+    sub.linjer = EqualMonths(3, 600, 10);
+    sub.linjer[0].md = 1; // February .. April 2006
+    sub.linjer[1].md = 2;
+    sub.linjer[2].md = 3;
+    CAktiv whole = a; // January .. March
+    CAktivTabel::Merge(whole, sub);
+    ASSERT_EQ(whole.linjer.size(), 4u);
+    EXPECT_EQ(whole.linjer[1].anskaf, 60600.0);
+    EXPECT_EQ(whole.linjer[1].afskriv, 1010.0);
+    EXPECT_EQ(whole.linjer[1].afskrest, a.linjer[1].afskrest); // balance is left alone
+    EXPECT_EQ(whole.linjer[3].md, 3);
+}
+} // namespace

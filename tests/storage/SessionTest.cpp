@@ -1,0 +1,52 @@
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(Session, FailureClasses)
+{
+    TempDir dir;
+    RecordingSink sink;
+    CDbSession s(sink);
+    EXPECT_EQ(s.Open(dir.File("missing.mdb")), DbFejl::FilMangler);
+
+    WriteFile(dir.File("text.mdb"), "Standard Jet DB, but not really");
+    EXPECT_EQ(s.Open(dir.File("text.mdb")), DbFejl::ForkertFormat);
+    EXPECT_EQ(ReadFile(dir.File("text.mdb")), "Standard Jet DB, but not really");
+
+    {
+        // An SQLite database of another program.
+        SqliteConnection other;
+        ASSERT_EQ(other.Open(dir.File("other.db"), 6 /* READWRITE|CREATE */), 0);
+        other.Exec("CREATE TABLE customers (id INTEGER, name TEXT)");
+    }
+    const std::string before = ReadFile(dir.File("other.db"));
+    EXPECT_EQ(s.Open(dir.File("other.db")), DbFejl::ForkertFormat);
+    EXPECT_EQ(ReadFile(dir.File("other.db")), before);
+    EXPECT_FALSE(s.IsOpen());
+
+    ASSERT_EQ(s.Create(dir.File("ok.mdb")), DbFejl::Ingen);
+    s.Close();
+    EXPECT_EQ(s.Open(dir.File("ok.mdb")), DbFejl::Ingen);
+    // Create never overwrites an existing database.
+    s.Close();
+    EXPECT_EQ(s.Create(dir.File("other.db")), DbFejl::Andet);
+    EXPECT_EQ(ReadFile(dir.File("other.db")), before);
+}
+
+TEST(Session, ExclusiveHolderMeansInUse)
+{
+    TestDb db;
+    db.session.Close();
+    SqliteConnection holder;
+    ASSERT_EQ(holder.Open(db.path, 2 /* READWRITE */), 0);
+    ASSERT_EQ(holder.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE firma SET navn = navn; COMMIT"), 0);
+    RecordingSink sink;
+    CDbSession s(sink);
+    EXPECT_EQ(s.Open(db.path), DbFejl::IBrug);
+    CStartResultat res = CDatabaseStart::Start(s, db.path, "", true);
+    EXPECT_EQ(res.besked, "Programmet kan ikke startes da databasen RAVNIK.MDB allerede bruges!");
+    holder.Close();
+    EXPECT_EQ(s.Open(db.path), DbFejl::Ingen);
+}
+} // namespace

@@ -1,0 +1,108 @@
+#include "support/TestDb.h"
+
+#include "assets/CAktivTabel.h"
+#include "companies/CFirmaTabel.h"
+#include "companies/CGruppeTabel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(Tabel, MissingTableIsRecreatedSilentlyWithItsDefaults)
+{
+    TestDb db;
+    db.session.Db().Exec("DROP TABLE gruppe");
+    CGruppeTabel grp(db.session);
+    EXPECT_EQ(grp.AllCommonGroups().size(), 13u);
+    EXPECT_TRUE(db.sink.entries.empty());
+}
+
+TEST(Tabel, ReadOfAMissingRowIsQuietAndFalse)
+{
+    TestDb db;
+    CFirmaTabel firma(db.session);
+    CFirma f;
+    EXPECT_FALSE(firma.Read(4711, f));
+    EXPECT_TRUE(db.sink.entries.empty());
+}
+
+TEST(Tabel, SaveOfADeletedRowChangesNothing)
+{
+    TestDb db;
+    CFirmaTabel firma(db.session);
+    long id = firma.CreateNew();
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(firma.Delete(id), 1);
+    CFirma f;
+    f.id = id;
+    f.navn = "Genopstået";
+    EXPECT_FALSE(firma.Save(f, false));
+    EXPECT_EQ(firma.CountAll(), 0);
+    EXPECT_TRUE(db.sink.entries.empty());
+}
+
+TEST(Tabel, FailedStatementNamesTheTableObjectAndTheStatement)
+{
+    TestDb db;
+    CFirmaTabel firma(db.session);
+    EXPECT_EQ(firma.ExecuteSql("delete from nosuchtable where id = 1"), -1);
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(db.sink.entries[0].text,
+              "Tabellen firma er låst eller fejl i SQL sætning: delete from nosuchtable where id = 1!");
+}
+
+TEST(Tabel, WriteLockOfAnotherProgramGivesTheStatementMessage)
+{
+    TestDb db;
+    SqliteConnection holder;
+    ASSERT_EQ(holder.Open(db.path, 2), 0);
+    ASSERT_EQ(holder.Exec("BEGIN IMMEDIATE; UPDATE firma SET navn = navn"), 0);
+    CFirmaTabel firma(db.session);
+    EXPECT_EQ(firma.ExecuteSql("delete from firma where id = 1"), -1);
+    EXPECT_EQ(db.sink.Texts(),
+              std::vector<std::string>{"Tabellen firma er låst eller fejl i SQL sætning: delete from firma where id = 1!"});
+    holder.Exec("ROLLBACK");
+    EXPECT_EQ(firma.ExecuteSql("delete from firma where id = 1"), 1);
+}
+
+TEST(Tabel, TableThatCannotBeMadeGivesTheCreationAndLockMessages)
+{
+    TestDb db;
+    // A foreign object holding the name of the asset table's index blocks its creation.
+    db.session.Db().Exec("DROP TABLE aktiv; CREATE TABLE aktiv_firmaid (x)");
+    CAktivTabel aktiv(db.session);
+    CAktiv a;
+    EXPECT_FALSE(aktiv.Load(1, a));
+    EXPECT_EQ(db.sink.Texts(), (std::vector<std::string>{"Couldn't create fields in new table!", "Tabellen aktiv er låst!",
+                                                          "Tabellen aktiv er låst eller den søgte record findes ikke!"}));
+    EXPECT_EQ(db.sink.entries[0].icon, MessageIcon::None);
+    EXPECT_EQ(db.sink.entries[1].icon, MessageIcon::Warning);
+    // The incomplete table is not left behind.
+    EXPECT_EQ(db.Count("SELECT count(*) FROM sqlite_master WHERE name = 'aktiv'"), 0);
+}
+
+TEST(Tabel, NullTextReadsAsEmpty)
+{
+    TestDb db;
+    db.session.Db().Exec("INSERT INTO firma (navn, regnskabsmd, txt) VALUES (NULL, 6, NULL)");
+    CFirmaTabel firma(db.session);
+    CFirma f;
+    ASSERT_TRUE(firma.Read(1, f));
+    EXPECT_EQ(f.navn, "");
+    EXPECT_EQ(f.txt, "");
+    EXPECT_EQ(f.regnskabsmd, 6);
+}
+
+TEST(Tabel, UserTextIsNeverPartOfTheStatement)
+{
+    TestDb db;
+    CFirmaTabel firma(db.session);
+    CFirma f;
+    f.navn = "O'Brien \"&\" Co; drop table aktiv; --";
+    ASSERT_TRUE(firma.Save(f, true));
+    CFirma back;
+    ASSERT_TRUE(firma.Newest(back));
+    EXPECT_EQ(back.navn, f.navn);
+    EXPECT_EQ(db.Count("SELECT count(*) FROM sqlite_master WHERE name = 'aktiv'"), 1);
+}
+} // namespace
