@@ -4,6 +4,7 @@
 #include "CArkivSkriver.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -130,7 +131,8 @@ CSettings::Laesning CSettings::LoadBytes(std::string_view data)
 
 CSettings::Laesning CSettings::Load(const std::string& sti)
 {
-    std::FILE* f = std::fopen(sti.c_str(), "rb");
+    std::error_code ec;
+    std::FILE* f = std::filesystem::is_directory(sti, ec) ? nullptr : std::fopen(sti.c_str(), "rb");
     if (!f) {
         SetDefaults();
         eksport.felter.clear();

@@ -77,6 +77,7 @@ TEST(SettingsFile, NewInstallationWithoutFileHasDefaults)
     const CSettings::Laesning res = s.Load(dir.File(CSettings::kFilnavn));
     EXPECT_EQ(res.status, Status::IngenFil);
     ForventStandard(s);
+    EXPECT_EQ(s.Load(dir.Path()).status, Status::IngenFil);
 }
 
 TEST(SettingsFile, FixturesMatchTheirHexSources)
