@@ -108,16 +108,9 @@ std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
 int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer)
 {
     std::vector<CAfskrivLinje> runs = Compress(linjer);
-    std::vector<CAfskrivLinje> rows;
-    if (OpenSql(Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId)) == 1) {
-        while (!IsEOF()) {
-            CAfskrivLinje row;
-            ReadRow(row);
-            rows.push_back(row);
-            MoveNext();
-        }
-    }
-    Close();
+    const std::vector<CAfskrivLinje> rows = ReadRows<CAfskrivLinje>(
+        Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId),
+        [&](CAfskrivLinje& row) { ReadRow(row); });
 
     int written = 0;
     if (!rows.empty() && runs.empty()) {

@@ -56,15 +56,6 @@ bool CAktionTabel::SeekRef(long refId)
 
 std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
 {
-    std::vector<CAktion> list;
-    if (OpenSql(Sql("select * from %s where aktivid = %d order by tid", TableName(), aktivId)) == 1) {
-        while (!IsEOF()) {
-            CAktion a;
-            ReadRow(a);
-            list.push_back(a);
-            MoveNext();
-        }
-    }
-    Close();
-    return list;
+    return ReadRows<CAktion>(Sql("select * from %s where aktivid = %d order by tid", TableName(), aktivId),
+                             [&](CAktion& a) { ReadRow(a); });
 }

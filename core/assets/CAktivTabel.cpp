@@ -102,16 +102,8 @@ void CAktivTabel::SetFields(const CAktiv& a)
 
 bool CAktivTabel::Load(long id, CAktiv& aktiv)
 {
-    if (OpenSql(Sql("select * from %s where id = %d", TableName(), id)) == -1) {
-        MeddelLaastEllerIkkeFundet();
+    if (!ReadById(id, [&] { ReadFields(aktiv); }))
         return false;
-    }
-    if (!HasRecords()) {
-        Close();
-        return false;
-    }
-    ReadFields(aktiv);
-    Close();
     aktiv.aktioner = m_aktioner.LoadForAktiv(id);
     aktiv.linjer = m_afskriv.LoadForAktiv(id);
     aktiv.tidlAfskriv = m_tidl.LoadForAktiv(id);
@@ -142,16 +134,9 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
 
 void CAktivTabel::StoreAktioner(CAktiv& aktiv)
 {
-    std::vector<CAktion> stored;
-    if (m_aktioner.OpenSql(Sql("select * from %s where aktivid = %d", m_aktioner.TableName(), aktiv.id)) == 1) {
-        while (!m_aktioner.IsEOF()) {
-            CAktion a;
-            m_aktioner.ReadRow(a);
-            stored.push_back(a);
-            m_aktioner.MoveNext();
-        }
-    }
-    m_aktioner.Close();
+    const std::vector<CAktion> stored =
+        m_aktioner.ReadRows<CAktion>(Sql("select * from %s where aktivid = %d", m_aktioner.TableName(), aktiv.id),
+                                     [&](CAktion& a) { m_aktioner.ReadRow(a); });
 
     for (const CAktion& s : stored) {
         auto it = std::find_if(aktiv.aktioner.begin(), aktiv.aktioner.end(),

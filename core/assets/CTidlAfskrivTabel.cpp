@@ -29,31 +29,14 @@ bool CTidlAfskrivTabel::WriteRow(const CTidlAfskriv& t, bool isNew)
 
 std::vector<CTidlAfskriv> CTidlAfskrivTabel::LoadForAktiv(long aktivId)
 {
-    std::vector<CTidlAfskriv> list;
-    if (OpenSql(Sql("select * from %s where aktivid = %d order by aktivid, aar", TableName(), aktivId)) == 1) {
-        while (!IsEOF()) {
-            CTidlAfskriv t;
-            ReadRow(t);
-            list.push_back(t);
-            MoveNext();
-        }
-    }
-    Close();
-    return list;
+    return ReadRows<CTidlAfskriv>(Sql("select * from %s where aktivid = %d order by aktivid, aar", TableName(), aktivId),
+                                  [&](CTidlAfskriv& t) { ReadRow(t); });
 }
 
 bool CTidlAfskrivTabel::StoreForAktiv(long aktivId, const std::vector<CTidlAfskriv>& aarene)
 {
-    std::vector<CTidlAfskriv> stored;
-    if (OpenSql(Sql("select * from %s where aktivid = %d order by aar", TableName(), aktivId)) == 1) {
-        while (!IsEOF()) {
-            CTidlAfskriv t;
-            ReadRow(t);
-            stored.push_back(t);
-            MoveNext();
-        }
-    }
-    Close();
+    const std::vector<CTidlAfskriv> stored = ReadRows<CTidlAfskriv>(
+        Sql("select * from %s where aktivid = %d order by aar", TableName(), aktivId), [&](CTidlAfskriv& t) { ReadRow(t); });
 
     SqliteTransaction tx(m_session.Db());
     bool ok = true;

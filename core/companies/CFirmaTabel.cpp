@@ -35,17 +35,7 @@ bool CFirmaTabel::Save(const CFirma& firma, bool isNew)
 
 std::vector<CFirma> CFirmaTabel::List()
 {
-    std::vector<CFirma> list;
-    if (OpenSql(Sql("select * from %s order by navn", TableName())) == 1) {
-        while (!IsEOF()) {
-            CFirma f;
-            ReadRow(f);
-            list.push_back(f);
-            MoveNext();
-        }
-    }
-    Close();
-    return list;
+    return ReadRows<CFirma>(Sql("select * from %s order by navn", TableName()), [&](CFirma& f) { ReadRow(f); });
 }
 
 bool CFirmaTabel::Newest(CFirma& firma)

@@ -114,17 +114,7 @@ bool CGruppeTabel::SeekId(long id)
 
 std::vector<CGruppe> CGruppeTabel::Query(const std::string& sql)
 {
-    std::vector<CGruppe> list;
-    if (OpenSql(sql) == 1) {
-        while (!IsEOF()) {
-            CGruppe g;
-            ReadRow(g);
-            list.push_back(g);
-            MoveNext();
-        }
-    }
-    Close();
-    return list;
+    return ReadRows<CGruppe>(sql, [&](CGruppe& g) { ReadRow(g); });
 }
 
 std::vector<CGruppe> CGruppeTabel::Groups(long firmaid, long type)

@@ -63,6 +63,22 @@ public:
     int Update();
     std::int64_t LastNewId() const { return m_lastNewId; }
 
+    // Every row of a query, each read by read(record); empty on failure.
+    template <typename R, typename ReadFn>
+    std::vector<R> ReadRows(const std::string& sql, ReadFn read)
+    {
+        std::vector<R> rows;
+        if (OpenSql(sql) == 1) {
+            while (!IsEOF()) {
+                R r;
+                read(r);
+                rows.push_back(std::move(r));
+                MoveNext();
+            }
+        }
+        Close();
+        return rows;
+    }
     CDbSession& Session() { return m_session; }
     const std::string& SqlText() const { return m_sql; }
 

@@ -60,15 +60,6 @@ bool CSkatTabel::SeekAktiv(long aktivId)
 
 std::vector<CSkatAar> CSkatTabel::LoadForAktiv(long aktivId)
 {
-    std::vector<CSkatAar> list;
-    if (OpenSql(Sql("select * from %s where aktivid = %d order by aar", TableName(), aktivId)) == 1) {
-        while (!IsEOF()) {
-            CSkatAar s;
-            ReadCurrent(s);
-            list.push_back(s);
-            MoveNext();
-        }
-    }
-    Close();
-    return list;
+    return ReadRows<CSkatAar>(Sql("select * from %s where aktivid = %d order by aar", TableName(), aktivId),
+                              [&](CSkatAar& s) { ReadCurrent(s); });
 }
