@@ -1,0 +1,110 @@
+// recalc and schedule: recomputing stored schedules and printing them.
+
+#include "CliDatabase.h"
+#include "assets/CAfskrivBeregning.h"
+#include "assets/CAktivTabel.h"
+#include "assets/CBeloebFormat.h"
+#include "assets/CGenberegning.h"
+#include "companies/CFirmaTabel.h"
+#include "companies/CUtil.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+// Reads "--name ID" when it is given; false (with the message) when it is given but no whole number.
+bool ValgfritId(const CliContext& ctx, const std::string& navn, long& id)
+{
+    id = -1;
+    return !ctx.HasOption(navn) || CliLong(ctx, navn, id);
+}
+
+bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
+{
+    CAktivTabel tabel(session);
+    if (tabel.Load(aktivid, aktiv))
+        return true;
+    CliFejl("Aktiv " + std::to_string(aktivid) + " findes ikke.");
+    return false;
+}
+
+int RunRecalc(CliContext& ctx)
+{
+    long firmaid = -1, aktivid = -1;
+    if (!ValgfritId(ctx, "--company", firmaid) || !ValgfritId(ctx, "--asset", aktivid))
+        return 1;
+    CDbSession session(*ctx.sink);
+    if (!CliOpenDatabase(ctx, session))
+        return 1;
+    if (firmaid != -1 && !CliCheckCompany(session, firmaid))
+        return 1;
+
+    CGenberegning genberegning(session);
+    long antal = 0;
+    if (aktivid != -1) {
+        CAktiv aktiv;
+        if (!LaesAktiv(session, aktivid, aktiv))
+            return 1;
+        if (firmaid != -1 && aktiv.firmaid != firmaid)
+            return CliFejl("Aktiv " + std::to_string(aktivid) + " hører ikke til firma " + std::to_string(firmaid) +
+                           ".");
+        antal = genberegning.GenberegnAktiv(aktivid);
+    } else {
+        antal = genberegning.GenberegnFirma(firmaid);
+    }
+    if (antal < 0)
+        return CliFejl("Genberegningen kunne ikke gemmes; databasen er uændret.");
+    std::printf("%ld aktiver genberegnet\n", antal);
+    return 0;
+}
+
+// The period text of a schedule line: the month and year, or for a fiscal
+// year not starting in January both calendar years ("2005/06").
+std::string Periode(const CAfskrivLinje& linje, int regnskabsmd)
+{
+    char buf[64];
+    if (linje.md >= 0)
+        std::snprintf(buf, sizeof buf, "%s %ld", CUtil::MonthName(static_cast<int>(linje.md)).c_str(), linje.aar);
+    else if (regnskabsmd != 0)
+        std::snprintf(buf, sizeof buf, "%ld/%.2ld", linje.aar, (linje.aar + 1) % 100);
+    else
+        std::snprintf(buf, sizeof buf, "%ld", linje.aar);
+    return buf;
+}
+
+int RunSchedule(CliContext& ctx)
+{
+    long aktivid = 0;
+    if (!CliLong(ctx, "--asset", aktivid))
+        return 1;
+    CDbSession session(*ctx.sink);
+    if (!CliOpenDatabase(ctx, session))
+        return 1;
+    CAktiv aktiv;
+    if (!LaesAktiv(session, aktivid, aktiv))
+        return 1;
+
+    std::vector<CAfskrivLinje> linjer = aktiv.linjer;
+    int regnskabsmd = 0;
+    if (ctx.HasOption("--years")) {
+        CFirmaTabel firmaer(session);
+        CFirma firma;
+        firmaer.Read(aktiv.firmaid, firma);
+        regnskabsmd = firma.regnskabsmd;
+        CAfskrivBeregning engine;
+        engine.Init(aktiv, regnskabsmd);
+        engine.SummerPrAar(linjer);
+    }
+    for (const CAfskrivLinje& l : linjer)
+        std::printf("%s\t%s\t%s\t%s\t%s\n", Periode(l, regnskabsmd).c_str(), FormatBeloeb(l.anskaf).c_str(),
+                    FormatBeloeb(l.afskriv).c_str(), FormatBeloeb(l.afskrest).c_str(), FormatBeloeb(l.bogf).c_str());
+    return 0;
+}
+
+CliRegistrar regRecalc("recalc",
+                       {"recalc [--company ID] [--asset ID]",
+                        "Genberegner og gemmer afskrivningsforløb (alle, et firmas eller et aktivs)", RunRecalc});
+CliRegistrar regSchedule("schedule",
+                         {"schedule --asset ID [--years]",
+                          "Det gemte forløb: periode, kostpris, afskrivning, restsaldo, bogført værdi", RunSchedule});
+} // namespace

@@ -1,0 +1,100 @@
+#include "CGenberegning.h"
+
+#include "assets/Salgsresultat.h"
+#include "companies/CFirmaTabel.h"
+
+CGenberegning::CGenberegning(CDbSession& session) : m_session(session), m_aktiver(session)
+{
+    for (int metode = 0; metode < 3; ++metode)
+        m_engines[metode] = CAfskrivBeregning::Lav(metode);
+}
+
+CAfskrivBeregning& CGenberegning::Engine(int metode)
+{
+    // Any other method is computed from the purchase date, as the engine factory does.
+    return *m_engines[metode >= 0 && metode < 3 ? metode : 0];
+}
+
+int CGenberegning::Regnskabsmd(long firmaid)
+{
+    auto it = m_regnskabsmd.find(firmaid);
+    if (it != m_regnskabsmd.end())
+        return it->second;
+    CFirmaTabel firmaer(m_session);
+    CFirma firma;
+    firmaer.Read(firmaid, firma);
+    m_regnskabsmd[firmaid] = firma.regnskabsmd;
+    return firma.regnskabsmd;
+}
+
+bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
+{
+    mangler = CAfskrivBeregning::Mangler(aktiv);
+    if (!mangler.empty())
+        return false;
+    const int regnskabsmd = Regnskabsmd(aktiv.firmaid);
+    CAfskrivBeregning& engine = Engine(aktiv.metode);
+    BeregnSkema(engine, aktiv, regnskabsmd);
+    if (aktiv.hovedaktiv) {
+        aktiv.ftab = 0.0;
+        if (aktiv.solgt.Dage() != 0.0) {
+            // The value at sale matters only to an asset that is depreciated.
+            const double vaerdi =
+                aktiv.princip == CAktiv::Ingen ? 0.0 : VaerdiVedSalg(m_session, aktiv, engine, regnskabsmd, false);
+            aktiv.ftab = FtabVedSalg(aktiv, vaerdi);
+        }
+    }
+    return true;
+}
+
+long CGenberegning::GenberegnListe(const std::vector<long>& ids)
+{
+    SqliteTransaction tx(m_session.Db());
+    long antal = 0;
+    std::string mangler;
+    for (long id : ids) {
+        CAktiv aktiv;
+        if (!m_aktiver.Load(id, aktiv))
+            continue;
+        if (!Genberegn(aktiv, mangler)) {
+            std::string hvem = aktiv.hovedaktiv ? "Aktiv " + std::to_string(aktiv.nr) : "Underaktiv";
+            if (!aktiv.navn.empty())
+                hvem += " " + aktiv.navn;
+            hvem += " (id " + std::to_string(aktiv.id) + ")";
+            m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, hvem + ": " + mangler);
+            continue;
+        }
+        if (m_aktiver.Store(aktiv, false))
+            ++antal;
+    }
+    return tx.Commit() ? antal : -1;
+}
+
+long CGenberegning::GenberegnFirma(long firmaid)
+{
+    std::vector<long> ids;
+    const std::string sql =
+        firmaid == -1 ? Sql("select id from %s order by id", m_aktiver.TableName())
+                      : Sql("select id from %s where firmaid = %d order by id", m_aktiver.TableName(), firmaid);
+    if (m_aktiver.OpenSql(sql) == 1) {
+        while (!m_aktiver.IsEOF()) {
+            ids.push_back(static_cast<long>(DbLong(m_aktiver.GetValue(0))));
+            m_aktiver.MoveNext();
+        }
+    }
+    m_aktiver.Close();
+    return GenberegnListe(ids);
+}
+
+long CGenberegning::GenberegnAktiv(long aktivid)
+{
+    CAktiv aktiv;
+    if (!m_aktiver.Load(aktivid, aktiv))
+        return 0;
+    std::vector<long> ids{aktivid};
+    if (aktiv.hovedaktiv)
+        for (const CAktion& a : aktiv.aktioner)
+            if (a.refid != CAktion::kIngenRef && a.refid != CAktion::kNyRef)
+                ids.push_back(a.refid);
+    return GenberegnListe(ids);
+}

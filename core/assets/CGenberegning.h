@@ -1,0 +1,45 @@
+#pragma once
+
+#include "assets/CAfskrivBeregning.h"
+#include "assets/CAktiv.h"
+#include "assets/CAktivTabel.h"
+#include "storage/CDbSession.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Recomputes stored schedules the way "&Beregn forløb" does and stores them
+// again, so that the reports, which only read the stored schedules, see what
+// the engine gives today. A sold main asset also gets its gain or loss `ftab`
+// as the master-data page computes it; an unsold one has none.
+class CGenberegning {
+public:
+    explicit CGenberegning(CDbSession& session);
+
+    // Every asset (main assets and sub-assets) of the company, or of the whole
+    // database when firmaid is -1. Returns the number of assets recomputed and
+    // stored, or -1 when the work could not be committed.
+    long GenberegnFirma(long firmaid);
+    // The asset and, for a main asset, its sub-assets. Returns as above; 0 when
+    // the asset does not exist.
+    long GenberegnAktiv(long aktivid);
+
+    // One asset in memory: false, with the depreciation page's message in
+    // `mangler`, when its life, purchase date or purchase price is missing;
+    // otherwise its schedule is computed (and `ftab` set for a main asset).
+    bool Genberegn(CAktiv& aktiv, std::string& mangler);
+
+private:
+    // Loads, recomputes and stores the assets of the list, each in turn; an
+    // asset that lacks something is reported to the session's sink and skipped.
+    long GenberegnListe(const std::vector<long>& ids);
+    int Regnskabsmd(long firmaid);
+    CAfskrivBeregning& Engine(int metode);
+
+    CDbSession& m_session;
+    CAktivTabel m_aktiver;
+    std::unique_ptr<CAfskrivBeregning> m_engines[3];
+    std::map<long, int> m_regnskabsmd;
+};

@@ -1,0 +1,197 @@
+#include "support/RecordingSink.h"
+#include "support/TempDir.h"
+
+#include "assets/CAfskrivBeregning.h"
+#include "assets/CAktivTabel.h"
+#include "storage/CDbSession.h"
+#include "storage/Sql.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Cli(const std::string& db, const std::string& args)
+{
+    return std::string(KVEDRA_CLI_PATH) + " --db " + db + " " + args;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+std::string D(int aar, int md, int dag)
+{
+    return DatoLiteral(CDato::FraDato(aar, md, dag));
+}
+
+// A database made by init, with rows written straight in SQL and most fields
+// left NULL:
+//  company 1 "Juli" (fiscal year from July): asset 1, 12.000 over one year
+//  from 1 July 2005; asset 2 without a life.
+//  company 2 "Kalender": asset 3, 120.000 over ten years from 1 January 2005,
+//  sold 1 January 2008 for 100.000, with a write-up of 12.000 from 1 January
+//  2006 depreciated on its own as sub-asset 4; asset 5, by whole months, with
+//  a write-down in the middle and a life change.
+class EngineCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = dir.File("ravnik.mdb");
+        ASSERT_EQ(RunCommand(Cli(db, "init")), 0);
+        CDbSession session(sink);
+        ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+        const std::string sql =
+            "INSERT INTO firma (id, navn, regnskabsmd) VALUES (1, 'Juli', 6), (2, 'Kalender', 0);"
+            "INSERT INTO aktiv (id, firmaid, hovedaktiv, nr, koebt, fkoebt, levetid) VALUES "
+            "(1, 1, -1, 1, " +
+            D(2005, 7, 1) +
+            ", 12000, 1),"
+            "(2, 1, -1, 2, " +
+            D(2005, 7, 1) +
+            ", 5000, NULL);"
+            "INSERT INTO aktiv (id, firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, fsolgt, levetid, metode) "
+            "VALUES (3, 2, -1, 1, 'Maskine', " +
+            D(2005, 1, 1) + ", " + D(2008, 1, 1) +
+            ", 120000, 100000, 10, 0),"
+            "(4, 2, 0, 0, NULL, " +
+            D(2006, 1, 1) + ", " + D(2008, 1, 1) +
+            ", 12000, 0, 10, 0),"
+            "(5, 2, -1, 2, 'Bil', " +
+            D(2005, 3, 20) +
+            ", 0, 60000, 0, 5, 1);"
+            "INSERT INTO aktion (aktivid, type, tid, beloeb, refid, bIndgaar, bBevarLevetid) VALUES "
+            "(3, 1, " +
+            D(2006, 1, 1) +
+            ", 12000, 4, -1, -1),"
+            "(5, 2, " +
+            D(2006, 6, 1) +
+            ", 8000, -1, -1, -1),"
+            "(5, 4, " +
+            D(2007, 1, 1) + ", 4, -1, -1, -1);";
+        ASSERT_EQ(session.Db().Exec(sql), 0) << session.Db().LastError();
+    }
+
+    TempDir dir;
+    std::string db;
+    RecordingSink sink;
+};
+
+TEST_F(EngineCliTest, RecalcStoresWhatTheEngineComputesAndSkipsAnAssetWithoutLife)
+{
+    std::string out, err;
+    ASSERT_EQ(RunCommand(Cli(db, "recalc"), &out, &err), 0) << err;
+    EXPECT_EQ(out, "4 aktiver genberegnet\n");
+    EXPECT_NE(err.find("Aktiv 2 (id 2): 'Afskrivningstid i år' mangler at blive udfyldt inden beregningen kan "
+                       "udføres!\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(Lines(err).size(), 1u) << err;
+
+    CDbSession session(sink);
+    ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+    CAktivTabel tabel(session);
+    for (long id : {1L, 3L, 4L, 5L}) {
+        SCOPED_TRACE("asset " + std::to_string(id));
+        CAktiv stored;
+        ASSERT_TRUE(tabel.Load(id, stored));
+        CAktiv computed = stored;
+        computed.linjer.clear();
+        std::unique_ptr<CAfskrivBeregning> engine = CAfskrivBeregning::Lav(computed.metode);
+        engine->Init(computed, id == 1 ? 6 : 0);
+        engine->Beregn();
+        ASSERT_FALSE(computed.linjer.empty());
+        ASSERT_EQ(stored.linjer.size(), computed.linjer.size());
+        for (size_t i = 0; i < stored.linjer.size(); ++i) {
+            const CAfskrivLinje& s = stored.linjer[i];
+            const CAfskrivLinje& c = computed.linjer[i];
+            EXPECT_EQ(s.aar * 12 + s.md, c.aar * 12 + c.md) << i;
+            EXPECT_DOUBLE_EQ(s.anskaf, c.anskaf) << i;
+            EXPECT_DOUBLE_EQ(s.afskriv, c.afskriv) << i;
+            EXPECT_DOUBLE_EQ(s.afskrest, c.afskrest) << i;
+            EXPECT_DOUBLE_EQ(s.bogf, c.bogf) << i;
+        }
+    }
+    CAktiv maskine;
+    ASSERT_TRUE(tabel.Load(3, maskine));
+    // Sold for 100.000 at a value of 84.000 (main asset) + 9.600 (write-up).
+    EXPECT_DOUBLE_EQ(maskine.ftab, 6400);
+    CAktiv uden;
+    ASSERT_TRUE(tabel.Load(2, uden));
+    EXPECT_TRUE(uden.linjer.empty());
+}
+
+TEST_F(EngineCliTest, RecalcScopes)
+{
+    struct Row {
+        const char* args;
+        const char* out;
+    } rows[] = {
+        {"recalc --company 1", "1 aktiver genberegnet\n"}, {"recalc --company 2", "3 aktiver genberegnet\n"},
+        {"recalc --asset 3", "2 aktiver genberegnet\n"}, // with its sub-asset
+        {"recalc --asset 4", "1 aktiver genberegnet\n"},   {"recalc --company 2 --asset 5", "1 aktiver genberegnet\n"},
+    };
+    for (const Row& r : rows) {
+        std::string out;
+        EXPECT_EQ(RunCommand(Cli(db, r.args), &out), 0) << r.args;
+        EXPECT_EQ(out, r.out) << r.args;
+    }
+}
+
+TEST_F(EngineCliTest, RecalcRefusesWhatDoesNotExist)
+{
+    struct Row {
+        const char* args;
+        const char* err;
+    } rows[] = {
+        {"recalc --company 9", "kvedra-cli: Firma 9 findes ikke.\n"},
+        {"recalc --asset 99", "kvedra-cli: Aktiv 99 findes ikke.\n"},
+        {"recalc --company 1 --asset 3", "kvedra-cli: Aktiv 3 hører ikke til firma 1.\n"},
+        {"recalc --asset x", "kvedra-cli: Ugyldig værdi for --asset: \"x\" er ikke et heltal.\n"},
+        {"schedule --asset 99", "kvedra-cli: Aktiv 99 findes ikke.\n"},
+        {"schedule", "kvedra-cli: Mangler --asset (et heltal).\n"},
+    };
+    for (const Row& r : rows) {
+        std::string out, err;
+        EXPECT_NE(RunCommand(Cli(db, r.args), &out, &err), 0) << r.args;
+        EXPECT_EQ(err, r.err) << r.args;
+        EXPECT_EQ(out, "") << r.args;
+    }
+}
+
+TEST_F(EngineCliTest, ScheduleByMonthAndByFiscalYear)
+{
+    ASSERT_EQ(RunCommand(Cli(db, "recalc")), 0);
+    std::string out;
+    ASSERT_EQ(RunCommand(Cli(db, "schedule --asset 1"), &out), 0);
+    std::vector<std::string> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "juli 2005\t12.000,00\t1.000,00\t11.000,00\t11.000,00");
+    EXPECT_EQ(lines[11], "juni 2006\t12.000,00\t1.000,00\t0,00\t0,00");
+
+    // July to June is one fiscal year, named 2005/06.
+    ASSERT_EQ(RunCommand(Cli(db, "schedule --asset 1 --years"), &out), 0);
+    EXPECT_EQ(out, "2005/06\t12.000,00\t12.000,00\t0,00\t0,00\n");
+
+    // A calendar fiscal year is named by its year; sold 1 January 2008.
+    ASSERT_EQ(RunCommand(Cli(db, "schedule --asset 3 --years"), &out), 0);
+    EXPECT_EQ(out, "2005\t120.000,00\t12.000,00\t108.000,00\t108.000,00\n"
+                   "2006\t120.000,00\t12.000,00\t96.000,00\t96.000,00\n"
+                   "2007\t120.000,00\t12.000,00\t84.000,00\t84.000,00\n"
+                   "2008\t120.000,00\t0,00\t84.000,00\t84.000,00\n");
+
+    // Nothing computed: nothing printed.
+    ASSERT_EQ(RunCommand(Cli(db, "schedule --asset 2 --years"), &out), 0);
+    EXPECT_EQ(out, "");
+}
+
+} // namespace
