@@ -23,7 +23,8 @@ CAktiv NytUnderaktiv(const CAktiv& hovedaktiv, const CAktion& aktion);
 // rewritten when it is stored already), with its id read back. One
 // transaction: when any step fails nothing is stored, the action and the list
 // stay as they were and false comes back. An action that is not a marked
-// acquisition or write-up is refused the same way.
+// acquisition or write-up is refused the same way. The engine is left bound
+// to the new sub-asset; the caller binds it again to what it shows.
 bool LavUnderaktiv(CDbSession& session, const CAktiv& hovedaktiv, CAktion& aktion, CAfskrivBeregning* engine,
                    int regnskabsmd, std::vector<CAktiv>& underaktiver);
 
