@@ -1,0 +1,139 @@
+#include "CSkatAfskrivning.h"
+
+#include "assets/CAktivTabel.h"
+#include "companies/CGruppeTabel.h"
+#include "tax/CSkatBeregning.h"
+#include "tax/CSkatTabel.h"
+
+CSkatAfskrivning::CSkatAfskrivning(CDbSession& session) : m_session(session) {}
+
+double CSkatAfskrivning::GruppePct(int hovedgrp)
+{
+    if (hovedgrp == -1)
+        return 0.0;
+    CGruppeTabel gruppeTabel(m_session);
+    CGruppe gruppe;
+    return gruppeTabel.Read(hovedgrp, gruppe) ? gruppe.pct : 0.0;
+}
+
+std::vector<CSkatAar> CSkatAfskrivning::Aar(long aktivId)
+{
+    CSkatTabel skat(m_session);
+    return skat.LoadForAktiv(aktivId);
+}
+
+bool CSkatAfskrivning::Tilfoej(CSkatAar& aar)
+{
+    CSkatTabel skat(m_session);
+    if (!skat.Save(aar, true))
+        return false;
+    // The new row's id, so that the year can be edited afterwards.
+    bool fundet = false;
+    if (skat.OpenSql(Sql("select * from %s where aktivid = %d and aar = %d", skat.TableName(), aar.aktivid, aar.aar)) ==
+            1 &&
+        skat.HasRecords()) {
+        CSkatAar gemt;
+        skat.ReadCurrent(gemt);
+        aar.id = gemt.id;
+        fundet = true;
+    }
+    skat.Close();
+    return fundet;
+}
+
+CSkatAfskrivning::Udfald CSkatAfskrivning::NytAar(const CAktiv& aktiv, int regnskabsmd, int foersteAar, CSkatAar& ny)
+{
+    const std::vector<CSkatAar> aar = Aar(aktiv.id);
+    double forrigeUltimo = 0.0;
+    if (aar.empty()) {
+        if (foersteAar > CSkatBeregning::Graense(aktiv, regnskabsmd))
+            return Udfald::OverGraense;
+        ny = CSkatBeregning::FoersteAar(aktiv, foersteAar, GruppePct(aktiv.hovedgrp), regnskabsmd);
+    } else {
+        ny = CSkatBeregning::NaesteAar(aar.back(), aktiv, regnskabsmd);
+        forrigeUltimo = aar.back().ultimo;
+    }
+
+    SqliteTransaction tx(m_session.Db());
+    if (!Tilfoej(ny))
+        return Udfald::Fejl;
+    if (CSkatBeregning::ErSalgsaar(aktiv, ny.aar, regnskabsmd)) {
+        const CSkatAar foer = ny;
+        CSkatBeregning::Salgsaar(ny, aktiv, forrigeUltimo);
+        if (ny != foer) {
+            CSkatTabel skat(m_session);
+            if (!skat.Save(ny, false))
+                return Udfald::Fejl;
+        }
+    }
+    return tx.Commit() ? Udfald::Dannet : Udfald::Fejl;
+}
+
+int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aar)
+{
+    // The company's assets are read first, so that no selection stays open
+    // while rows are added.
+    CAktivTabel aktivTabel(m_session);
+    std::vector<CAktiv> aktiver;
+    if (aktivTabel.OpenSql(Sql("select * from %s where firmaid = %d", aktivTabel.TableName(), aktiv.firmaid)) == 1) {
+        while (!aktivTabel.IsEOF()) {
+            CAktiv a;
+            aktivTabel.ReadFields(a);
+            aktiver.push_back(a);
+            aktivTabel.MoveNext();
+        }
+    }
+    aktivTabel.Close();
+
+    SqliteTransaction tx(m_session.Db());
+    CSkatTabel skat(m_session);
+    int antal = 0;
+    for (CAktiv& a : aktiver) {
+        if (a.id == aktiv.id || !a.koebt.ErSat())
+            continue;
+
+        bool harForrige = false, harAaret = false, harNogen = false;
+        CSkatAar forrige;
+        if (skat.SeekAktiv(a.id)) {
+            while (!skat.IsEOF() && DbLong(skat.GetValue("aktivid")) == a.id) {
+                CSkatAar s;
+                skat.ReadCurrent(s);
+                harNogen = true;
+                if (s.aar == aar - 1) {
+                    harForrige = true;
+                    forrige = s;
+                }
+                if (s.aar == aar)
+                    harAaret = true;
+                skat.MoveNext();
+            }
+        }
+        skat.Close();
+
+        const bool koebtSenest = CSkatBeregning::Regnskabsaar(a.koebt, regnskabsmd) <= aar;
+        const bool ikkeAfsluttet = aar <= CSkatBeregning::Graense(a, regnskabsmd);
+        if (!koebtSenest || !ikkeAfsluttet || !((harForrige && !harAaret) || !harNogen))
+            continue;
+
+        a.aktioner = aktivTabel.Aktioner().LoadForAktiv(a.id);
+        CSkatAar ny = harForrige ? CSkatBeregning::NaesteAar(forrige, a, regnskabsmd)
+                                 : CSkatBeregning::FoersteAar(a, aar, GruppePct(a.hovedgrp), regnskabsmd);
+        // The sale price leaves the balance in the year of the sale; an asset
+        // settled at once gets its closing balance 0 when its page next shows it.
+        CSkatBeregning::BeregnAar(ny, a, regnskabsmd);
+        if (!skat.Save(ny, true))
+            break;
+        ++antal;
+    }
+    tx.Commit();
+    return antal;
+}
+
+bool CSkatAfskrivning::SletNyesteAar(long aktivId)
+{
+    const std::vector<CSkatAar> aar = Aar(aktivId);
+    if (aar.empty())
+        return false;
+    CSkatTabel skat(m_session);
+    return skat.ExecuteSql(Sql("delete from %s where id = %d", skat.TableName(), aar.back().id)) == 1;
+}
