@@ -1,0 +1,271 @@
+#include "CSkatSide.h"
+
+#include "assets/CAktivTabel.h"
+#include "assets/CBeloebFormat.h"
+#include "tax/CSkatAfskrivning.h"
+#include "tax/CSkatBeregning.h"
+#include "tax/CSkatTabel.h"
+
+#include <cstdio>
+
+CSkatSide::CSkatSide(CDbSession& session) : m_session(session) {}
+
+std::string CSkatSide::AarTekst(int aar) const
+{
+    return CSkatBeregning::AarTekst(aar, m_regnskabsmd);
+}
+
+std::string CSkatSide::VistAarTekst() const
+{
+    return m_vist >= 0 ? AarTekst(m_aktuelt.aar) : "";
+}
+
+bool CSkatSide::Load(long aktivId, int regnskabsmd, bool genopbygDele)
+{
+    m_aktivId = aktivId;
+    m_regnskabsmd = regnskabsmd;
+    m_aktiv = CAktiv();
+    m_raekker.clear();
+    m_aarIds.clear();
+    m_salgsRaekke = -1;
+    m_valgtRaekke = -1;
+    Vis(-1);
+    if (genopbygDele) {
+        m_dele.clear();
+        m_valgtDel = -1;
+    }
+
+    CAktivTabel aktivTabel(m_session);
+    if (!aktivTabel.Load(aktivId, m_aktiv))
+        return false;
+
+    if (genopbygDele) {
+        // The choice appears only when an acquisition or improvement has a
+        // sub-asset of its own; it then lists every part by its action.
+        bool harDel = false;
+        for (const CAktion& a : m_aktiv.aktioner)
+            harDel = harDel || (a.type == CAktion::Nyanskaffelse && a.refid != CAktion::kIngenRef);
+        if (harDel) {
+            CBeloebFormat fmt;
+            m_dele.push_back({"Hovedaktivet", aktivId});
+            for (const CAktion& a : m_aktiv.aktioner)
+                if (a.refid != CAktion::kIngenRef)
+                    m_dele.push_back({a.tid.KortTekst() + " +" + fmt.FormatUdenOere(a.beloeb), a.refid});
+            m_valgtDel = 0;
+        }
+    }
+
+    Fyld(true);
+    VisNyeste();
+    return true;
+}
+
+void CSkatSide::Fyld(bool gemSalgsaar)
+{
+    m_raekker.clear();
+    m_aarIds.clear();
+    m_salgsRaekke = -1;
+    m_nyesteAfsluttet = false;
+
+    CSkatTabel skat(m_session);
+    const std::vector<CSkatAar> aar = skat.LoadForAktiv(m_aktivId);
+    double forrigeUltimo = 0.0;
+    for (size_t i = 0; i < aar.size(); ++i) {
+        const int indeks = static_cast<int>(i);
+        const bool nyeste = i + 1 == aar.size();
+        CSkatAar vist = aar[i];
+        m_aarIds.push_back(vist.id);
+
+        if (CSkatBeregning::ErSalgsaar(m_aktiv, vist.aar, m_regnskabsmd)) {
+            const CSkatSalg salg = CSkatBeregning::Salgsaar(vist, m_aktiv, forrigeUltimo);
+            m_salgsRaekke = static_cast<int>(m_raekker.size());
+            CSkatRaekke salgsRaekke;
+            salgsRaekke.art = CSkatRaekke::Art::Salg;
+            salgsRaekke.aarIndeks = indeks;
+            salgsRaekke.tekst = "Solgt " + m_aktiv.solgt.KortTekst();
+            salgsRaekke.ultimo = m_aktiv.fsolgt;
+            m_raekker.push_back(salgsRaekke);
+            CSkatRaekke resultat;
+            resultat.art = CSkatRaekke::Art::GevinstTab;
+            resultat.aarIndeks = indeks;
+            resultat.tekst = salg.tekst;
+            resultat.ultimo = salg.beloeb;
+            m_raekker.push_back(resultat);
+
+            if (nyeste && gemSalgsaar && vist != aar[i])
+                skat.Save(vist, false);
+            if (m_aktiv.straks) {
+                // The balance ends with the sale; the year has no line of its own.
+                forrigeUltimo = 0.0;
+                m_nyesteAfsluttet = nyeste;
+                continue;
+            }
+        }
+
+        CSkatRaekke raekke;
+        raekke.aarIndeks = indeks;
+        raekke.tekst = AarTekst(vist.aar);
+        raekke.primo = vist.primo;
+        raekke.ultimo = vist.ultimo;
+        raekke.op = vist.op;
+        raekke.afskriv = vist.afskriv;
+        m_raekker.push_back(raekke);
+        forrigeUltimo = vist.ultimo;
+    }
+}
+
+void CSkatSide::VisNyeste()
+{
+    m_valgtRaekke = m_raekker.empty() ? -1 : static_cast<int>(m_raekker.size()) - 1;
+    // A sale year settled at once is never offered for editing.
+    if (m_aarIds.empty() || m_nyesteAfsluttet)
+        Vis(-1);
+    else
+        Vis(static_cast<int>(m_aarIds.size()) - 1);
+}
+
+void CSkatSide::Vis(int aarIndeks)
+{
+    m_vist = -1;
+    m_redigerbar = false;
+    m_saldo = false;
+    m_gemt = CSkatAar();
+    m_aktuelt = CSkatAar();
+    if (aarIndeks < 0 || aarIndeks >= static_cast<int>(m_aarIds.size()))
+        return;
+    CSkatTabel skat(m_session);
+    if (!skat.Read(m_aarIds[static_cast<size_t>(aarIndeks)], m_gemt))
+        return;
+    m_aktuelt = m_gemt;
+    m_vist = aarIndeks;
+    m_redigerbar = aarIndeks + 1 == static_cast<int>(m_aarIds.size());
+    m_saldo = m_gemt.pct != 0.0;
+}
+
+int CSkatSide::AarRaekke(int aarIndeks) const
+{
+    for (size_t r = 0; r < m_raekker.size(); ++r)
+        if (m_raekker[r].art == CSkatRaekke::Art::Aar && m_raekker[r].aarIndeks == aarIndeks)
+            return static_cast<int>(r);
+    return -1;
+}
+
+void CSkatSide::Genberegn(bool saldo, double pct, double beloeb, double op)
+{
+    if (!Redigerbar())
+        return;
+    m_saldo = saldo;
+    CSkatAar& s = m_aktuelt;
+    s.op = op;
+    const double grundlag = CSkatBeregning::Grundlag(s, m_aktiv, m_regnskabsmd);
+    if (saldo) {
+        s.pct = pct;
+        s.afskriv = grundlag * pct * 0.01;
+    } else {
+        s.pct = 0.0;
+        s.afskriv = beloeb;
+    }
+    s.ultimo = grundlag - s.afskriv;
+
+    const int r = AarRaekke(m_vist);
+    if (r >= 0) {
+        CSkatRaekke& raekke = m_raekker[static_cast<size_t>(r)];
+        raekke.ultimo = s.ultimo;
+        raekke.op = s.op;
+        raekke.afskriv = s.afskriv;
+    }
+}
+
+bool CSkatSide::Gem()
+{
+    if (!Redigerbar() || m_vist + 1 != static_cast<int>(m_aarIds.size()))
+        return true;
+    // The stored row and the fields make the year, as a recalculation would.
+    Genberegn(m_saldo, m_aktuelt.pct, m_aktuelt.afskriv, m_aktuelt.op);
+    if (m_aktuelt == m_gemt)
+        return true;
+    CSkatTabel skat(m_session);
+    if (!skat.Save(m_aktuelt, false))
+        return false;
+    m_gemt = m_aktuelt;
+    return true;
+}
+
+void CSkatSide::VaelgRaekke(int raekke)
+{
+    if (raekke < 0 || raekke >= static_cast<int>(m_raekker.size()))
+        return;
+    Gem();
+    m_valgtRaekke = raekke;
+    const CSkatRaekke& valgt = m_raekker[static_cast<size_t>(raekke)];
+    Vis(valgt.art == CSkatRaekke::Art::Aar ? valgt.aarIndeks : -1);
+}
+
+bool CSkatSide::VaelgDel(int indeks)
+{
+    if (indeks < 0 || indeks >= static_cast<int>(m_dele.size()))
+        return false;
+    Gem();
+    const bool ok = Load(m_dele[static_cast<size_t>(indeks)].aktivid, m_regnskabsmd, false);
+    m_valgtDel = indeks;
+    return ok;
+}
+
+CSkatSide::NytAarUdfald CSkatSide::NytAar(const VaelgAar& vaelgAar)
+{
+    m_nytAar = 0;
+    m_antalForAlle = 0;
+    if (CSkatBeregning::SlutterVedSalg(m_aktiv) && !m_aarIds.empty()) {
+        CSkatTabel skat(m_session);
+        CSkatAar nyeste;
+        if (skat.Read(m_aarIds.back(), nyeste) &&
+            nyeste.aar >= CSkatBeregning::Regnskabsaar(m_aktiv.solgt, m_regnskabsmd)) {
+            m_session.Sink().Show(
+                MessageIcon::Information, kCaptionInformation,
+                "Der kan ikke dannes nye år, da aktivet er solgt og tabet er fratrukket eller gevinsten beskattet!");
+            return NytAarUdfald::Afvist;
+        }
+    }
+    if (!Gem())
+        return NytAarUdfald::Fejl;
+
+    int foersteAar = 0;
+    if (m_aarIds.empty()) {
+        const std::optional<int> valgt =
+            vaelgAar ? vaelgAar(CSkatBeregning::Graense(m_aktiv, m_regnskabsmd)) : std::nullopt;
+        if (!valgt)
+            return NytAarUdfald::Afbrudt;
+        foersteAar = *valgt;
+    }
+    CSkatAfskrivning regler(m_session);
+    CSkatAar ny;
+    switch (regler.NytAar(m_aktiv, m_regnskabsmd, foersteAar, ny)) {
+    case CSkatAfskrivning::Udfald::OverGraense:
+        return NytAarUdfald::OverGraense;
+    case CSkatAfskrivning::Udfald::Fejl:
+        return NytAarUdfald::Fejl;
+    case CSkatAfskrivning::Udfald::Dannet:
+        break;
+    }
+    m_nytAar = ny.aar;
+    Fyld(true);
+    VisNyeste();
+
+    char tekst[128];
+    std::snprintf(tekst, sizeof tekst, "Skal %s dannes for alle aktiver i virksomheden?", AarTekst(ny.aar).c_str());
+    if (m_session.Sink().Ask(MessageIcon::Question, "Nyt år for alle aktiver", tekst, Buttons::YesNo) == Answer::Yes)
+        m_antalForAlle = regler.NytAarForAlle(m_aktiv, m_regnskabsmd, ny.aar);
+    return NytAarUdfald::Dannet;
+}
+
+bool CSkatSide::SletAar()
+{
+    if (m_aarIds.empty())
+        return false;
+    CSkatTabel skat(m_session);
+    if (skat.ExecuteSql(Sql("delete from %s where id = %d", skat.TableName(), m_aarIds.back())) != 1)
+        return false;
+    Fyld(false);
+    VisNyeste();
+    return true;
+}

@@ -1,0 +1,231 @@
+#include "SkatTestDb.h"
+
+#include "tax/CSkatSide.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// Each line as "col0|col1|col2|col3|col4".
+std::vector<std::string> Linjer(const CSkatSide& side)
+{
+    std::vector<std::string> ud;
+    for (const CSkatRaekke& r : side.Raekker()) {
+        std::string l;
+        for (int k = 0; k < CSkatRaekke::AntalKolonner; ++k)
+            l += (k ? "|" : "") + r.KolonneTekst(k);
+        ud.push_back(l);
+    }
+    return ud;
+}
+
+using Linier = std::vector<std::string>;
+const char* const kAfvist =
+    "Der kan ikke dannes nye år, da aktivet er solgt og tabet er fratrukket eller gevinsten beskattet!";
+
+TEST(SkatSide, WithoutYearsTheFirstYearIsAskedForAndLimited)
+{
+    SkatTestDb t;
+    t.db.sink.answer = Answer::No;
+    const long id = t.SolgtAktiv(D(2005, 3, 1), 120000.0, D(2006, 5, 1), 50000.0, true, 6);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+    EXPECT_TRUE(side.Raekker().empty());
+    EXPECT_FALSE(side.VisesAar());
+    EXPECT_FALSE(side.Redigerbar());
+    EXPECT_TRUE(side.Dele().empty());
+
+    int graense = 0;
+    auto vaelg = [&](std::optional<int> svar) {
+        return [&graense, svar](int g) {
+            graense = g;
+            return svar;
+        };
+    };
+    EXPECT_EQ(side.NytAar(vaelg(std::nullopt)), CSkatSide::NytAarUdfald::Afbrudt);
+    EXPECT_EQ(side.NytAar(vaelg(2007)), CSkatSide::NytAarUdfald::OverGraense);
+    EXPECT_EQ(graense, 2006);
+    EXPECT_TRUE(t.Aar(id).empty());
+    EXPECT_TRUE(t.db.sink.entries.empty()); // says nothing
+
+    ASSERT_EQ(side.NytAar(vaelg(2005)), CSkatSide::NytAarUdfald::Dannet);
+    EXPECT_EQ(Linjer(side), Linier({"2005|0,00|90.000,00|0,00|30.000,00"}));
+    EXPECT_TRUE(side.Redigerbar());
+    EXPECT_EQ(side.VistAarTekst(), "2005");
+    EXPECT_TRUE(side.Saldo());
+    ASSERT_EQ(t.db.sink.entries.size(), 1u);
+    EXPECT_EQ(t.db.sink.entries[0].icon, MessageIcon::Question);
+    EXPECT_EQ(t.db.sink.entries[0].caption, "Nyt år for alle aktiver");
+    EXPECT_EQ(t.db.sink.entries[0].text, "Skal 2005 dannes for alle aktiver i virksomheden?");
+    EXPECT_EQ(side.AntalForAlle(), 0);
+}
+
+TEST(SkatSide, ASaleWithoutStraksTakesThreeLinesAndItsYearStaysEditable)
+{
+    SkatTestDb t(6); // fiscal year July to June
+    const long id = t.SolgtAktiv(D(2004, 8, 1), 100000.0, D(2006, 3, 1), 100000.0, false);
+    t.NytSkatAar(id, 2004, 0.0, 25.0, 25000.0, 75000.0, 100000.0);
+    // stored before the sale was entered; its year must be recomputed
+    const long salgsaar = t.NytSkatAar(id, 2005, 75000.0, 25.0, 18750.0, 56250.0, 0.0, 5000.0);
+
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 6));
+    // P = 75.000 + 5.000; gain 20.000; depreciation 25 % of -20.000
+    EXPECT_EQ(Linjer(side),
+              Linier({"2004/05|0,00|75.000,00|0,00|25.000,00", "Solgt 1/3-2006||100.000,00||",
+                      "Gevinst til afskrivning||20.000,00||", "2005/06|75.000,00|-15.000,00|5.000,00|-5.000,00"}));
+    EXPECT_EQ(side.SalgsRaekke(), 1);
+    EXPECT_EQ(side.ValgtRaekke(), 3);
+    EXPECT_TRUE(side.Redigerbar());
+    const auto aar = t.Aar(id);
+    ASSERT_EQ(aar.size(), 2u);
+    EXPECT_EQ(aar[1].id, salgsaar);
+    EXPECT_DOUBLE_EQ(aar[1].afskriv, -5000.0);
+    EXPECT_DOUBLE_EQ(aar[1].ultimo, -15000.0);
+
+    struct Valg {
+        int raekke;
+        bool vises;
+        bool redigerbar;
+        const char* aar;
+    };
+    for (const Valg& v : {Valg{1, false, false, ""}, Valg{2, false, false, ""}, Valg{0, true, false, "2004/05"},
+                          Valg{3, true, true, "2005/06"}}) {
+        SCOPED_TRACE(v.raekke);
+        side.VaelgRaekke(v.raekke);
+        EXPECT_EQ(side.ValgtRaekke(), v.raekke);
+        EXPECT_EQ(side.VisesAar(), v.vises);
+        EXPECT_EQ(side.Redigerbar(), v.redigerbar);
+        EXPECT_EQ(side.VistAarTekst(), v.aar);
+    }
+
+    // Deleting the sale year removes its three lines.
+    ASSERT_TRUE(side.SletAar());
+    EXPECT_EQ(Linjer(side), Linier({"2004/05|0,00|75.000,00|0,00|25.000,00"}));
+    EXPECT_EQ(side.SalgsRaekke(), -1);
+    EXPECT_TRUE(side.Redigerbar());
+    EXPECT_EQ(side.VistAarTekst(), "2004/05");
+}
+
+TEST(SkatSide, ASaleSettledAtOnceEndsTheBalance)
+{
+    SkatTestDb t;
+    const long id = t.SolgtAktiv(D(2005, 3, 1), 120000.0, D(2006, 5, 1), 50000.0, true, 6);
+    t.NytSkatAar(id, 2005, 0.0, 25.0, 30000.0, 90000.0, 120000.0);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+    ASSERT_EQ(side.NytAar({}), CSkatSide::NytAarUdfald::Dannet);
+    EXPECT_EQ(Linjer(side), Linier({"2005|0,00|90.000,00|0,00|30.000,00", "Solgt 1/5-2006||50.000,00||",
+                                    "Tab til fradrag||40.000,00||"}));
+    EXPECT_FALSE(side.VisesAar());
+    EXPECT_EQ(side.ValgtRaekke(), 2);
+    EXPECT_DOUBLE_EQ(t.Aar(id)[1].ultimo, 0.0);
+
+    // No year after it, and the page says why.
+    t.db.sink.Clear();
+    EXPECT_EQ(side.NytAar({}), CSkatSide::NytAarUdfald::Afvist);
+    ASSERT_EQ(t.db.sink.entries.size(), 1u);
+    EXPECT_EQ(t.db.sink.entries[0].icon, MessageIcon::Information);
+    EXPECT_EQ(t.db.sink.entries[0].caption, "Information");
+    EXPECT_EQ(t.db.sink.entries[0].text, kAfvist);
+    EXPECT_EQ(t.Aar(id).size(), 2u);
+
+    // Reloaded: still not offered for editing.
+    ASSERT_TRUE(side.Load(id, 0));
+    EXPECT_FALSE(side.VisesAar());
+    side.VaelgRaekke(0);
+    EXPECT_TRUE(side.VisesAar());
+    EXPECT_FALSE(side.Redigerbar());
+
+    // Deleting it removes its two lines; the year before becomes editable.
+    ASSERT_TRUE(side.SletAar());
+    EXPECT_EQ(Linjer(side), Linier({"2005|0,00|90.000,00|0,00|30.000,00"}));
+    EXPECT_TRUE(side.Redigerbar());
+}
+
+TEST(SkatSide, FieldsRecalculateAndStoreTheNewestYear)
+{
+    SkatTestDb t;
+    const long id = t.NytAktiv(D(2005, 3, 1), 120000.0);
+    t.NytSkatAar(id, 2005, 0.0, 25.0, 30000.0, 90000.0, 120000.0);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+
+    // "Beløb" keeps the computed amount as the fixed amount of the year.
+    side.Genberegn(false, side.VistAar().pct, side.VistAar().afskriv, side.VistAar().op);
+    EXPECT_FALSE(side.Saldo());
+    ASSERT_TRUE(side.Gem());
+    CSkatAar gemt = t.Aar(id)[0];
+    EXPECT_DOUBLE_EQ(gemt.pct, 0.0);
+    EXPECT_DOUBLE_EQ(gemt.afskriv, 30000.0);
+    EXPECT_DOUBLE_EQ(gemt.ultimo, 90000.0);
+
+    // Back to a percentage with a raised basis: recalculated, shown, stored later.
+    side.Genberegn(true, 20.0, 0.0, 5000.0);
+    EXPECT_EQ(Linjer(side), Linier({"2005|0,00|100.000,00|5.000,00|25.000,00"}));
+    EXPECT_DOUBLE_EQ(t.Aar(id)[0].afskriv, 30000.0);
+    side.VaelgRaekke(0);
+    gemt = t.Aar(id)[0];
+    EXPECT_DOUBLE_EQ(gemt.pct, 20.0);
+    EXPECT_DOUBLE_EQ(gemt.op, 5000.0);
+    EXPECT_DOUBLE_EQ(gemt.afskriv, 25000.0);
+    EXPECT_DOUBLE_EQ(gemt.ultimo, 100000.0);
+    EXPECT_DOUBLE_EQ(gemt.til, 120000.0);
+
+    // The next year starts from there; the older year can no longer be changed.
+    t.db.sink.answer = Answer::No;
+    ASSERT_EQ(side.NytAar({}), CSkatSide::NytAarUdfald::Dannet);
+    EXPECT_EQ(side.VistAarTekst(), "2006");
+    side.VaelgRaekke(0);
+    EXPECT_FALSE(side.Redigerbar());
+    side.Genberegn(true, 50.0, 0.0, 0.0);
+    EXPECT_TRUE(side.Gem());
+    EXPECT_DOUBLE_EQ(t.Aar(id)[0].pct, 20.0);
+    EXPECT_EQ(Linjer(side)[0], "2005|0,00|100.000,00|5.000,00|25.000,00");
+}
+
+TEST(SkatSide, SubAssetsAreChosenByTheirActions)
+{
+    SkatTestDb t;
+    const long under = t.NytAktiv(D(2006, 4, 1), 0.0, -1, {}, false);
+    t.NytSkatAar(under, 2006, 0.0, 0.0, 1000.0, 7000.0, 8000.0);
+    const long hoved = t.NytAktiv(
+        D(2005, 3, 1), 120000.0, -1,
+        {SkatTestDb::Forbedring(D(2006, 4, 1), 8000.0, under), SkatTestDb::Forbedring(D(2006, 5, 1), 2000.0)});
+    t.NytSkatAar(hoved, 2006, 0.0, 25.0, 30500.0, 91500.0, 122000.0);
+    const long enkel = t.NytAktiv(D(2005, 3, 1), 120000.0);
+
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(enkel, 0));
+    EXPECT_TRUE(side.Dele().empty());
+
+    ASSERT_TRUE(side.Load(hoved, 0));
+    ASSERT_EQ(side.Dele().size(), 2u);
+    EXPECT_EQ(side.Dele()[0].tekst, "Hovedaktivet");
+    EXPECT_EQ(side.Dele()[0].aktivid, hoved);
+    EXPECT_EQ(side.Dele()[1].tekst, "1/4-2006 +8.000");
+    EXPECT_EQ(side.Dele()[1].aktivid, under);
+    EXPECT_EQ(side.ValgtDel(), 0);
+
+    ASSERT_TRUE(side.VaelgDel(1));
+    EXPECT_EQ(side.ValgtDel(), 1);
+    EXPECT_EQ(side.Dele().size(), 2u);
+    EXPECT_EQ(Linjer(side), Linier({"2006|0,00|7.000,00|0,00|1.000,00"}));
+    ASSERT_TRUE(side.VaelgDel(0));
+    EXPECT_EQ(Linjer(side), Linier({"2006|0,00|91.500,00|0,00|30.500,00"}));
+}
+
+TEST(SkatSide, NewYearForAllAssetsWhenTheUserSaysYes)
+{
+    SkatTestDb t(6);
+    const long a = t.NytAktiv(D(2005, 8, 1), 10000.0);
+    const long b = t.NytAktiv(D(2005, 9, 1), 20000.0);
+    t.NytSkatAar(a, 2005, 0.0, 0.0, 0.0, 10000.0, 10000.0);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(a, 6));
+    ASSERT_EQ(side.NytAar({}), CSkatSide::NytAarUdfald::Dannet);
+    EXPECT_EQ(t.db.sink.entries.back().text, "Skal 2006/07 dannes for alle aktiver i virksomheden?");
+    EXPECT_EQ(side.AntalForAlle(), 1);
+    ASSERT_EQ(t.Aar(b).size(), 1u);
+    EXPECT_EQ(t.Aar(b)[0].aar, 2006);
+}
+} // namespace
