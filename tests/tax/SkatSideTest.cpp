@@ -228,4 +228,27 @@ TEST(SkatSide, NewYearForAllAssetsWhenTheUserSaysYes)
     ASSERT_EQ(t.Aar(b).size(), 1u);
     EXPECT_EQ(t.Aar(b)[0].aar, 2006);
 }
+
+// A year after a sale settled at once exists when straks was ticked later; its
+// line comes right after the sale's two lines and must show that year.
+TEST(SkatSide, AYearAfterASaleSettledAtOnceIsShownFromItsLine)
+{
+    SkatTestDb t;
+    const long id = t.SolgtAktiv(D(2005, 3, 1), 120000.0, D(2006, 5, 1), 50000.0, true);
+    t.NytSkatAar(id, 2005, 0.0, 25.0, 30000.0, 90000.0, 120000.0);
+    t.NytSkatAar(id, 2006, 90000.0, 25.0, 22500.0, 67500.0);
+    t.NytSkatAar(id, 2007, 67500.0, 25.0, 16875.0, 50625.0);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+    EXPECT_EQ(Linjer(side), Linier({"2005|0,00|90.000,00|0,00|30.000,00", "Solgt 1/5-2006||50.000,00||",
+                                    "Tab til fradrag||40.000,00||", "2007|67.500,00|50.625,00|0,00|16.875,00"}));
+    EXPECT_EQ(side.VistAarTekst(), "2007");
+    side.VaelgRaekke(1);
+    EXPECT_FALSE(side.VisesAar());
+    side.VaelgRaekke(3);
+    EXPECT_EQ(side.VistAarTekst(), "2007");
+    EXPECT_TRUE(side.Redigerbar());
+    // The sale year is not the newest: its recomputed values are shown, not stored.
+    EXPECT_DOUBLE_EQ(t.Aar(id)[1].ultimo, 67500.0);
+}
 } // namespace
