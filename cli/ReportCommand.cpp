@@ -1,0 +1,175 @@
+// kvedra-cli report: prints one report of the reports window to a PDF or text file.
+
+#include "CliDatabase.h"
+#include "RenderReport.h"
+#include "reports/CRapportAfsnitRegister.h"
+#include "reports/CRapportKontekst.h"
+#include "reports/CTextPageDevice.h"
+#include "reports/PageSetup.h"
+#include "reports/RapportKoersel.h"
+#include "settings/CSettings.h"
+
+#include <QGuiApplication>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace {
+const char* kBrug = "report --company ID --report N --year Y [--period P] [--grouping G] "
+                    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] --out FIL.pdf|FIL.txt";
+
+// A comma-separated id list; an empty text is the empty list.
+bool LaesIdListe(const CliContext& ctx, const std::string& navn, std::vector<long>& ids)
+{
+    const std::string tekst = ctx.Option(navn);
+    size_t pos = 0;
+    while (pos < tekst.size()) {
+        size_t komma = tekst.find(',', pos);
+        if (komma == std::string::npos)
+            komma = tekst.size();
+        std::string stykke = tekst.substr(pos, komma - pos);
+        while (!stykke.empty() && std::isspace(static_cast<unsigned char>(stykke.front())))
+            stykke.erase(0, 1);
+        while (!stykke.empty() && std::isspace(static_cast<unsigned char>(stykke.back())))
+            stykke.pop_back();
+        char* slut = nullptr;
+        const long id = std::strtol(stykke.c_str(), &slut, 10);
+        if (stykke.empty() || !slut || *slut != '\0') {
+            CliFejl("Ugyldig liste for " + navn + ": \"" + stykke + "\" er ikke et id.");
+            return false;
+        }
+        ids.push_back(id);
+        pos = komma + 1;
+    }
+    return true;
+}
+
+std::string Endelse(const std::string& sti)
+{
+    const size_t punkt = sti.rfind('.');
+    if (punkt == std::string::npos || sti.find('/', punkt) != std::string::npos)
+        return "";
+    std::string e = sti.substr(punkt + 1);
+    for (char& c : e)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return e;
+}
+
+// The report font and margins of a settings file; the defaults without one.
+bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning)
+{
+    CSettings settings;
+    if (ctx.HasOption("--settings")) {
+        const std::string sti = ctx.Option("--settings");
+        const CSettings::Laesning res = settings.Load(sti);
+        if (res.status == CSettings::Laesning::Status::IngenFil) {
+            CliFejl("kan ikke åbne " + sti + ".");
+            return false;
+        }
+        if (res.status != CSettings::Laesning::Status::Fuld)
+            std::fprintf(stderr, "kvedra-cli: advarsel: %s kan ikke læses til ende; resten har standardværdier.\n",
+                         sti.c_str());
+    }
+    opsaetning.fontFace = settings.fontNavn;
+    opsaetning.fontPoints = settings.fontStoerrelse;
+    opsaetning.topMm = settings.margenTop;
+    opsaetning.bottomMm = settings.margenBund;
+    opsaetning.leftMm = settings.margenVenstre;
+    opsaetning.rightMm = settings.margenHoejre;
+    return true;
+}
+
+int RunReport(CliContext& ctx)
+{
+    long firmaid = 0, rapport = 0, aar = 0, periode = 0, gruppering = 0;
+    if (!CliLong(ctx, "--company", firmaid) || !CliLong(ctx, "--report", rapport) || !CliLong(ctx, "--year", aar))
+        return 1;
+    if (ctx.HasOption("--period") && !CliLong(ctx, "--period", periode))
+        return 1;
+    if (ctx.HasOption("--grouping") && !CliLong(ctx, "--grouping", gruppering))
+        return 1;
+    const std::string ud = ctx.Option("--out");
+    if (ud.empty())
+        return CliFejl("Mangler --out (en fil, der ender på .pdf eller .txt).");
+    const std::string endelse = Endelse(ud);
+    if (endelse != "pdf" && endelse != "txt")
+        return CliFejl("--out skal ende på .pdf eller .txt: " + ud);
+
+    RapportValg valg;
+    valg.firmaid = firmaid;
+    valg.rapport = static_cast<int>(rapport);
+    valg.aar = static_cast<int>(aar);
+    valg.periode = static_cast<int>(periode);
+    valg.gruppering = static_cast<int>(gruppering);
+    valg.liggende = ctx.HasOption("--landscape");
+    if (ctx.HasOption("--assets") && ctx.HasOption("--groups"))
+        return CliFejl("Vælg enten --assets eller --groups, ikke begge.");
+    if (ctx.HasOption("--assets")) {
+        if (valg.gruppering != RapportValg::Aktiver)
+            return CliFejl("--assets gælder kun gruppering 0 (Aktiver); brug --groups med gruppering 1 og 2.");
+        std::vector<long> ids;
+        if (!LaesIdListe(ctx, "--assets", ids))
+            return 1;
+        valg.aktiver = ids;
+    }
+    if (ctx.HasOption("--groups")) {
+        if (valg.gruppering == RapportValg::Aktiver)
+            return CliFejl("--groups gælder kun gruppering 1 og 2 (Grupper); brug --assets med gruppering 0.");
+        std::vector<long> ids;
+        if (!LaesIdListe(ctx, "--groups", ids))
+            return 1;
+        valg.grupper = ids;
+    }
+    if (valg.rapport < 0 || valg.rapport >= RapportValg::kAntalRapporter)
+        return CliFejl("Ukendt udskrift " + std::to_string(rapport) +
+                       ". Vælg 0 Årsregnskab, 1 Bogføringsbilag, 2 Aktivliste, 3 Stamkort, 4 Tilgangsliste, "
+                       "5 Afgangsliste eller 6 Skattemæssig afskrivning.");
+    std::unique_ptr<IRapportAfsnit> afsnit = CRapportAfsnitRegister::Lav(valg.rapport);
+    if (!afsnit)
+        return CliFejl(std::string("Udskriften \"") + RapportValg::RapportNavn(valg.rapport) + "\" (" +
+                       std::to_string(rapport) + ") kan ikke dannes endnu.");
+
+    PageSetup opsaetning;
+    if (!LaesOpsaetning(ctx, opsaetning))
+        return 1;
+
+    CDbSession session(*ctx.sink);
+    if (!CliOpenDatabase(ctx, session))
+        return 1;
+    CRapportKontekst kontekst;
+    std::string fejl;
+    if (!CRapportKontekst::Forbered(session, valg, kontekst, fejl))
+        return CliFejl(fejl);
+    const ReportRun koersel = RapportKoersel(kontekst, *afsnit);
+
+    int sider = 0;
+    if (endelse == "txt") {
+        CTextPageDevice enhed(valg.liggende ? 297 : 210, valg.liggende ? 210 : 297);
+        sider = PrintReport(enhed, opsaetning, koersel);
+        std::ofstream fil(ud, std::ios::binary | std::ios::trunc);
+        fil << enhed.Text();
+        fil.close();
+        if (!fil)
+            return CliFejl("kan ikke skrive " + ud + ".");
+    } else {
+        // Fonts and the PDF writer need a GUI application; without a display the
+        // offscreen platform serves.
+        std::unique_ptr<QGuiApplication> app;
+        static int argc = 3;
+        static char navn[] = "kvedra-cli", platform[] = "-platform", offscreen[] = "offscreen";
+        static char* argv[] = {navn, platform, offscreen, nullptr};
+        if (!QCoreApplication::instance())
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        sider = RenderReportPdf(ud, opsaetning, koersel, valg.liggende);
+        if (sider < 0)
+            return CliFejl("kan ikke skrive " + ud + ".");
+    }
+    std::printf("%s: %d %s\n", ud.c_str(), sider, sider == 1 ? "side" : "sider");
+    return 0;
+}
+
+CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF eller tekst", RunReport});
+} // namespace

@@ -1,0 +1,128 @@
+#include "ReportFixture.h"
+
+#include "settings/CSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+// A database file holding a report fixture, closed so that kvedra-cli can open it.
+class ReportCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadReportFixture(db, "annual_accounts_assets");
+        db.session.Close();
+    }
+    int Cli(const std::string& args, std::string* out = nullptr, std::string* err = nullptr)
+    {
+        return RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " report " + args, out, err);
+    }
+    TestDb db;
+};
+
+// The text with the line that holds the print time taken out.
+std::string UdenUdskriftTid(const std::string& tekst)
+{
+    const size_t kl = tekst.find("Udskrevet kl.");
+    if (kl == std::string::npos)
+        return tekst;
+    const size_t start = tekst.rfind('\n', kl) + 1;
+    return tekst.substr(0, start) + tekst.substr(tekst.find('\n', kl));
+}
+
+TEST_F(ReportCliTest, TextFileIsTheGoldenReport)
+{
+    const std::string ud = db.dir.File("aarsregnskab.txt");
+    std::string out, err;
+    ASSERT_EQ(Cli("--company 1 --report 0 --year 2006 --grouping 1 --out " + ud, &out, &err), 0) << err;
+    EXPECT_EQ(out, ud + ": 2 sider\n");
+    const std::string expected = ReadFile(ReportCaseFolder("annual_accounts_groups") + "/expected.txt");
+    EXPECT_EQ(UdenUdskriftTid(ReadFile(ud)), UdenUdskriftTid(expected));
+}
+
+TEST_F(ReportCliTest, PdfFileHasThePagesInTheChosenOrientation)
+{
+    const std::string pdf = db.dir.File("aarsregnskab.pdf");
+    std::string out, err;
+    ASSERT_EQ(Cli("--company 1 --report 0 --year 2006 --period 0 --grouping 1 --landscape --out " + pdf, &out, &err), 0)
+        << err;
+    EXPECT_NE(out.find(" sider\n"), std::string::npos) << out;
+    std::string info;
+    ASSERT_EQ(RunCommand("pdfinfo '" + pdf + "'", &info), 0);
+    EXPECT_NE(info.find("842 x 595 pts (A4)"), std::string::npos) << info;
+    std::string tekst;
+    ASSERT_EQ(RunCommand("pdftotext '" + pdf + "' -", &tekst), 0);
+    EXPECT_NE(tekst.find("Årsregnskab for 2006"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Udenfor hovedgrupperne"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("110.000,00"), std::string::npos) << tekst;
+}
+
+TEST_F(ReportCliTest, SettingsFileGivesFontAndMargins)
+{
+    CSettings settings;
+    settings.fontStoerrelse = 24;
+    settings.margenTop = 40;
+    ASSERT_TRUE(settings.Save(db.dir.File("settings.dat")));
+    const std::string ud = db.dir.File("stor.txt");
+    std::string out, err;
+    ASSERT_EQ(Cli("--company 1 --report 0 --year 2006 --grouping 1 --settings " + db.dir.File("settings.dat") +
+                      " --out " + ud,
+                  &out, &err),
+              0)
+        << err;
+    EXPECT_EQ(out, ud + ": 5 sider\n");
+    // 40 mm at 10 pixels a millimetre over rows of 93 pixels: four blank rows above the title,
+    // and the 10 mm left margin is one column of 51 pixels.
+    EXPECT_EQ(ReadFile(ud).find("\n\n\n\n Årsregnskab"), 0u) << ReadFile(ud).substr(0, 200);
+}
+
+struct CliFejlRaekke {
+    const char* navn;
+    const char* args;
+    const char* fejl;
+};
+
+class ReportCliFejlTest : public ReportCliTest, public ::testing::WithParamInterface<CliFejlRaekke> {};
+
+TEST_P(ReportCliFejlTest, RefusesWithADanishMessage)
+{
+    std::string out, err;
+    std::string args = GetParam().args;
+    const size_t ud = args.find("OUT");
+    if (ud != std::string::npos)
+        args.replace(ud, 3, db.dir.File("r"));
+    EXPECT_EQ(Cli(args, &out, &err), 1);
+    EXPECT_NE(err.find(GetParam().fejl), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportCliFejlTest,
+    ::testing::Values(
+        CliFejlRaekke{"NoOut", "--company 1 --report 0 --year 2006", "Mangler --out"},
+        CliFejlRaekke{"OtherFileKind", "--company 1 --report 0 --year 2006 --out OUT.doc",
+                      "--out skal ende på .pdf eller .txt"},
+        CliFejlRaekke{"NoYear", "--company 1 --report 0 --out OUT.txt", "Mangler --year"},
+        CliFejlRaekke{"UnknownReport", "--company 1 --report 9 --year 2006 --out OUT.txt",
+                      "Ukendt udskrift 9. Vælg 0 Årsregnskab"},
+        CliFejlRaekke{"UnknownCompany", "--company 5 --report 0 --year 2006 --out OUT.txt", "Firma 5 findes ikke."},
+        CliFejlRaekke{"BothLists", "--company 1 --report 0 --year 2006 --assets 1 --groups 7 --out OUT.txt",
+                      "Vælg enten --assets eller --groups"},
+        CliFejlRaekke{"AssetsWithGroups", "--company 1 --report 0 --year 2006 --grouping 1 --assets 1 --out OUT.txt",
+                      "--assets gælder kun gruppering 0"},
+        CliFejlRaekke{"GroupsWithAssets", "--company 1 --report 0 --year 2006 --groups 7 --out OUT.txt",
+                      "--groups gælder kun gruppering 1 og 2"},
+        CliFejlRaekke{"BadList", "--company 1 --report 0 --year 2006 --assets 1,x --out OUT.txt",
+                      "\"x\" er ikke et id"},
+        CliFejlRaekke{"SubAssetIsNoMainAsset", "--company 1 --report 0 --year 2006 --assets 8 --out OUT.txt",
+                      "Aktiv 8 er ikke et hovedaktiv i firma 1."},
+        CliFejlRaekke{"Period", "--company 1 --report 0 --year 2006 --period 19 --out OUT.txt", "Ukendt periode 19"},
+        CliFejlRaekke{"MissingSettings",
+                      "--company 1 --report 0 --year 2006 --settings /nonexistent/s.dat --out OUT.txt",
+                      "kan ikke åbne /nonexistent/s.dat."},
+        CliFejlRaekke{"UnwritableOut", "--company 1 --report 0 --year 2006 --out /nonexistent/r.txt",
+                      "kan ikke skrive /nonexistent/r.txt."}),
+    [](const ::testing::TestParamInfo<CliFejlRaekke>& info) { return std::string(info.param.navn); });
+} // namespace
