@@ -125,7 +125,11 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
             }
             const CAfskrivLinje& run = runs[k];
             const CAfskrivLinje& row = rows[k];
-            bool differs = run.id != row.id || run.aktivid != row.aktivid || run.anskaf != row.anskaf ||
+            // Freshly computed lines carry no row id; a run whose values all
+            // equal the stored row's needs no write.
+            const bool idDiffers = run.id != -1 && run.id != row.id;
+            const bool aktivDiffers = run.aktivid != -1 && run.aktivid != row.aktivid;
+            bool differs = idDiffers || aktivDiffers || run.anskaf != row.anskaf ||
                            run.afskriv != row.afskriv || run.afskrest != row.afskrest || run.bogf != row.bogf ||
                            run.md != row.md || run.aar != row.aar || run.antal != row.antal;
             if (differs) {
