@@ -56,6 +56,7 @@ bool CAktionTabel::SeekRef(long refId)
 
 std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
 {
-    return ReadRows<CAktion>(Sql("select * from %s where aktivid = %d order by tid", TableName(), aktivId),
+    // Actions of one date keep the order they were entered in; the id says so.
+    return ReadRows<CAktion>(Sql("select * from %s where aktivid = %d order by tid, id", TableName(), aktivId),
                              [&](CAktion& a) { ReadRow(a); });
 }
