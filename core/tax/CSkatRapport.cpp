@@ -1,0 +1,266 @@
+#include "CSkatRapport.h"
+
+#include "assets/CAktionTabel.h"
+#include "assets/CAktivTabel.h"
+#include "assets/CBeloebFormat.h"
+#include "reports/CGruppeOpslag.h"
+#include "reports/CRapportKontekst.h"
+#include "reports/CUdskrift.h"
+#include "tax/CSkatBeregning.h"
+#include "tax/CSkatTabel.h"
+#include "tax/SkatAarTilRapport.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+using L = SkatRapportLinie;
+
+constexpr int kImmateriel = 0;
+constexpr int kMateriel = 1;
+const char* const kUdenGruppe = "Udenfor hovedgrupperne";
+} // namespace
+
+// The state of one run of the report: the writer with its page counter and target page,
+// the columns and the tables the lines are read from.
+struct CSkatRapport::Koersel {
+    const CRapportKontekst& k;
+    CUdskrift& u;
+    int& side;
+    int maalside;
+    Kolonner kol;
+    CAktivTabel aktiver;
+    CAktionTabel aktioner;
+    CSkatTabel skat;
+    CGruppeOpslag grupper;
+    CBeloebFormat format;
+
+    Koersel(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& s, int maal, const Kolonner& kolonner)
+        : k(kontekst), u(udskrift), side(s), maalside(maal), kol(kolonner), aktiver(kontekst.Session()),
+          aktioner(kontekst.Session()), skat(kontekst.Session()), grupper(kontekst.Session())
+    {
+    }
+
+    // A piece of the printed line without a right-aligned text; the position stays.
+    void Stykke(const std::string& tekst, int x) { u.WriteLine(tekst, side, maalside, x, kol.kant[L::Ultimo]); }
+
+    // The eight amounts, the first after the label (which may be empty); the line ends.
+    // The gain taxed is held as a value of 0 or below and printed without its sign.
+    void Beloeb(const std::string& etiket, const L& linie)
+    {
+        for (int i = 0; i < L::AntalKolonner; ++i) {
+            const double v = i == L::GevinstTilBeskatning ? std::fabs(linie[i]) : linie[i];
+            const std::string tekst = (i == 0 ? etiket : std::string()) + "\t" + format.Format(v);
+            u.WriteLine(tekst, side, maalside, 0, i == L::Ultimo ? CUdskrift::kLinjeSlut : kol.kant[i]);
+        }
+    }
+
+    void Linie(long nr, const std::string& navn, const L& linie)
+    {
+        Stykke(std::to_string(nr), kol.nr);
+        Stykke(navn, kol.navn);
+        Beloeb("", linie);
+    }
+
+    // The short line above a total: from where a full amount in the first column begins
+    // to the right edge.
+    void SumStreg()
+    {
+        u.RuleSpan(side, maalside, kol.kant[L::Primo] - u.TextWidth("100.000.000,00"), kol.kant[L::Ultimo], true);
+    }
+
+    std::string GruppeNavn(long hovedgrp)
+    {
+        const CGruppe* g = grupper.Find(hovedgrp);
+        return g ? g->navn : kUdenGruppe;
+    }
+
+    bool LaesAktiv(long id, CAktiv& aktiv)
+    {
+        bool fundet = false;
+        if (aktiver.OpenSql(Sql("select * from %s where id = %d", aktiver.TableName(), id)) == 1 && !aktiver.IsEOF()) {
+            aktiver.ReadFields(aktiv);
+            fundet = true;
+        }
+        aktiver.Close();
+        return fundet;
+    }
+
+    // The asset's own line, the lines of the sub-assets its actions made up to the end of
+    // the period, and the asset's total when it has such lines. Lines of a year the asset
+    // has no tax year for are left out; they add nothing.
+    L Aktiv(CAktiv& aktiv)
+    {
+        const int aar = k.valg.aar;
+        const int md = k.firma.regnskabsmd;
+        aktiv.aktioner = aktioner.LoadForAktiv(aktiv.id);
+
+        L sum;
+        L linie;
+        if (SkatAarTilRapport(skat, aar, aktiv, md, Tilgang(aktiv, aar, md), linie)) {
+            Linie(aktiv.nr, aktiv.navn, linie);
+            sum += linie;
+        }
+        bool harUnderaktiver = false;
+        for (const CAktion& a : aktiv.aktioner) {
+            if (a.refid == CAktion::kIngenRef || !(a.tid.Dage() < k.periode.slut.Dage()))
+                continue;
+            harUnderaktiver = true;
+            CAktiv under;
+            if (LaesAktiv(a.refid, under) && SkatAarTilRapport(skat, aar, under, md, std::nullopt, linie)) {
+                Linie(aktiv.nr, a.type == CAktion::Nyanskaffelse ? " + nyanskaffelse" : " + opskrivning", linie);
+                sum += linie;
+            }
+        }
+        if (harUnderaktiver) {
+            SumStreg();
+            Linie(aktiv.nr, aktiv.navn + " ialt", sum);
+        }
+        return sum;
+    }
+
+    void GruppeSum(long hovedgrp, const L& sum)
+    {
+        SumStreg();
+        Beloeb(GruppeNavn(hovedgrp) + " ialt.............", sum);
+    }
+};
+
+std::string CSkatRapport::Titel(const CRapportKontekst& kontekst) const
+{
+    return "Skattemæssig afskrivning " + kontekst.TitelTekst();
+}
+
+CSkatRapport::Kolonner CSkatRapport::BeregnKolonner(CUdskrift& u, bool grupperet)
+{
+    Kolonner kol;
+    kol.nr = grupperet ? u.TextWidth(" ") : 0;
+    kol.navn = kol.nr + u.TextWidth("123456");
+    const int w = u.TextWidth(" 100.000.000,00");
+    const int bred = u.PrintableWidth();
+    if (bred > u.TextWidth("  123456  En traktor og en plov") + 8 * w) {
+        for (int i = 0; i < L::Ultimo; ++i)
+            kol.kant[i] = bred - (L::Ultimo - i) * w;
+    } else {
+        const int a = kol.navn + u.TextWidth("En traktor og en plov");
+        const int s = (bred - a) / 8;
+        for (int i = 0; i < L::Ultimo; ++i)
+            kol.kant[i] = a + (i + 1) * s;
+    }
+    kol.kant[L::Ultimo] = bred;
+    return kol;
+}
+
+std::vector<CAktiv> CSkatRapport::LaesHovedaktiver(const CRapportKontekst& k)
+{
+    const char* fmt = k.valg.gruppering == RapportValg::Aktiver
+                          ? "select * from %s where firmaid = %d and hovedaktiv = -1 order by nr"
+                          : "select * from %s where firmaid = %d and hovedaktiv = -1 order by hovedgrp, nr";
+    CAktivTabel tabel(k.Session());
+    std::vector<CAktiv> aktiver;
+    if (tabel.OpenSql(Sql(fmt, tabel.TableName(), k.firma.id)) == 1) {
+        while (!tabel.IsEOF()) {
+            CAktiv a;
+            tabel.ReadFields(a);
+            aktiver.push_back(std::move(a));
+            tabel.MoveNext();
+        }
+    }
+    tabel.Close();
+    return aktiver;
+}
+
+bool CSkatRapport::Valgt(const CRapportKontekst& k, const CAktiv& aktiv)
+{
+    if (k.valg.gruppering == RapportValg::Aktiver)
+        return k.AktivValgt(aktiv.id);
+    return aktiv.hovedgrp == -1 || k.HovedgruppeValgt(aktiv.hovedgrp);
+}
+
+std::optional<double> CSkatRapport::Tilgang(const CAktiv& aktiv, int aar, int regnskabsmd)
+{
+    bool harForbedring = false;
+    double forbedringer = 0.0;
+    for (const CAktion& a : aktiv.aktioner) {
+        if (a.type == CAktion::Nyanskaffelse && a.refid == CAktion::kIngenRef && a.tid.ErSat() &&
+            CSkatBeregning::Regnskabsaar(a.tid, regnskabsmd) == aar) {
+            harForbedring = true;
+            forbedringer += a.beloeb;
+        }
+    }
+    if (!harForbedring || forbedringer == 0.0)
+        return std::nullopt;
+    CSkatAar s;
+    s.aar = aar;
+    CSkatBeregning::BeregnTilgang(s, aktiv, regnskabsmd);
+    return s.til;
+}
+
+void CSkatRapport::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)
+{
+    const bool grupperet = k.valg.gruppering != RapportValg::Aktiver;
+    Koersel r(k, u, side, maalside, BeregnKolonner(u, grupperet));
+    const Kolonner& kol = r.kol;
+
+    // The column header. Its second line leaves the position where it is, so the first
+    // category heading shares that line, left of the words.
+    const char* foersteLinie[] = {"\tprimo",   "\tsalg",        "\tkøb",         "\tværdi-",
+                                  "\ttab til", "\tgevinst til", "\tafskrivning", "\tultimo"};
+    for (int i = 0; i < L::AntalKolonner; ++i)
+        u.WriteLine(foersteLinie[i], side, maalside, 0, i == L::Ultimo ? CUdskrift::kLinjeSlut : kol.kant[i]);
+    u.WriteLine("\tregulering", side, maalside, 0, kol.kant[L::Vaerdiregulering]);
+    u.WriteLine("\tfradrag", side, maalside, 0, kol.kant[L::TabTilFradrag]);
+    u.WriteLine("\tbeskatning", side, maalside, 0, kol.kant[L::GevinstTilBeskatning]);
+    std::array<int, 10> positioner{};
+    positioner[0] = kol.nr;
+    positioner[1] = kol.navn;
+    for (int i = 0; i < L::AntalKolonner; ++i)
+        positioner[static_cast<size_t>(i) + 2] = kol.kant[i];
+    u.SetHeaderColumns(6, positioner);
+
+    std::vector<CAktiv> aktiver = LaesHovedaktiver(k);
+    L ialt;
+    bool overskriftSkrevet = false;
+    for (const int kategori : {kImmateriel, kMateriel}) {
+        bool tagetNoget = false;
+        long gruppe = -1;
+        L kategoriSum;
+        L gruppeSum;
+        for (CAktiv& a : aktiver) {
+            if (r.grupper.Kategori(a) != kategori || !Valgt(k, a))
+                continue;
+            if (!tagetNoget) {
+                if (kategori == kMateriel && overskriftSkrevet)
+                    u.Advance(0.5);
+                u.WriteLine(kategori == kImmateriel ? "IMMATERIELLE AKTIVER" : "MATERIELLE AKTIVER", side, maalside, 0);
+                overskriftSkrevet = true;
+                kategoriSum.Nulstil();
+                u.Advance(0.5);
+                if (grupperet) {
+                    u.WriteLine(r.GruppeNavn(a.hovedgrp), side, maalside, 0);
+                    gruppe = a.hovedgrp;
+                    gruppeSum.Nulstil();
+                }
+                tagetNoget = true;
+            } else if (grupperet && a.hovedgrp != gruppe) {
+                r.GruppeSum(gruppe, gruppeSum);
+                gruppeSum.Nulstil();
+                u.Advance(0.25);
+                u.WriteLine(r.GruppeNavn(a.hovedgrp), side, maalside, 0);
+                gruppe = a.hovedgrp;
+            }
+            const L sum = r.Aktiv(a);
+            gruppeSum += sum;
+            kategoriSum += sum;
+            ialt += sum;
+        }
+        if (!tagetNoget)
+            continue;
+        if (grupperet)
+            r.GruppeSum(gruppe, gruppeSum);
+        u.Advance(0.5);
+        r.Beloeb(kategori == kImmateriel ? "IMMATERIELLE AKTIVER IALT" : "MATERIELLE AKTIVER IALT", kategoriSum);
+    }
+    u.Advance(1);
+    r.Beloeb("Ialt", ialt);
+}
