@@ -9,10 +9,6 @@
 #include <vector>
 
 class CAktiv;
-class CAktionTabel;
-class CAktivTabel;
-class CGruppeOpslag;
-class CSkatTabel;
 
 // Report 6, "Skattemæssig afskrivning": the tax depreciation of the company's intangible
 // and tangible assets in one fiscal year. One line per main asset with a line for each of
