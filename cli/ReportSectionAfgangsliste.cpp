@@ -1,0 +1,11 @@
+// Registers the disposals list with kvedra-cli report.
+
+#include "reports/CAfgangsliste.h"
+#include "reports/CRapportAfsnitRegister.h"
+#include "reports/RapportValg.h"
+
+#include <memory>
+
+namespace {
+RapportAfsnitRegistrar regAfgangsliste(RapportValg::Afgangsliste, [] { return std::make_unique<CAfgangsliste>(); });
+} // namespace
