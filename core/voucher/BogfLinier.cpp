@@ -1,0 +1,97 @@
+#include "BogfLinier.h"
+
+#include "CBogfKontoOpslag.h"
+#include "assets/CAktivTabel.h"
+#include "companies/CFirma.h"
+#include "companies/CFirmaTabel.h"
+#include "reports/AktivBeloeb.h"
+#include "reports/CRapportPeriode.h"
+
+#include <array>
+
+namespace {
+constexpr int kFoersteAar = 1900;
+constexpr int kSidsteAar = 2200;
+} // namespace
+
+std::vector<CAktiv> BilagsAktiver(CDbSession& session, long firmaid, const CRapportPeriode& periode, const char* orden)
+{
+    CAktivTabel tabel(session);
+    // An asset sold on the first day after the period is still held in it.
+    const std::string sql = Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)",
+                                tabel.TableName(), firmaid, DatoLiteral(periode.slut), DatoLiteral(periode.slut)) +
+                            orden;
+    std::vector<CAktiv> aktiver;
+    if (tabel.OpenSql(sql) == 1) {
+        while (!tabel.IsEOF()) {
+            CAktiv a;
+            tabel.ReadFields(a);
+            aktiver.push_back(std::move(a));
+            tabel.MoveNext();
+        }
+    }
+    tabel.Close();
+    return aktiver;
+}
+
+std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, const CRapportPeriode& periode)
+{
+    std::vector<CBogfLinie> linier;
+    CAktivTabel tabel(session);
+    CBogfKontoOpslag opslag(session, firma.id);
+    for (const CAktiv& a : BilagsAktiver(session, firma.id, periode)) {
+        const CBogfKontoOpslag::Konti konti = opslag.For(a);
+        if (!konti.HarKonto())
+            continue;
+        const AktivBeloeb b = AktivBeloeb::For(tabel.Afskrivninger(), tabel.Aktioner(), a, periode);
+        const std::array<double, 3> beloeb{b[AktivBeloeb::AaretsAfskrivning], b[AktivBeloeb::AaretsOpskrivning],
+                                           b[AktivBeloeb::AaretsNedskrivning]};
+        for (int type : {CBogfLinie::kAfskrivning, CBogfLinie::kOpskrivning, CBogfLinie::kNedskrivning}) {
+            if (beloeb[static_cast<size_t>(type)] == 0.0)
+                continue;
+            for (bool debet : {true, false}) {
+                const std::string& konto = debet ? konti.Debet(type) : konti.Kredit(type);
+                if (konto.empty())
+                    continue;
+                CBogfLinie l;
+                l.nr = static_cast<int>(a.nr);
+                l.navn = a.navn;
+                l.type = type;
+                l.beloeb = beloeb[static_cast<size_t>(type)];
+                l.konto = konto;
+                l.firmanavn = firma.navn;
+                l.debet = debet;
+                l.dato = periode.sidsteDag;
+                l.kategori = konti.kategori;
+                linier.push_back(std::move(l));
+            }
+        }
+    }
+    return linier;
+}
+
+bool BogfLinier(CDbSession& session, long firmaid, int aar, int periode, std::vector<CBogfLinie>& linier,
+                std::string& fejl)
+{
+    if (aar < kFoersteAar || aar > kSidsteAar) {
+        fejl = "Regnskabsåret " + std::to_string(aar) + " ligger ikke mellem 1900 og 2200.";
+        return false;
+    }
+    if (periode < 0 || periode >= CRapportPeriode::kAntal) {
+        fejl = "Ukendt periode " + std::to_string(periode) + " (vælg 0 til 18).";
+        return false;
+    }
+    CFirma firma;
+    CFirmaTabel firmaer(session);
+    if (!firmaer.Read(firmaid, firma)) {
+        fejl = "Firma " + std::to_string(firmaid) + " findes ikke.";
+        return false;
+    }
+    CRapportPeriode p;
+    if (!CRapportPeriode::For(aar, firma.regnskabsmd, periode, p)) {
+        fejl = "Perioden " + std::to_string(periode) + " af regnskabsåret " + std::to_string(aar) + " kan ikke dannes.";
+        return false;
+    }
+    linier = BogfLinier(session, firma, p);
+    return true;
+}

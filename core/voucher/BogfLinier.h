@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CBogfLinie.h"
+#include "assets/CAktiv.h"
+
+#include <string>
+#include <vector>
+
+class CDbSession;
+class CRapportPeriode;
+struct CFirma;
+
+// The assets the bookkeeping voucher of a period posts: every asset of the company,
+// main assets and sub-assets alike, bought before the period ends and not sold before
+// it ends. orden is appended to the statement ("" for the table's own order, or an
+// " order by ..." clause). A database failure ends the reading; what was read stays.
+std::vector<CAktiv> BilagsAktiver(CDbSession& session, long firmaid, const CRapportPeriode& periode,
+                                  const char* orden = "");
+
+// The postings of the bookkeeping voucher of a company for a period, the lines the
+// export writes: per asset its depreciation, write-ups and write-downs of the period
+// as read from the stored schedule and the actions, each as a debit line and a credit
+// line on the accounts of the asset's subgroup and group. A posting's line whose
+// account is unknown is left out; the other line of the posting is still made. Every
+// line is dated the last day of the period.
+std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, const CRapportPeriode& periode);
+
+// The same for a company id, a fiscal year and an entry of the period list (0 the
+// whole year ... 18 the last month). False, with the reason in Danish, when the
+// company or the period does not exist.
+bool BogfLinier(CDbSession& session, long firmaid, int aar, int periode, std::vector<CBogfLinie>& linier,
+                std::string& fejl);
