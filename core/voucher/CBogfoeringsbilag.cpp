@@ -1,0 +1,160 @@
+#include "CBogfoeringsbilag.h"
+
+#include "BogfLinier.h"
+#include "CBogfLinie.h"
+#include "assets/CAktivTabel.h"
+#include "assets/CBeloebFormat.h"
+#include "reports/AktivBeloeb.h"
+#include "reports/CRapportKontekst.h"
+#include "reports/CUdskrift.h"
+
+namespace {
+// By posting type: depreciation, write-up, write-down.
+const char* const kPostering[3] = {"Afskrivning", "Opskrivning", "Nedskrivning"};
+const char* const kPostPrAktiv[3] = {" - afskrivning", " - opskrivning", " - nedskrivning"};
+const char* const kIalt[3] = {"Afskrivning ialt", "Opskrivning ialt", "Nedskrivning ialt"};
+const char* const kPeriodeIalt[3] = {"Afskrivning ialt for perioden", "Opskrivning ialt for perioden",
+                                     "Nedskrivning ialt for perioden"};
+// By category.
+const char* const kKategori[3] = {"Immaterielle - ", "Materielle - ", "Finansielle - "};
+
+const int kTyper[3] = {CBogfLinie::kAfskrivning, CBogfLinie::kOpskrivning, CBogfLinie::kNedskrivning};
+
+// An asset as the voucher sees it: its accounts and its three amounts of the period.
+struct BilagsAktiv {
+    const CAktiv* aktiv = nullptr;
+    CBogfKontoOpslag::Konti konti;
+    std::array<double, 3> beloeb{};
+};
+} // namespace
+
+std::string CBogfoeringsbilag::Titel(const CRapportKontekst& kontekst) const
+{
+    return "Bogføringsbilag " + kontekst.periodeTekst;
+}
+
+void CBogfoeringsbilag::SkrivPostering(const std::string& tekst, const std::string& debet, double beloeb,
+                                       const std::string& kredit, const Kolonner& kol, CUdskrift& u, int& side,
+                                       int maalside)
+{
+    CBeloebFormat fmt;
+    u.WriteLine(tekst + "\t" + debet, side, maalside, 0, kol.d);
+    u.WriteLine("\t" + fmt.Format(beloeb), side, maalside, 0, kol.b);
+    u.WriteLine("\t" + kredit, side, maalside, 0);
+}
+
+void CBogfoeringsbilag::SkrivBlok(const Blok& blok, int kategori, bool somAktiver, const Kolonner& kol, CUdskrift& u,
+                                  int& side, int maalside)
+{
+    // The block's total of a posting is shown when it is not 0 and it has an account.
+    auto vises = [&](int type) { return blok.sum[static_cast<size_t>(type)] != 0.0 && blok.konti.KanBogfoeres(type); };
+    if (somAktiver ? !blok.HarPoster() : !(vises(0) || vises(1) || vises(2)))
+        return;
+
+    std::string overskrift = kKategori[kategori] + (blok.konti.gruppe ? blok.konti.gruppe->navn : std::string());
+    if (blok.konti.undergruppe)
+        overskrift += " - " + blok.konti.undergruppe->navn;
+    u.WriteLine(overskrift, side, maalside, 0);
+
+    CBeloebFormat fmt;
+    for (int type : kTyper) {
+        const size_t t = static_cast<size_t>(type);
+        if (somAktiver) {
+            for (const Post& p : blok.poster[t]) {
+                u.WriteLine("\t" + std::to_string(p.nr) + " ", side, maalside, 0, kol.n);
+                u.WriteLine(p.navn + kPostPrAktiv[t] + "\t" + fmt.Format(p.beloeb), side, maalside, kol.n, kol.b);
+                u.Advance(1);
+            }
+            if (vises(type)) {
+                u.Advance(0.2);
+                SkrivPostering(kIalt[t], blok.konti.Debet(type), blok.sum[t], blok.konti.Kredit(type), kol, u, side,
+                               maalside);
+            }
+        } else if (vises(type)) {
+            SkrivPostering(kPostering[t], blok.konti.Debet(type), blok.sum[t], blok.konti.Kredit(type), kol, u, side,
+                           maalside);
+        }
+    }
+    u.Advance(0.5);
+}
+
+void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)
+{
+    m_totaler = {};
+    Kolonner kol;
+    kol.n = u.TextWidth("123456");
+    kol.d = u.PrintableWidth() - u.TextWidth(" 100.000.000,00   12345");
+    kol.b = kol.d + u.TextWidth(" 100.000.000,00");
+
+    u.WriteLine("\tDebet", side, maalside, 0, kol.d);
+    u.WriteLine("\tBeløb   ", side, maalside, 0, kol.b);
+    u.WriteLine("\tKredit", side, maalside, 0);
+    u.SetHeaderColumns(1, {kol.n, kol.d, kol.b});
+
+    // Both group orders keep the assets of one group (and subgroup) together; the id
+    // keeps assets of the same group in the same order on every run.
+    const bool somAktiver = k.valg.gruppering == RapportValg::Aktiver;
+    const std::vector<CAktiv> aktiver = BilagsAktiver(
+        k.Session(), k.firma.id, k.periode, somAktiver ? " order by hovedgrp, id" : " order by hovedgrp, undergrp, id");
+
+    // Each asset's accounts and amounts are read once and serve all three categories.
+    CAktivTabel tabel(k.Session());
+    CBogfKontoOpslag opslag(k.Session(), k.firma.id);
+    std::vector<BilagsAktiv> bilag;
+    for (const CAktiv& a : aktiver) {
+        BilagsAktiv ba;
+        ba.aktiv = &a;
+        ba.konti = opslag.For(a);
+        // An asset without any account number is not on the voucher at all.
+        if (!ba.konti.HarKonto())
+            continue;
+        const AktivBeloeb b = AktivBeloeb::For(tabel.Afskrivninger(), tabel.Aktioner(), a, k.periode);
+        ba.beloeb = {b[AktivBeloeb::AaretsAfskrivning], b[AktivBeloeb::AaretsOpskrivning],
+                     b[AktivBeloeb::AaretsNedskrivning]};
+        bilag.push_back(std::move(ba));
+    }
+
+    for (int kategori = 0; kategori < 3; ++kategori) {
+        Blok blok;
+        bool aaben = false;
+        auto afslut = [&] {
+            if (!aaben)
+                return;
+            SkrivBlok(blok, kategori, somAktiver, kol, u, side, maalside);
+            for (size_t t = 0; t < 3; ++t)
+                m_totaler[t] += blok.sum[t];
+        };
+        for (const BilagsAktiv& ba : bilag) {
+            if (ba.konti.kategori != kategori)
+                continue;
+            const CAktiv& a = *ba.aktiv;
+            if (!aaben || a.hovedgrp != blok.hovedgrp || a.undergrp != blok.undergrp) {
+                afslut();
+                blok = Blok();
+                blok.hovedgrp = a.hovedgrp;
+                blok.undergrp = a.undergrp;
+                blok.konti = ba.konti;
+                aaben = true;
+            }
+            for (int type : kTyper) {
+                const size_t t = static_cast<size_t>(type);
+                blok.sum[t] += ba.beloeb[t];
+                if (somAktiver && ba.beloeb[t] != 0.0 && ba.konti.KanBogfoeres(type))
+                    blok.poster[t].push_back({a.nr, a.navn, ba.beloeb[t]});
+            }
+        }
+        afslut();
+    }
+
+    if (m_totaler[0] == 0.0 && m_totaler[1] == 0.0 && m_totaler[2] == 0.0)
+        return;
+    CBeloebFormat fmt;
+    u.Advance(0.5);
+    for (int type : kTyper) {
+        const size_t t = static_cast<size_t>(type);
+        if (m_totaler[t] == 0.0)
+            continue;
+        u.WriteLine(std::string(kPeriodeIalt[t]) + "\t" + fmt.Format(m_totaler[t]), side, maalside, 0, kol.b);
+        u.Advance(type == CBogfLinie::kNedskrivning ? 1 : 1.2);
+    }
+}
