@@ -1,0 +1,57 @@
+// kvedra-cli export: writes the bookkeeping voucher of a company and period to the
+// export file, in the layout of a settings file.
+
+#include "CliDatabase.h"
+#include "settings/CSettings.h"
+#include "voucher/BogfLinier.h"
+#include "voucher/EksporterBogfoering.h"
+#include "voucher/FastFilFindesValg.h"
+
+#include <cstdio>
+
+namespace {
+const char* kBrug = "export --company ID --year Y [--period P] --settings FIL [--out FIL] [--append]";
+
+int RunExport(CliContext& ctx)
+{
+    long firmaid = 0, aar = 0, periode = 0;
+    if (!CliLong(ctx, "--company", firmaid) || !CliLong(ctx, "--year", aar))
+        return 1;
+    if (ctx.HasOption("--period") && !CliLong(ctx, "--period", periode))
+        return 1;
+    const std::string settingsSti = ctx.Option("--settings");
+    if (settingsSti.empty())
+        return CliFejl("Mangler --settings (settings-filen med eksportformatet).");
+    if (ctx.HasOption("--out") && ctx.Option("--out").empty())
+        return CliFejl("Mangler filnavn efter --out.");
+
+    CSettings settings;
+    const CSettings::Laesning res = settings.Load(settingsSti);
+    if (res.status == CSettings::Laesning::Status::IngenFil)
+        return CliFejl("kan ikke åbne " + settingsSti + ".");
+    if (res.status != CSettings::Laesning::Status::Fuld)
+        std::fprintf(stderr, "kvedra-cli: advarsel: %s kan ikke læses til ende; resten har standardværdier.\n",
+                     settingsSti.c_str());
+    CBogfEksportLayout layout = settings.eksport;
+    if (ctx.HasOption("--out"))
+        layout.eksportfil = ctx.Option("--out");
+
+    CDbSession session(*ctx.sink);
+    if (!CliOpenDatabase(ctx, session))
+        return 1;
+    std::vector<CBogfLinie> linier;
+    std::string fejl;
+    if (!BogfLinier(session, firmaid, static_cast<int>(aar), static_cast<int>(periode), linier, fejl))
+        return CliFejl(fejl);
+    session.Close();
+
+    // An existing file is overwritten unless the lines are to be added after it.
+    FastFilFindesValg valg(ctx.HasOption("--append") ? FilFindesSvar::Tilfoej : FilFindesSvar::Overskriv);
+    if (EksporterBogfoering(linier, layout, valg, *ctx.sink) != EksportResultat::Dannet)
+        return 1;
+    std::printf("%s: %zu %s\n", layout.eksportfil.c_str(), linier.size(), linier.size() == 1 ? "linie" : "linier");
+    return 0;
+}
+
+CliRegistrar reg("export", {kBrug, "Eksporterer bogføringsbilaget for en periode til en tekstfil", RunExport});
+} // namespace
