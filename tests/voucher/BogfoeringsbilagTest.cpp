@@ -1,0 +1,162 @@
+#include "reports/ReportFixture.h"
+
+#include "assets/CAktivTabel.h"
+#include "reports/AktivBeloeb.h"
+#include "reports/CRapportKontekst.h"
+#include "reports/CTextPageDevice.h"
+#include "reports/RapportKoersel.h"
+#include "voucher/BogfLinier.h"
+#include "voucher/CBogfKontoOpslag.h"
+#include "voucher/CBogfoeringsbilag.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+// The voucher of a fixture as text pages, printed at 9:05 on 15/6 2006, and the same
+// pages printed the long way (counted, then run once per page).
+struct Udskrift {
+    std::string tekst;
+    std::string sideForSide;
+    int sider = 0;
+    std::array<double, 3> totaler{};
+};
+
+Udskrift Bogfoeringsbilag(TestDb& db, const RapportValg& valg)
+{
+    db.clock.now.tm_hour = 9;
+    db.clock.now.tm_min = 5;
+    Udskrift ud;
+    CRapportKontekst k;
+    std::string fejl;
+    EXPECT_TRUE(CRapportKontekst::Forbered(db.session, valg, k, fejl)) << fejl;
+    CBogfoeringsbilag afsnit;
+    const ReportRun run = RapportKoersel(k, afsnit);
+    const int bredde = valg.liggende ? 297 : 210;
+    const int hoejde = valg.liggende ? 210 : 297;
+    CTextPageDevice enhed(bredde, hoejde);
+    ud.sider = PrintReport(enhed, PageSetup{}, run);
+    ud.tekst = enhed.Text();
+    ud.totaler = afsnit.Totaler();
+    CTextPageDevice sideForSide(bredde, hoejde);
+    PrintReportPageByPage(sideForSide, PageSetup{}, run);
+    ud.sideForSide = sideForSide.Text();
+    return ud;
+}
+
+RapportValg Valg(int periode, int gruppering)
+{
+    RapportValg valg;
+    valg.firmaid = 1;
+    valg.rapport = RapportValg::Bogfoeringsbilag;
+    valg.aar = 2006;
+    valg.periode = periode;
+    valg.gruppering = gruppering;
+    return valg;
+}
+
+struct GoldenCase {
+    const char* navn; // folder with expected.txt
+    int periode;
+    int gruppering;
+    bool liggende;
+    int sider;
+};
+
+class BogfoeringsbilagGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(BogfoeringsbilagGoldenTest, MatchesGoldenText)
+{
+    const GoldenCase& c = GetParam();
+    TestDb db;
+    LoadReportFixture(db, "voucher_assets");
+    RapportValg valg = Valg(c.periode, c.gruppering);
+    valg.liggende = c.liggende;
+    const Udskrift u = Bogfoeringsbilag(db, valg);
+    EXPECT_EQ(u.sider, c.sider);
+    EXPECT_EQ(u.sideForSide, u.tekst) << "every run of the print cycle must write the same lines";
+
+    const std::string folder = ReportCaseFolder(c.navn);
+    const std::string expectedPath = folder + "/expected.txt";
+    if (std::getenv("KVEDRA_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(folder);
+        WriteFile(expectedPath, u.tekst);
+        GTEST_SKIP() << "wrote " << expectedPath;
+    }
+    const std::string expected = ReadFile(expectedPath);
+    if (u.tekst != expected) {
+        const std::string actualPath = "/tmp/kvedra-" + std::string(c.navn) + ".actual.txt";
+        WriteFile(actualPath, u.tekst);
+        ADD_FAILURE() << "The text output differs from " << expectedPath << ".\n"
+                      << "Compare: diff " << expectedPath << " " << actualPath << "\n"
+                      << "If the new output is right after a human check, regenerate with:\n"
+                      << "  KVEDRA_UPDATE_GOLDEN=1 ctest --test-dir <build dir> -R 'BogfoeringsbilagGoldenTest.*"
+                      << c.navn << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Voucher, BogfoeringsbilagGoldenTest,
+                         ::testing::Values(
+                             // By assets: every asset's amounts in its block with the block's totals; Personbiler
+                             // comes twice because Lastbiler and the deleted subgroup lie between its assets.
+                             GoldenCase{"voucher_assets", 0, RapportValg::Aktiver, false, 1},
+                             // By groups: the totals of each block only.
+                             GoldenCase{"voucher_groups", 0, RapportValg::Grupper, false, 1},
+                             // The second half-year on landscape pages: the column header starts the second page.
+                             GoldenCase{"voucher_landscape_pages", 2, RapportValg::Aktiver, true, 2}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.navn); });
+
+// The period's totals are the depreciation, write-ups and write-downs of every asset with at
+// least one account number, whatever the grouping and the period.
+TEST(Bogfoeringsbilag, PeriodTotalsAreTheSumsOfTheAssetsPeriodAmounts)
+{
+    TestDb db;
+    LoadReportFixture(db, "voucher_assets");
+    for (int periode : {CRapportPeriode::kHeleAaret, 2, CRapportPeriode::kFoersteKvartal, 11}) {
+        CRapportPeriode p;
+        ASSERT_TRUE(CRapportPeriode::For(2006, 0, periode, p));
+        CAktivTabel tabel(db.session);
+        CBogfKontoOpslag opslag(db.session, 1);
+        AktivBeloeb sum;
+        for (const CAktiv& a : BilagsAktiver(db.session, 1, p))
+            if (opslag.For(a).HarKonto())
+                AktivBeloeb::LaegTil(tabel.Afskrivninger(), tabel.Aktioner(), a, p, sum);
+        const std::array<double, 3> forventet{sum[AktivBeloeb::AaretsAfskrivning], sum[AktivBeloeb::AaretsOpskrivning],
+                                              sum[AktivBeloeb::AaretsNedskrivning]};
+        for (int gruppering : {0, 1, 2})
+            EXPECT_EQ(Bogfoeringsbilag(db, Valg(periode, gruppering)).totaler, forventet)
+                << "period " << periode << ", grouping " << gruppering;
+    }
+    // By hand for the whole year: the Grund's write-up has no account and stays out.
+    EXPECT_EQ(Bogfoeringsbilag(db, Valg(0, 0)).totaler, (std::array<double, 3>{47100, 16000, 7000}));
+}
+
+TEST(Bogfoeringsbilag, GroupsAndSubgroupsGiveTheSameVoucherAsGroups)
+{
+    TestDb db;
+    LoadReportFixture(db, "voucher_assets");
+    EXPECT_EQ(Bogfoeringsbilag(db, Valg(0, RapportValg::GrupperOgUndergrupper)).tekst,
+              Bogfoeringsbilag(db, Valg(0, RapportValg::Grupper)).tekst);
+}
+
+// A company without assets, or a period without amounts, gives the title, the header line
+// and the column header, and no totals.
+TEST(Bogfoeringsbilag, NothingToPostGivesOnlyTheHeadings)
+{
+    TestDb db;
+    LoadReportFixture(db, "voucher_assets");
+    RapportValg valg = Valg(0, RapportValg::Aktiver);
+    valg.aar = 1999;
+    const Udskrift u = Bogfoeringsbilag(db, valg);
+    EXPECT_EQ(u.sider, 1);
+    EXPECT_NE(u.tekst.find("Bogføringsbilag for 1999"), std::string::npos) << u.tekst;
+    EXPECT_NE(u.tekst.find("Debet"), std::string::npos);
+    EXPECT_EQ(u.tekst.find("ialt"), std::string::npos) << u.tekst;
+    EXPECT_EQ(u.tekst.find(" - "), std::string::npos) << u.tekst;
+}
+} // namespace
