@@ -1,0 +1,230 @@
+#include "UiFixture.h"
+
+#include "app/CChildFrame.h"
+#include "app/CDatafilerDlg.h"
+#include "app/CHjaelp.h"
+#include "app/COpstartFejlDlg.h"
+#include "app/CSingleInstanceGuard.h"
+#include "assets/CHovedView.h"
+#include "companies/CVirkView.h"
+#include "storage/CDatabaseStart.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using ShellTest = UiFixture;
+
+TEST_F(ShellTest, CompanyListStaysWhileAloneAndComesBackWhenTheLastOtherWindowCloses)
+{
+    const long id = NytFirma("Firma", 1);
+    Start();
+    CChildFrame* liste = frame->RammeFor(frame->Virksomhedsliste());
+    liste->close();
+    Pump();
+    EXPECT_NE(frame->Virksomhedsliste(), nullptr);
+
+    frame->Doc().SetNavigation(id, -1);
+    frame->OpenWindow(kAktivVindue);
+    frame->CloseWindow(kVirksomhedsliste);
+    Pump();
+    EXPECT_EQ(frame->Virksomhedsliste(), nullptr);
+    EXPECT_EQ(frame->CountWindows(), 1);
+
+    EXPECT_TRUE(frame->CloseWindow(kAktivVindue));
+    Pump();
+    EXPECT_NE(frame->Virksomhedsliste(), nullptr);
+    EXPECT_EQ(frame->AktivVindue(), nullptr);
+    EXPECT_EQ(frame->CountWindows(), 1);
+}
+
+TEST_F(ShellTest, OpeningAnOpenKindBringsItForwardWithoutASecondWindow)
+{
+    const long id = NytFirma("Firma", 1);
+    Start();
+    frame->Doc().SetNavigation(id, -1);
+    CDokumentView* a = frame->OpenWindow(kAktivVindue);
+    frame->OpenWindow(kVirksomhedsliste);
+    EXPECT_EQ(frame->OpenWindow(kAktivVindue), a);
+    EXPECT_EQ(frame->CountWindows(), 2);
+    // The reports window comes with the reports.
+    EXPECT_EQ(frame->OpenWindow(kUdskriftVindue), nullptr);
+}
+
+TEST_F(ShellTest, CommandsDoNothingWithoutCompaniesOrAssets)
+{
+    Start();
+    frame->Handling("aktiver")->trigger();
+    frame->Handling("udskrifter")->trigger();
+    EXPECT_EQ(frame->CountWindows(), 1);
+
+    NytFirma("Uden aktiver", 0);
+    frame->Handling("aktiver")->trigger();
+    EXPECT_EQ(frame->AktivVindue(), nullptr);
+
+    const long id = NytFirma("Med aktiver", 1);
+    frame->Doc().SetNavigation(id, -1);
+    frame->OpenWindow(kFirmaVindue);
+    frame->Handling("aktiver")->trigger();
+    Pump();
+    ASSERT_NE(frame->AktivVindue(), nullptr);
+    EXPECT_EQ(frame->AktivVindue()->FirmaId(), id);
+}
+
+TEST_F(ShellTest, MenusCarryTheirTextsAndAccelerators)
+{
+    struct Raekke {
+        const char* navn;
+        const char* tekst;
+        QKeySequence tast;
+        const char* status;
+    };
+    const Raekke raekker[] = {
+        {"virksomhedsliste", "&Virksomhedslisten...\tAlt + 2", QKeySequence(Qt::ALT | Qt::Key_2), "Virksomhedslisten"},
+        {"aktiver", "&Aktiver...\tAlt + 3", QKeySequence(Qt::ALT | Qt::Key_3), "Gå til aktiver"},
+        {"udskrifter", "&Udskrifter...\tAlt + 1", QKeySequence(Qt::ALT | Qt::Key_1), "Udskrifter"},
+        {"udskriv", "Udskriv...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P), "Udskriv på printer"},
+        {"afslut", "&Afslut", QKeySequence(), "Afslut programmet"},
+        {"arrangerikoner", "Arranger &ikoner", QKeySequence(), "Arranger ikoner i bunden af vinduet"},
+        {"omkvedra", "&Om Kvedra...", QKeySequence(), "Vis information om Kvedra"},
+    };
+    for (const Raekke& r : raekker) {
+        SCOPED_TRACE(r.navn);
+        QAction* a = frame->Handling(r.navn);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromUtf8(r.tekst));
+        EXPECT_EQ(a->shortcut(), r.tast);
+        EXPECT_EQ(a->statusTip(), QString::fromUtf8(r.status));
+    }
+    EXPECT_EQ(frame->Handling("omkvedra")->toolTip(), "Om Kvedra");
+    EXPECT_EQ(frame->windowTitle(), "Kvedra 1.1");
+    const QList<QAction*> knapper = frame->Vaerktoejslinje()->actions();
+    ASSERT_EQ(knapper.size(), 3);
+    EXPECT_EQ(knapper[0]->objectName(), "virksomhedsliste");
+    EXPECT_EQ(knapper[1]->objectName(), "aktiver");
+    EXPECT_EQ(knapper[2]->objectName(), "udskrifter");
+}
+
+TEST(ShellPlacementTest, WithoutStoredPlacementTheWindowIsCentredAtFiveSixths)
+{
+    CSettings s;
+    EXPECT_EQ(CMainFrame::StartPlacering(s, QRect(0, 0, 1280, 1024)), QRect(107, 85, 1066, 853));
+    s.vinduesX = 5;
+    s.vinduesY = 6;
+    s.vinduesBredde = 700;
+    s.vinduesHoejde = 500;
+    EXPECT_EQ(CMainFrame::StartPlacering(s, QRect(0, 0, 1280, 1024)), QRect(5, 6, 700, 500));
+    // A window closed maximised starts maximised, so the stored rectangle is not used.
+    s.maksimeret = true;
+    EXPECT_EQ(CMainFrame::StartPlacering(s, QRect(0, 0, 1280, 1024)), QRect(107, 85, 1066, 853));
+}
+
+TEST_F(ShellTest, ClosingSavesMovedPlacementAndHiddenToolbarOnce)
+{
+    Start();
+    frame->Handling("vaerktoejslinje")->setChecked(true);
+    frame->Handling("statuslinje")->setChecked(false);
+    frame->Handling("vaerktoejslinje")->trigger();
+    EXPECT_FALSE(frame->Vaerktoejslinje()->isVisible());
+    frame->move(40, 30);
+    frame->close();
+    Pump();
+
+    CSettings laest;
+    ASSERT_EQ(laest.Load(db.dir.File("settings.dat")).status, CSettings::Laesning::Status::Fuld);
+    EXPECT_FALSE(laest.vaerktoejslinje);
+    EXPECT_FALSE(laest.statuslinje);
+    EXPECT_FALSE(laest.maksimeret);
+    EXPECT_EQ(laest.vinduesX, frame->frameGeometry().x());
+    EXPECT_EQ(laest.vinduesBredde, frame->frameGeometry().width());
+
+    // Nothing changed: nothing is written.
+    std::remove(db.dir.File("settings.dat").c_str());
+    EXPECT_FALSE(frame->GemPlacering());
+    EXPECT_TRUE(ReadFile(db.dir.File("settings.dat")).empty());
+}
+
+TEST_F(ShellTest, F1OpensTheTopicOfTheFocusedControlOrWindow)
+{
+    NytFirma("Firma", 0);
+    Start();
+    CVirkView* liste = frame->Virksomhedsliste();
+    EXPECT_EQ(CHjaelp::EmneFor(liste->Liste()), "virk-1001");
+    EXPECT_EQ(CHjaelp::EmneFor(liste->SletKnap()), "virk-1005");
+    EXPECT_EQ(CHjaelp::EmneFor(liste), "vindue-1");
+    frame->OnHjaelp();
+    ASSERT_NE(CHjaelp::Aaben(), nullptr);
+    EXPECT_TRUE(CHjaelp::Aaben()->VistAnker().startsWith("v"));
+    CHjaelp::Aaben()->close();
+}
+
+TEST(SingleInstanceTest, SecondCopyHandsOverToTheFirst)
+{
+    TempDir dir;
+    const QString navn = QStringLiteral("kvedra-test-%1").arg(QCoreApplication::applicationPid());
+    CSingleInstanceGuard foerste(navn, QString::fromStdString(dir.Path()));
+    ASSERT_TRUE(foerste.Start());
+    QSignalSpy spy(&foerste, &CSingleInstanceGuard::aktiveringOensket);
+    {
+        CSingleInstanceGuard anden(navn, QString::fromStdString(dir.Path()));
+        EXPECT_FALSE(anden.Start());
+    }
+    EXPECT_TRUE(spy.count() > 0 || spy.wait(3000));
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(SingleInstanceTest, NameDependsOnTheFolder)
+{
+    EXPECT_EQ(CSingleInstanceGuard::NavnFor("/opt/a/"), CSingleInstanceGuard::NavnFor("/opt/a"));
+    EXPECT_NE(CSingleInstanceGuard::NavnFor("/opt/a/"), CSingleInstanceGuard::NavnFor("/opt/b/"));
+}
+
+TEST(StartupDialogTest, CheckBoxFollowsTheMarkerAndOkWritesItBack)
+{
+    TempDir dir;
+    const QString katalog = QString::fromStdString(dir.Path() + "/");
+    {
+        COpstartFejlDlg dlg("Programmet kan ikke startes!", katalog);
+        EXPECT_EQ(dlg.windowTitle(), "Fejl ved opstart af programmet");
+        EXPECT_EQ(dlg.findChild<QLabel*>("besked")->text(), "Programmet kan ikke startes!");
+        EXPECT_FALSE(dlg.Jet4Afkrydsning()->isChecked());
+        dlg.Jet4Afkrydsning()->setChecked(true);
+        dlg.accept();
+    }
+    EXPECT_EQ(ReadFile(dir.File("jet4.txt")), " ");
+    {
+        COpstartFejlDlg dlg("x", katalog);
+        EXPECT_TRUE(dlg.Jet4Afkrydsning()->isChecked());
+        dlg.Jet4Afkrydsning()->setChecked(false);
+        dlg.accept();
+    }
+    EXPECT_FALSE(CDatabaseStart::MarkerExists(dir.Path()));
+}
+
+TEST(ModuleFolderTest, ReadOnlyProgramFolderFallsBackToTheUserFolderAndDialogSaysSo)
+{
+    TempDir bruger;
+    const QString brugerKatalog = QString::fromStdString(bruger.File("data"));
+    const CModulKatalog k = CModulKatalog::Find(QStringLiteral("/proc"), brugerKatalog);
+    EXPECT_TRUE(k.brugerKatalog);
+    EXPECT_EQ(k.sti, brugerKatalog + "/");
+    EXPECT_EQ(k.programKatalog, "/proc/");
+
+    CDatafilerDlg dlg(k);
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("programkatalog")->text(), brugerKatalog);
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("database")->text(), brugerKatalog + "/ravnik.mdb");
+    EXPECT_NE(dlg.findChild<QLabel*>("brugerkatalog"), nullptr);
+
+    const CModulKatalog egen = CModulKatalog::Find(QString::fromStdString(bruger.Path()), brugerKatalog);
+    EXPECT_FALSE(egen.brugerKatalog);
+    CDatafilerDlg egenDlg(egen);
+    EXPECT_EQ(egenDlg.findChild<QLabel*>("brugerkatalog"), nullptr);
+}

@@ -1,0 +1,51 @@
+#include "CDatafilerDlg.h"
+
+#include "CModulKatalog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+QLineEdit* Felt(const QString& tekst, const char* navn, QWidget* parent)
+{
+    auto* e = new QLineEdit(tekst, parent);
+    e->setReadOnly(true);
+    e->setObjectName(QString::fromLatin1(navn));
+    e->setMinimumWidth(420);
+    e->setCursorPosition(0);
+    return e;
+}
+} // namespace
+
+CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Datafiler"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Programkatalog"), Felt(katalog.UdenSkraastreg(), "programkatalog", this));
+    form->addRow(QStringLiteral("Access database"), Felt(katalog.sti + QStringLiteral("ravnik.mdb"), "database", this));
+    form->addRow(QStringLiteral("Fil med indstillinger"),
+                 Felt(katalog.sti + QStringLiteral("settings.dat"), "indstillinger", this));
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    if (katalog.brugerKatalog) {
+        // A program installed where the user may not write keeps its files in
+        // the user's own data folder; the user should know where they are.
+        auto* note = new QLabel(QStringLiteral("Programmets eget katalog (%1) kan ikke skrives i. Databasen og "
+                                               "indstillingerne ligger derfor i brugerens datakatalog ovenfor.")
+                                    .arg(katalog.programKatalog),
+                                this);
+        note->setObjectName(QStringLiteral("brugerkatalog"));
+        note->setWordWrap(true);
+        lay->addWidget(note);
+    }
+    auto* knapper = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(knapper, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    lay->addWidget(knapper);
+    setFixedSize(sizeHint());
+}

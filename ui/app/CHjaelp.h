@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class QTextBrowser;
+
+// The program's help: one document of topics, shown in a help window that
+// opens at the topic of the control or window F1 was pressed in.
+class CHjaelp : public QDialog {
+    Q_OBJECT
+public:
+    struct Emne {
+        const char* anker;
+        const char* titel;
+        const char* tekst; // HTML
+    };
+    static const std::vector<Emne>& Emner();
+    static bool FindesEmne(const QString& anker);
+    // The whole help document as HTML.
+    static QString Dokument();
+
+    // The topic for a widget: its own "hjaelpEmne" property or the nearest
+    // parent's; "indhold" when none has one.
+    static QString EmneFor(const QWidget* w);
+    // Opens (or brings forward) the help window at a topic, over the window w.
+    static void Vis(QWidget* over, const QString& anker);
+    // Sets the topic property on a widget.
+    static void SaetEmne(QWidget* w, const QString& anker);
+
+    // The help window's text, for tests.
+    static CHjaelp* Aaben();
+    QString VistAnker() const { return m_anker; }
+
+private:
+    explicit CHjaelp(QWidget* parent);
+    void GaaTil(const QString& anker);
+
+    QTextBrowser* m_tekst = nullptr;
+    QString m_anker;
+};

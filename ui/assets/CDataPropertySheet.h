@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTabWidget>
+
+class CMainFrame;
+class CStamdataDlg;
+
+// The property sheet inside the asset window: the pages that show one asset.
+// The master-data page "Aktiv" is the first; the depreciation and tax pages
+// join it in the same sheet.
+class CDataPropertySheet : public QTabWidget {
+    Q_OBJECT
+public:
+    CDataPropertySheet(CMainFrame& frame, QWidget* parent = nullptr);
+
+    CStamdataDlg* Stamdata() const { return m_stamdata; }
+
+private:
+    CStamdataDlg* m_stamdata = nullptr;
+};

@@ -1,0 +1,199 @@
+#include "CHovedView.h"
+
+#include "CDataPropertySheet.h"
+#include "CStamdataDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CHjaelp.h"
+#include "app/CMainFrame.h"
+#include "assets/CAktivListe.h"
+#include "companies/CFirmaView.h"
+#include "companies/CVirkView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString Indgang(long nr, const QString& navn)
+{
+    return QStringLiteral("%1 %2").arg(nr).arg(navn);
+}
+} // namespace
+
+CHovedView::CHovedView(CMainFrame& frame, QWidget* parent)
+    : CDokumentView(frame, parent), m_firmaer(frame.Session()), m_aktiver(frame.Session())
+{
+    CHjaelp::SaetEmne(this, QStringLiteral("vindue-3"));
+    m_firmaId = frame.Doc().firmaId;
+    const long oensket = frame.Doc().aktivId;
+
+    m_liste = new QComboBox(this);
+    m_liste->setObjectName(QStringLiteral("aktiv"));
+    m_liste->setMinimumContentsLength(36);
+    m_liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* listeLabel = new QLabel(QStringLiteral("&Aktiv"), this);
+    listeLabel->setBuddy(m_liste);
+    m_nyt = new QPushButton(QStringLiteral("&Nyt aktiv"), this);
+    m_nyt->setObjectName(QStringLiteral("nytaktiv"));
+    m_slet = new QPushButton(QStringLiteral("&Slet aktiv"), this);
+    m_slet->setObjectName(QStringLiteral("sletaktiv"));
+    m_luk = new QPushButton(QStringLiteral("&Luk vindue"), this);
+    m_luk->setObjectName(QStringLiteral("lukvindue"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(listeLabel);
+    top->addWidget(m_liste, 1);
+    top->addSpacing(12);
+    top->addWidget(m_nyt);
+    top->addWidget(m_slet);
+    top->addSpacing(12);
+    top->addWidget(m_luk);
+
+    m_sheet = new CDataPropertySheet(frame, this);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(m_sheet, 1);
+
+    for (const CAktivRaekke& a : CAktivListe::HovedAktiver(m_aktiver, m_firmaId)) {
+        m_liste->addItem(Indgang(a.nr, QString::fromStdString(a.navn)));
+        m_ids.push_back(a.id);
+    }
+    int valgt = static_cast<int>(m_ids.size()) - 1;
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        if (m_ids[i] == oensket)
+            valgt = static_cast<int>(i);
+    m_sheet->setCurrentIndex(0);
+    VaelgIndgang(valgt);
+    IndlaesValgt();
+
+    connect(m_liste, &QComboBox::activated, this, [this] { OnValgSkiftet(); });
+    connect(m_nyt, &QPushButton::clicked, this, &CHovedView::OnNytAktiv);
+    connect(m_slet, &QPushButton::clicked, this, &CHovedView::OnSletAktiv);
+    connect(m_luk, &QPushButton::clicked, this, [this] {
+        if (CChildFrame* ramme = Frame().RammeFor(this))
+            ramme->close();
+    });
+    connect(Stamdata(), &CStamdataDlg::nrNavnAendret, this, &CHovedView::OmdoebIndgang);
+    // Coming back to the master data shows what the other pages changed.
+    connect(m_sheet, &QTabWidget::currentChanged, this, [this](int side) {
+        if (side == 0 && Stamdata()->Indlaest()) {
+            GemAktiv();
+            IndlaesValgt();
+        }
+    });
+}
+
+CStamdataDlg* CHovedView::Stamdata() const
+{
+    return m_sheet->Stamdata();
+}
+
+QString CHovedView::Titel() const
+{
+    CFirma firma;
+    if (!const_cast<CFirmaTabel&>(m_firmaer).Read(m_firmaId, firma))
+        return QStringLiteral("Aktiv i ");
+    return QStringLiteral("Aktiv i ") + QString::fromStdString(firma.navn);
+}
+
+void CHovedView::VaelgIndgang(int i)
+{
+    m_liste->setCurrentIndex(i);
+}
+
+void CHovedView::GemAktiv()
+{
+    if (m_aktivId == -1)
+        return;
+    Stamdata()->SamlIAktiv(m_arbejde);
+    if (!m_arbejde.Same(m_indlaest)) {
+        m_aktiver.Store(m_arbejde, false);
+        m_indlaest = m_arbejde;
+    }
+}
+
+void CHovedView::IndlaesValgt()
+{
+    const int i = m_liste->currentIndex();
+    m_aktivId = -1;
+    if (i < 0 || i >= static_cast<int>(m_ids.size()))
+        return;
+    CAktiv aktiv;
+    if (!m_aktiver.Load(m_ids[i], aktiv))
+        return;
+    m_indlaest = aktiv;
+    m_arbejde = m_indlaest;
+    m_aktivId = m_ids[i];
+    Stamdata()->FyldFraAktiv(m_arbejde);
+}
+
+void CHovedView::OmdoebIndgang(long nr, const QString& navn)
+{
+    const int i = m_liste->currentIndex();
+    if (i >= 0)
+        m_liste->setItemText(i, Indgang(nr, navn));
+}
+
+void CHovedView::OnValgSkiftet()
+{
+    GemAktiv();
+    IndlaesValgt();
+}
+
+void CHovedView::OnNytAktiv()
+{
+    GemAktiv();
+    CAktivRaekke ny;
+    if (!CAktivListe::OpretNyt(m_aktiver, m_firmaId, ny))
+        return;
+    if (CVirkView* liste = Frame().Virksomhedsliste())
+        liste->SetAssetCount(m_firmaId, static_cast<long>(m_ids.size()) + 1);
+    if (CFirmaView* firma = Frame().FirmaVindue())
+        firma->AddAsset(m_firmaId, ny.id, ny.nr, ny.navn);
+    m_liste->addItem(Indgang(ny.nr, QString::fromStdString(ny.navn)));
+    m_ids.push_back(ny.id);
+    VaelgIndgang(m_liste->count() - 1);
+    IndlaesValgt();
+}
+
+void CHovedView::OnSletAktiv()
+{
+    const int i = m_liste->currentIndex();
+    if (m_aktivId == -1 || i < 0)
+        return;
+    const std::string tekst = m_liste->itemText(i).toStdString();
+    if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + tekst + " ?", Buttons::OkCancel) != Answer::Ok)
+        return;
+    const long slettet = m_aktivId;
+    m_aktiver.DeleteAktiv(slettet);
+    m_liste->removeItem(i);
+    m_ids.erase(m_ids.begin() + i);
+    if (CVirkView* liste = Frame().Virksomhedsliste())
+        liste->SetAssetCount(m_firmaId, static_cast<long>(m_ids.size()));
+    if (CFirmaView* firma = Frame().FirmaVindue())
+        firma->RemoveAsset(m_firmaId, slettet);
+    if (!m_ids.empty()) {
+        VaelgIndgang(static_cast<int>(m_ids.size()) - 1);
+        IndlaesValgt();
+        return;
+    }
+    // Nothing is left to show, and nothing must be stored when the window closes.
+    m_aktivId = -1;
+    if (CChildFrame* ramme = Frame().RammeFor(this))
+        ramme->close();
+}
+
+void CHovedView::AktivSlettet(long firmaId, long aktivId)
+{
+    if (firmaId != m_firmaId || aktivId == m_aktivId)
+        return;
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (m_ids[i] == aktivId) {
+            m_liste->removeItem(static_cast<int>(i));
+            m_ids.erase(m_ids.begin() + static_cast<long>(i));
+            return;
+        }
+    }
+}

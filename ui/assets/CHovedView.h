@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/CDokumentView.h"
+#include "assets/CAktiv.h"
+#include "assets/CAktivTabel.h"
+#include "companies/CFirmaTabel.h"
+
+#include <vector>
+
+class CDataPropertySheet;
+class CStamdataDlg;
+class QComboBox;
+class QPushButton;
+
+// The asset window "Aktiv i <company>": one of the company's assets at a time
+// in the property sheet's pages. It writes the asset back whenever the user
+// leaves it: another asset, a new one, another window, or closing.
+class CHovedView : public CDokumentView {
+    Q_OBJECT
+public:
+    explicit CHovedView(CMainFrame& frame, QWidget* parent = nullptr);
+
+    int Kind() const override { return kAktivVindue; }
+    QString Titel() const override;
+    void Deaktiveret() override { GemAktiv(); }
+    void Gem() override { GemAktiv(); }
+
+    long FirmaId() const { return m_firmaId; }
+    // The asset shown, -1 when none.
+    long AktivId() const { return m_aktivId; }
+
+    // Collects the pages into the working copy and stores it when it differs
+    // from the asset as loaded.
+    void GemAktiv();
+    // Loads the asset of the selected entry into the pages.
+    void IndlaesValgt();
+    // The selected entry becomes "<number> <name>".
+    void OmdoebIndgang(long nr, const QString& navn);
+    // Another window deleted an asset of this company: its entry goes.
+    void AktivSlettet(long firmaId, long aktivId);
+
+    // Buttons and list.
+    void OnNytAktiv();
+    void OnSletAktiv();
+    void OnValgSkiftet();
+
+    QComboBox* AktivListe() const { return m_liste; }
+    CStamdataDlg* Stamdata() const;
+    CDataPropertySheet* Sheet() const { return m_sheet; }
+    const CAktiv& Indlaest() const { return m_indlaest; }
+
+private:
+    void VaelgIndgang(int i);
+
+    long m_firmaId = -1;
+    long m_aktivId = -1;
+    std::vector<long> m_ids;
+    CAktiv m_indlaest;
+    CAktiv m_arbejde;
+    CFirmaTabel m_firmaer;
+    CAktivTabel m_aktiver;
+
+    QComboBox* m_liste = nullptr;
+    CDataPropertySheet* m_sheet = nullptr;
+    QPushButton* m_luk = nullptr;
+    QPushButton* m_nyt = nullptr;
+    QPushButton* m_slet = nullptr;
+};

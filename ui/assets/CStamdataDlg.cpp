@@ -1,0 +1,447 @@
+#include "CStamdataDlg.h"
+
+#include "app/CMainFrame.h"
+#include "assets/CBeloebFormat.h"
+#include "assets/OpsamlStamdata.h"
+#include "base/CDatoFelt.h"
+#include "base/CFeltEdit.h"
+#include "companies/CFirmaView.h"
+#include "companies/CGruppeDlg.h"
+#include "storage/CDbSession.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+QString Beloeb(double v)
+{
+    return QString::fromStdString(FormatBeloeb(v));
+}
+
+double LaesBeloeb(const CFeltEdit* felt)
+{
+    return ParseBeloeb(felt->text().toStdString());
+}
+
+QString KategoriPrefiks(long type)
+{
+    return QString::fromUtf8(KategoriNavn(static_cast<int>(type))) + QStringLiteral(":  ");
+}
+} // namespace
+
+CStamdataDlg::CStamdataDlg(CMainFrame& frame, QWidget* parent)
+    : QWidget(parent), m_frame(frame), m_grupper(frame.Session()), m_aktiver(frame.Session()),
+      m_firmaer(frame.Session())
+{
+    auto felt = [this](const char* navn) {
+        auto* e = new CFeltEdit(this);
+        e->setObjectName(QString::fromLatin1(navn));
+        return e;
+    };
+    auto beloebFelt = [&](const char* navn) {
+        CFeltEdit* e = felt(navn);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    m_nr = felt("nr");
+    m_nr->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_nr));
+    m_nr->setAlignment(Qt::AlignRight);
+    m_navn = felt("navn");
+    m_navn->setMaxLength(255);
+    m_koebt = new CDatoFelt(false, this);
+    m_koebt->setObjectName(QStringLiteral("koebt"));
+    m_solgt = new CDatoFelt(true, this);
+    m_solgt->setObjectName(QStringLiteral("solgt"));
+    m_koebtaf = felt("koebtaf");
+    m_koebtaf->setMaxLength(255);
+    m_solgttil = felt("solgttil");
+    m_solgttil->setMaxLength(255);
+    m_fkoebt = beloebFelt("fkoebt");
+    m_fsolgt = beloebFelt("fsolgt");
+    m_scrap = beloebFelt("scrap");
+    m_ejafskriv = beloebFelt("ejafskriv");
+    m_filnavn = felt("filnavn");
+    m_filnavn->setMaxLength(255);
+    m_browse = new QPushButton(QStringLiteral("..."), this);
+    m_browse->setObjectName(QStringLiteral("browse"));
+    m_browse->setFixedWidth(32);
+    m_bilag = felt("bilag");
+    m_bilag->setMaxLength(70);
+    m_moms = new QCheckBox(QStringLiteral("Afløftet moms"), this);
+    m_moms->setObjectName(QStringLiteral("moms"));
+    m_bemaerk = new QPlainTextEdit(this);
+    m_bemaerk->setObjectName(QStringLiteral("bemaerk"));
+    m_bemaerk->setTabChangesFocus(true);
+    m_bemaerk->setFixedHeight(54);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+    auto raekke = [&](int r, int kol, const QString& label, QWidget* w) {
+        auto* l = new QLabel(label, this);
+        l->setBuddy(w);
+        grid->addWidget(l, r, kol);
+        grid->addWidget(w, r, kol + 1);
+    };
+    raekke(0, 0, QStringLiteral("Aktivets nr"), m_nr);
+    raekke(0, 2, QStringLiteral("Navn"), m_navn);
+    raekke(1, 0, QStringLiteral("Købsdato"), m_koebt);
+    raekke(1, 2, QStringLiteral("Salgsdato"), m_solgt);
+    raekke(2, 0, QStringLiteral("Købt af"), m_koebtaf);
+    raekke(2, 2, QStringLiteral("Solgt til"), m_solgttil);
+    raekke(3, 0, QStringLiteral("Købspris"), m_fkoebt);
+    raekke(3, 2, QStringLiteral("Salgspris"), m_fsolgt);
+    raekke(4, 0, QStringLiteral("Scrapværdi"), m_scrap);
+    raekke(4, 2, QStringLiteral("Ikke afskrivningsberettiget"), m_ejafskriv);
+    raekke(5, 0, QStringLiteral("Bilagsnummer"), m_bilag);
+    grid->addWidget(m_moms, 5, 3);
+    auto* bemLabel = new QLabel(QStringLiteral("Bemærkning"), this);
+    bemLabel->setBuddy(m_bemaerk);
+    grid->addWidget(bemLabel, 6, 0, Qt::AlignTop);
+    grid->addWidget(m_bemaerk, 6, 1, 1, 3);
+    auto* filLabel = new QLabel(QStringLiteral("Filnavn på dokument (henvisning til excel-regneark, word-fil etc. med "
+                                               "information om aktivet, såsom tidl. afskrivning). Filen bruges ikke "
+                                               "af Kvedraet"),
+                                this);
+    filLabel->setWordWrap(true);
+    filLabel->setBuddy(m_filnavn);
+    grid->addWidget(filLabel, 7, 0, 1, 4);
+    auto* filRaekke = new QHBoxLayout;
+    filRaekke->addWidget(m_filnavn, 1);
+    filRaekke->addWidget(m_browse);
+    grid->addLayout(filRaekke, 8, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(3, 190);
+
+    // Category, group and subgroup.
+    auto* hovedgruppe = new QGroupBox(QStringLiteral("Hovedgruppe"), this);
+    auto* katRaekke = new QHBoxLayout;
+    const char* katNavne[3] = {"Immateriel", "Materiel", "Finansiel"};
+    for (int k = 0; k < 3; ++k) {
+        m_kategori[k] = new QPushButton(QString::fromUtf8(katNavne[k]), hovedgruppe);
+        m_kategori[k]->setObjectName(QStringLiteral("kategori%1").arg(k));
+        m_kategori[k]->setCheckable(true);
+        katRaekke->addWidget(m_kategori[k]);
+        connect(m_kategori[k], &QPushButton::clicked, this, [this, k] { OnKategori(k); });
+    }
+    katRaekke->addStretch(1);
+    m_gruppe = new QComboBox(hovedgruppe);
+    m_gruppe->setObjectName(QStringLiteral("gruppe"));
+    m_gruppe->setMinimumContentsLength(40);
+    m_gruppe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_undergruppe = new QComboBox(hovedgruppe);
+    m_undergruppe->setObjectName(QStringLiteral("undergruppe"));
+    m_undergruppe->setMinimumContentsLength(40);
+    m_undergruppe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_grupperKnap = new QPushButton(QStringLiteral("&Grupper..."), hovedgruppe);
+    m_grupperKnap->setObjectName(QStringLiteral("grupper"));
+    auto* grpGrid = new QGridLayout(hovedgruppe);
+    grpGrid->addLayout(katRaekke, 0, 0, 1, 3);
+    auto* gruppeLabel = new QLabel(QStringLiteral("Gruppe"), hovedgruppe);
+    gruppeLabel->setBuddy(m_gruppe);
+    auto* underLabel = new QLabel(QStringLiteral("Undergruppe"), hovedgruppe);
+    underLabel->setBuddy(m_undergruppe);
+    grpGrid->addWidget(gruppeLabel, 1, 0);
+    grpGrid->addWidget(m_gruppe, 1, 1);
+    grpGrid->addWidget(underLabel, 2, 0);
+    grpGrid->addWidget(m_undergruppe, 2, 1);
+    grpGrid->addWidget(m_grupperKnap, 1, 2, Qt::AlignTop);
+    grpGrid->setColumnStretch(1, 1);
+
+    m_tabTekst = new QLabel(QStringLiteral("Tab/gevinst vises på udskrifterne 'Stamkort' og 'Afgangsliste'."), this);
+    m_tabTekst->setObjectName(QStringLiteral("tabgevinst"));
+    m_straks = new QCheckBox(QStringLiteral("Skattemæssigt tab/gevinst fratrækkes/beskattes ved salg"), this);
+    m_straks->setObjectName(QStringLiteral("straks"));
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(grid);
+    lay->addWidget(hovedgruppe);
+    lay->addWidget(m_straks);
+    lay->addWidget(m_tabTekst);
+    lay->addStretch(1);
+    // The note about gain and loss keeps its place while hidden.
+    QSizePolicy sp = m_tabTekst->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    m_tabTekst->setSizePolicy(sp);
+
+    for (CFeltEdit* e : {m_fkoebt, m_scrap, m_ejafskriv})
+        connect(e, &CFeltEdit::forladt, this, [e] { FormaterBeloeb(e); });
+    connect(m_nr, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
+    connect(m_navn, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
+    connect(m_nr, &CFeltEdit::forladt, this, &CStamdataDlg::NrNavnForladt);
+    connect(m_navn, &CFeltEdit::forladt, this, &CStamdataDlg::NrNavnForladt);
+    connect(m_solgt, &CDatoFelt::afkrydsningSkiftet, this, &CStamdataDlg::OnSalgsdatoSkiftet);
+    connect(m_solgt, &CDatoFelt::forladt, this, [this] { m_tabTekst->setVisible(m_solgt->HarDato()); });
+    connect(m_gruppe, &QComboBox::activated, this, [this] { OnGruppeValgt(); });
+    connect(m_grupperKnap, &QPushButton::clicked, this, &CStamdataDlg::OnGrupper);
+    connect(m_browse, &QPushButton::clicked, this, [this] {
+        const QString fil = QFileDialog::getOpenFileName(this, QStringLiteral("Åbn"), m_filnavn->text(),
+                                                         QStringLiteral("Alle filer (*)"));
+        if (!fil.isEmpty())
+            m_filnavn->setText(fil);
+    });
+}
+
+void CStamdataDlg::FormaterBeloeb(CFeltEdit* felt)
+{
+    felt->setText(Beloeb(LaesBeloeb(felt)));
+}
+
+long CStamdataDlg::NrVist() const
+{
+    return std::atol(m_nr->text().toStdString().c_str());
+}
+
+void CStamdataDlg::NrNavnForladt()
+{
+    const long nr = NrVist();
+    const QString navn = m_navn->text();
+    if (nr == m_nrMeldt && navn == m_navnMeldt)
+        return;
+    m_nrMeldt = nr;
+    m_navnMeldt = navn;
+    if (CFirmaView* firma = m_frame.FirmaVindue())
+        firma->UpdateAsset(m_aktivId, nr, navn.toStdString());
+}
+
+void CStamdataDlg::OnSalgsdatoSkiftet(bool harDato)
+{
+    if (!harDato) {
+        m_gemtSalgspris = m_fsolgt->text();
+        m_gemtSolgtTil = m_solgttil->text();
+        m_fsolgt->clear();
+        m_solgttil->clear();
+    } else {
+        m_fsolgt->setText(m_gemtSalgspris);
+        m_solgttil->setText(m_gemtSolgtTil);
+    }
+    m_fsolgt->setEnabled(harDato);
+    m_solgttil->setEnabled(harDato);
+    m_straks->setEnabled(harDato);
+}
+
+// ---- groups ----
+
+void CStamdataDlg::FyldGrupper()
+{
+    m_gruppe->clear();
+    m_gruppeIds.clear();
+    m_gruppe->addItem(QStringLiteral("Ingen"));
+    m_gruppeIds.push_back(-1);
+    std::vector<CGruppe> grupper = m_grupper.CompanyGroups(m_firmaId);
+    if (grupper.empty())
+        grupper = m_grupper.AllCommonGroups();
+    for (const CGruppe& g : grupper) {
+        m_gruppe->addItem(KategoriPrefiks(g.type) + QString::fromStdString(g.navn));
+        m_gruppeIds.push_back(g.id);
+    }
+}
+
+void CStamdataDlg::FyldUndergrupper()
+{
+    m_undergruppe->clear();
+    m_undergruppeIds.clear();
+    m_undergruppe->addItem(QStringLiteral("Ingen"));
+    m_undergruppeIds.push_back(-1);
+    const long gruppe = ValgtGruppe();
+    if (gruppe == -1)
+        return;
+    for (const CGruppe& g : m_grupper.AllSubgroups(gruppe)) {
+        m_undergruppe->addItem(QString::fromStdString(g.navn));
+        m_undergruppeIds.push_back(g.id);
+    }
+}
+
+long CStamdataDlg::ValgtGruppe() const
+{
+    const int i = m_gruppe->currentIndex();
+    return i >= 0 && i < static_cast<int>(m_gruppeIds.size()) ? m_gruppeIds[i] : -1;
+}
+
+long CStamdataDlg::ValgtUndergruppe() const
+{
+    const int i = m_undergruppe->currentIndex();
+    return i >= 0 && i < static_cast<int>(m_undergruppeIds.size()) ? m_undergruppeIds[i] : -1;
+}
+
+void CStamdataDlg::VaelgGruppe(long gruppeId)
+{
+    int i = 0;
+    for (size_t n = 0; n < m_gruppeIds.size(); ++n)
+        if (m_gruppeIds[n] == gruppeId)
+            i = static_cast<int>(n);
+    m_gruppe->setCurrentIndex(i);
+}
+
+void CStamdataDlg::VaelgUndergruppe(long undergruppeId)
+{
+    int i = 0;
+    for (size_t n = 0; n < m_undergruppeIds.size(); ++n)
+        if (m_undergruppeIds[n] == undergruppeId)
+            i = static_cast<int>(n);
+    m_undergruppe->setCurrentIndex(i);
+}
+
+void CStamdataDlg::SaetKategori(int kategori)
+{
+    for (int k = 0; k < 3; ++k)
+        m_kategori[k]->setChecked(k == kategori);
+}
+
+int CStamdataDlg::GruppensKategori() const
+{
+    CGruppe g;
+    const long id = ValgtGruppe();
+    if (id == -1 || !const_cast<CGruppeTabel&>(m_grupper).Read(id, g))
+        return -1;
+    return static_cast<int>(g.type);
+}
+
+void CStamdataDlg::OnGruppeValgt()
+{
+    FyldUndergrupper();
+    m_undergruppe->setCurrentIndex(0);
+    if (ValgtGruppe() != -1) {
+        const int k = GruppensKategori();
+        if (k >= 0)
+            SaetKategori(k);
+    }
+}
+
+void CStamdataDlg::OnKategori(int kategori)
+{
+    if (ValgtGruppe() == -1) {
+        SaetKategori(kategori);
+        return;
+    }
+    const int gruppens = GruppensKategori();
+    SaetKategori(gruppens);
+    if (kategori != gruppens)
+        m_frame.Sink().Show(MessageIcon::Information, kCaptionInformation,
+                            "Vælg først \"Ingen\" i Gruppe, inden hovedgruppen kan skiftes!");
+}
+
+void CStamdataDlg::OnGrupper()
+{
+    const long gruppeFoer = ValgtGruppe();
+    const long underFoer = ValgtUndergruppe();
+    CGruppeDlg dlg(m_frame.Session(), m_frame.Sink(), m_firmaId, this);
+    dlg.exec();
+    FyldGrupper();
+    VaelgGruppe(dlg.ValgtGruppe() != -1 ? dlg.ValgtGruppe() : gruppeFoer);
+    FyldUndergrupper();
+    VaelgUndergruppe(dlg.ValgtUndergruppe() != -1 ? dlg.ValgtUndergruppe() : underFoer);
+    const int k = GruppensKategori();
+    if (ValgtGruppe() != -1 && k >= 0)
+        SaetKategori(k);
+}
+
+// ---- fill and collect ----
+
+void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
+{
+    m_aktivId = aktiv.id;
+    m_firmaId = aktiv.firmaid;
+    m_nr->setText(QString::number(aktiv.nr));
+    m_navn->setText(QString::fromStdString(aktiv.navn));
+    m_fsolgt->setText(Beloeb(aktiv.fsolgt));
+    m_solgttil->setText(QString::fromStdString(aktiv.solgttil));
+    m_fkoebt->setText(Beloeb(aktiv.fkoebt));
+    m_ejafskriv->setText(Beloeb(aktiv.ejafskriv));
+    m_scrap->setText(Beloeb(aktiv.scrap));
+    m_filnavn->setText(QString::fromStdString(aktiv.filnavn));
+    m_straks->setChecked(aktiv.straks);
+    m_moms->setChecked(aktiv.moms);
+    m_nrMeldt = aktiv.nr;
+    m_navnMeldt = m_navn->text();
+
+    // A later check of the sale date brings back this asset's texts, never
+    // those of the asset shown before.
+    m_gemtSalgspris = m_fsolgt->text();
+    m_gemtSolgtTil = m_solgttil->text();
+    const bool solgt = aktiv.solgt.ErSat();
+    if (solgt) {
+        m_solgt->SetDato(aktiv.solgt);
+    } else {
+        m_solgt->SetVistDato(m_frame.Session().Clock().Idag());
+        m_solgt->SetHarDato(false);
+    }
+    m_fsolgt->setEnabled(solgt);
+    m_solgttil->setEnabled(solgt);
+    m_straks->setEnabled(solgt);
+    m_tabTekst->setVisible(solgt);
+    m_solgtIndlaest = aktiv.solgt;
+
+    m_koebt->SetDato(aktiv.koebt);
+    m_bilag->setText(QString::fromStdString(aktiv.bilag));
+    m_bemaerk->setPlainText(QString::fromStdString(aktiv.bemaerk));
+    m_koebtaf->setText(QString::fromStdString(aktiv.koebtaf));
+
+    FyldGrupper();
+    VaelgGruppe(aktiv.hovedgrp);
+    FyldUndergrupper();
+    VaelgUndergruppe(aktiv.undergrp);
+
+    CGruppe gruppe;
+    int kategori = aktiv.kategori;
+    if (aktiv.hovedgrp != -1 && m_grupper.Read(aktiv.hovedgrp, gruppe)) {
+        kategori = static_cast<int>(gruppe.type);
+        aktiv.kategori = -1;
+    }
+    SaetKategori(kategori >= 0 && kategori <= 2 ? kategori : -1);
+    m_indlaest = true;
+}
+
+void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
+{
+    aktiv.nr = NrVist();
+    aktiv.navn = m_navn->text().trimmed().toStdString();
+    aktiv.fsolgt = LaesBeloeb(m_fsolgt);
+    aktiv.fkoebt = LaesBeloeb(m_fkoebt);
+    aktiv.ejafskriv = LaesBeloeb(m_ejafskriv);
+    aktiv.scrap = LaesBeloeb(m_scrap);
+    aktiv.filnavn = m_filnavn->text().toStdString();
+    aktiv.straks = m_straks->isChecked();
+    aktiv.moms = m_moms->isChecked();
+
+    aktiv.solgt = m_solgt->Dato();
+
+    // The purchase cannot lie after the first action; it moves back to it.
+    aktiv.koebt = m_koebt->Dato();
+    if (!aktiv.aktioner.empty() && aktiv.aktioner.front().tid.Dage() < aktiv.koebt.Dage())
+        aktiv.koebt = aktiv.aktioner.front().tid;
+
+    aktiv.bilag = m_bilag->text().toStdString();
+    aktiv.bemaerk = m_bemaerk->toPlainText().toStdString();
+    aktiv.solgttil = m_solgttil->text().toStdString();
+    aktiv.koebtaf = m_koebtaf->text().toStdString();
+
+    aktiv.hovedgrp = static_cast<int>(ValgtGruppe());
+    aktiv.undergrp = aktiv.hovedgrp == -1 ? -1 : static_cast<int>(ValgtUndergruppe());
+
+    if (aktiv.hovedgrp == -1) {
+        // Materiel, Immateriel, Finansiel in that order; the last checked wins.
+        for (int k : {1, 0, 2})
+            if (m_kategori[k]->isChecked())
+                aktiv.kategori = k;
+    } else {
+        aktiv.kategori = -1;
+    }
+
+    LevetidFraGruppe(m_frame.Session(), aktiv);
+    UnderaktiverFoelgerGruppe(m_frame.Session(), aktiv);
+    BeregnFtab(m_frame.Session(), aktiv, m_solgtIndlaest);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "assets/CAktiv.h"
+#include "assets/CAktivTabel.h"
+#include "base/CDato.h"
+#include "companies/CFirmaTabel.h"
+#include "companies/CGruppeTabel.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CDatoFelt;
+class CFeltEdit;
+class CMainFrame;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The master-data page "Aktiv" of the asset window: number, name, dates,
+// prices, seller and buyer, the document reference, category, group and
+// subgroup. It fills itself from the working copy of the asset and collects
+// its fields back into it, working out the gain or loss of a sold asset.
+class CStamdataDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit CStamdataDlg(CMainFrame& frame, QWidget* parent = nullptr);
+
+    // Shows the asset. An asset with a group takes the group's category, so
+    // its own category becomes -1.
+    void FyldFraAktiv(CAktiv& aktiv);
+    // Reads the fields back into the asset, takes the life from the group when
+    // it has none, passes the group on to the sub-assets and computes `ftab`.
+    void SamlIAktiv(CAktiv& aktiv);
+    bool Indlaest() const { return m_indlaest; }
+
+    // "&Grupper...": the groups dialog for the company, then the group and
+    // subgroup it returned.
+    void OnGrupper();
+    // A click on a category button (0, 1, 2).
+    void OnKategori(int kategori);
+    // A group chosen in the group list.
+    void OnGruppeValgt();
+    // The sale date's check box turned on or off.
+    void OnSalgsdatoSkiftet(bool harDato);
+
+    // Fields, for the asset window and for tests.
+    CFeltEdit* NrFelt() const { return m_nr; }
+    CFeltEdit* NavnFelt() const { return m_navn; }
+    CDatoFelt* KoebsdatoFelt() const { return m_koebt; }
+    CDatoFelt* SalgsdatoFelt() const { return m_solgt; }
+    CFeltEdit* KoebtAfFelt() const { return m_koebtaf; }
+    CFeltEdit* SolgtTilFelt() const { return m_solgttil; }
+    CFeltEdit* KoebsprisFelt() const { return m_fkoebt; }
+    CFeltEdit* SalgsprisFelt() const { return m_fsolgt; }
+    CFeltEdit* ScrapFelt() const { return m_scrap; }
+    CFeltEdit* EjAfskrivFelt() const { return m_ejafskriv; }
+    CFeltEdit* FilnavnFelt() const { return m_filnavn; }
+    CFeltEdit* BilagFelt() const { return m_bilag; }
+    QCheckBox* MomsFelt() const { return m_moms; }
+    QPlainTextEdit* BemaerkFelt() const { return m_bemaerk; }
+    QPushButton* KategoriKnap(int kategori) const { return m_kategori[kategori]; }
+    QComboBox* GruppeFelt() const { return m_gruppe; }
+    QComboBox* UndergruppeFelt() const { return m_undergruppe; }
+    QLabel* TabGevinstTekst() const { return m_tabTekst; }
+    QCheckBox* StraksFelt() const { return m_straks; }
+    // Selects an entry of the group list by id (-1 "Ingen") as the user would.
+    void VaelgGruppe(long gruppeId);
+    void VaelgUndergruppe(long undergruppeId);
+
+signals:
+    // The number or name was edited: the asset window renames its entry.
+    void nrNavnAendret(long nr, const QString& navn);
+
+private:
+    void FyldGrupper();
+    void FyldUndergrupper();
+    long ValgtGruppe() const;
+    long ValgtUndergruppe() const;
+    void SaetKategori(int kategori);
+    int GruppensKategori() const;
+    void NrNavnForladt();
+    static void FormaterBeloeb(CFeltEdit* felt);
+    long NrVist() const;
+
+    CMainFrame& m_frame;
+    long m_firmaId = -1;
+    long m_aktivId = -1;
+    bool m_indlaest = false;
+    std::vector<long> m_gruppeIds;
+    std::vector<long> m_undergruppeIds;
+    CDato m_solgtIndlaest;
+    QString m_gemtSalgspris;
+    QString m_gemtSolgtTil;
+    CGruppeTabel m_grupper;
+    CAktivTabel m_aktiver;
+    CFirmaTabel m_firmaer;
+
+    CFeltEdit* m_nr = nullptr;
+    CFeltEdit* m_navn = nullptr;
+    CDatoFelt* m_koebt = nullptr;
+    CDatoFelt* m_solgt = nullptr;
+    CFeltEdit* m_koebtaf = nullptr;
+    CFeltEdit* m_solgttil = nullptr;
+    CFeltEdit* m_fkoebt = nullptr;
+    CFeltEdit* m_fsolgt = nullptr;
+    CFeltEdit* m_scrap = nullptr;
+    CFeltEdit* m_ejafskriv = nullptr;
+    CFeltEdit* m_filnavn = nullptr;
+    QPushButton* m_browse = nullptr;
+    CFeltEdit* m_bilag = nullptr;
+    QCheckBox* m_moms = nullptr;
+    QPlainTextEdit* m_bemaerk = nullptr;
+    QPushButton* m_kategori[3] = {nullptr, nullptr, nullptr};
+    QComboBox* m_gruppe = nullptr;
+    QComboBox* m_undergruppe = nullptr;
+    QPushButton* m_grupperKnap = nullptr;
+    QLabel* m_tabTekst = nullptr;
+    QCheckBox* m_straks = nullptr;
+    // The number and name as last passed on to the company window.
+    long m_nrMeldt = 0;
+    QString m_navnMeldt;
+};

@@ -1,0 +1,309 @@
+#include "CFirmaView.h"
+
+#include "app/CChildFrame.h"
+#include "app/CHjaelp.h"
+#include "app/CMainFrame.h"
+#include "assets/CAktivListe.h"
+#include "assets/CHovedView.h"
+#include "base/CFeltEdit.h"
+#include "base/CFlerlinjeEdit.h"
+#include "companies/CUtil.h"
+#include "companies/CVirkView.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+enum Kolonne { kNr = 0, kTekst = 1 };
+
+// The combo box of the fiscal year tells when the user leaves it.
+class ForladtFilter : public QObject {
+public:
+    ForladtFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            m_f();
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+} // namespace
+
+CFirmaView::CFirmaView(CMainFrame& frame, QWidget* parent)
+    : CDokumentView(frame, parent), m_firmaer(frame.Session()), m_aktiver(frame.Session())
+{
+    CHjaelp::SaetEmne(this, QStringLiteral("vindue-2"));
+    m_firmaId = frame.Doc().firmaId;
+
+    m_navn = new CFeltEdit(this);
+    m_navn->setObjectName(QStringLiteral("navn"));
+    m_navn->setMaxLength(70);
+    CHjaelp::SaetEmne(m_navn, QStringLiteral("firma-1023"));
+    auto* navnLabel = new QLabel(QStringLiteral("&Navn"), this);
+    navnLabel->setBuddy(m_navn);
+
+    m_regnskabsaar = new QComboBox(this);
+    m_regnskabsaar->setObjectName(QStringLiteral("regnskabsaar"));
+    for (int md = 0; md < 12; ++md)
+        m_regnskabsaar->addItem(QString::fromStdString(CUtil::LongPeriodName(md)));
+    CHjaelp::SaetEmne(m_regnskabsaar, QStringLiteral("firma-1024"));
+    auto* aarLabel = new QLabel(QStringLiteral("&Regnskabsår"), this);
+    aarLabel->setBuddy(m_regnskabsaar);
+
+    m_bemaerk = new CFlerlinjeEdit(this);
+    m_bemaerk->setObjectName(QStringLiteral("bemaerk"));
+    m_bemaerk->setFixedHeight(64);
+    CHjaelp::SaetEmne(m_bemaerk, QStringLiteral("firma-1025"));
+    auto* bemLabel = new QLabel(QStringLiteral("&Bemærkning"), this);
+    bemLabel->setBuddy(m_bemaerk);
+    auto* bemHint = new QLabel(QStringLiteral("Tryk Ctrl + Enter for at tilføje flere linier"), this);
+
+    m_liste = new QTreeWidget(this);
+    m_liste->setObjectName(QStringLiteral("aktiver"));
+    m_liste->setColumnCount(2);
+    m_liste->setHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Tekst")});
+    m_liste->headerItem()->setTextAlignment(kNr, Qt::AlignRight | Qt::AlignVCenter);
+    m_liste->setRootIsDecorated(false);
+    m_liste->setUniformRowHeights(true);
+    m_liste->setAllColumnsShowFocus(true);
+    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_liste->header()->setStretchLastSection(false);
+    m_liste->setColumnWidth(kNr, 60);
+    m_liste->setColumnWidth(kTekst, 300);
+    m_liste->setMinimumSize(60 + 300 + 2 * m_liste->frameWidth() + 20, 220);
+    CHjaelp::SaetEmne(m_liste, QStringLiteral("firma-1019"));
+    auto* listeLabel = new QLabel(QStringLiteral("&Aktiver"), this);
+    listeLabel->setBuddy(m_liste);
+
+    auto knap = [this](const QString& tekst, const char* navn, const char* emne) {
+        auto* k = new QPushButton(tekst, this);
+        k->setObjectName(QString::fromLatin1(navn));
+        k->setMinimumWidth(100);
+        CHjaelp::SaetEmne(k, QString::fromLatin1(emne));
+        return k;
+    };
+    m_vaelg = knap(QStringLiteral("&Vælg"), "vaelg", "firma-1018");
+    m_nyt = knap(QStringLiteral("&Nyt aktiv"), "nytaktiv", "firma-1020");
+    m_slet = knap(QStringLiteral("S&let aktiv"), "sletaktiv", "firma-1021");
+    m_luk = knap(QStringLiteral("&Luk vindue"), "lukvindue", "firma-1022");
+    auto* hint = new QLabel(QStringLiteral("Dobbelt-klik på et aktiv for at vælge det"), this);
+
+    auto* felter = new QGridLayout;
+    felter->addWidget(navnLabel, 0, 0);
+    felter->addWidget(m_navn, 0, 1);
+    felter->addWidget(aarLabel, 1, 0);
+    felter->addWidget(m_regnskabsaar, 1, 1, Qt::AlignLeft);
+    felter->addWidget(bemLabel, 2, 0, Qt::AlignTop);
+    felter->addWidget(m_bemaerk, 2, 1);
+    felter->addWidget(bemHint, 3, 1);
+    felter->setColumnStretch(1, 1);
+
+    auto* knapper = new QVBoxLayout;
+    knapper->addWidget(m_vaelg);
+    knapper->addWidget(m_nyt);
+    knapper->addWidget(m_slet);
+    knapper->addStretch(1);
+    knapper->addWidget(m_luk);
+
+    auto* lay = new QGridLayout(this);
+    lay->addLayout(felter, 0, 0, 1, 2);
+    lay->addWidget(listeLabel, 1, 0);
+    lay->addWidget(m_liste, 2, 0);
+    lay->addLayout(knapper, 2, 1);
+    lay->addWidget(hint, 3, 0, 1, 2);
+
+    // The company as loaded.
+    if (!m_firmaer.Read(m_firmaId, m_indlaest))
+        m_indlaest = CFirma{m_firmaId, "", 0, ""};
+    // Notes written with CR LF line ends show and compare as plain lines.
+    m_indlaest.txt = QString::fromStdString(m_indlaest.txt).remove(QLatin1Char('\r')).toStdString();
+    m_navn->setText(QString::fromStdString(m_indlaest.navn));
+    m_regnskabsaar->setCurrentIndex(m_indlaest.regnskabsmd >= 0 && m_indlaest.regnskabsmd < 12 ? m_indlaest.regnskabsmd
+                                                                                               : 0);
+    m_bemaerk->setPlainText(QString::fromStdString(m_indlaest.txt));
+    FyldAktiver();
+    m_vaelg->setEnabled(false);
+    m_slet->setEnabled(false);
+
+    connect(m_navn, &CFeltEdit::forladt, this, [this] {
+        if (CVirkView* liste = Frame().Virksomhedsliste())
+            liste->Rename(m_firmaId, m_navn->text().toStdString());
+    });
+    m_regnskabsaar->installEventFilter(new ForladtFilter(this, [this] {
+        if (CVirkView* liste = Frame().Virksomhedsliste())
+            liste->SetFiscalPeriod(m_firmaId, m_regnskabsaar->currentIndex());
+    }));
+    connect(m_liste, &QTreeWidget::itemSelectionChanged, this, &CFirmaView::SelectionChanged);
+    connect(m_liste, &QTreeWidget::itemDoubleClicked, this, &CFirmaView::OnVaelg);
+    connect(m_vaelg, &QPushButton::clicked, this, &CFirmaView::OnVaelg);
+    connect(m_nyt, &QPushButton::clicked, this, &CFirmaView::OnNytAktiv);
+    connect(m_slet, &QPushButton::clicked, this, &CFirmaView::OnSletAktiv);
+    connect(m_luk, &QPushButton::clicked, this, [this] {
+        if (CChildFrame* ramme = Frame().RammeFor(this))
+            ramme->close();
+    });
+}
+
+void CFirmaView::FyldAktiver()
+{
+    m_vagt = false;
+    m_liste->clear();
+    for (const CAktivRaekke& a : CAktivListe::HovedAktiver(m_aktiver, m_firmaId)) {
+        auto* r = new QTreeWidgetItem(m_liste);
+        r->setText(kNr, QString::number(a.nr));
+        r->setText(kTekst, QString::fromStdString(a.navn));
+        r->setTextAlignment(kNr, Qt::AlignRight | Qt::AlignVCenter);
+        r->setData(kNr, Qt::UserRole, static_cast<qlonglong>(a.id));
+    }
+    m_vagt = true;
+}
+
+QTreeWidgetItem* CFirmaView::RaekkeFor(long aktivId) const
+{
+    for (int i = 0; i < m_liste->topLevelItemCount(); ++i)
+        if (m_liste->topLevelItem(i)->data(kNr, Qt::UserRole).toLongLong() == aktivId)
+            return m_liste->topLevelItem(i);
+    return nullptr;
+}
+
+QTreeWidgetItem* CFirmaView::Valgt() const
+{
+    const QList<QTreeWidgetItem*> valgte = m_liste->selectedItems();
+    return valgte.isEmpty() ? nullptr : valgte.first();
+}
+
+long CFirmaView::SelectedAsset() const
+{
+    QTreeWidgetItem* r = Valgt();
+    return r ? r->data(kNr, Qt::UserRole).toLongLong() : -1;
+}
+
+void CFirmaView::SelectionChanged()
+{
+    if (!m_vagt)
+        return;
+    const bool valgt = Valgt() != nullptr;
+    m_vaelg->setEnabled(valgt);
+    m_slet->setEnabled(valgt);
+}
+
+void CFirmaView::AddAsset(long firmaId, long aktivId, long nr, const std::string& navn)
+{
+    if (firmaId != m_firmaId)
+        return;
+    m_vagt = false;
+    auto* r = new QTreeWidgetItem(m_liste);
+    r->setText(kNr, QString::number(nr));
+    r->setText(kTekst, QString::fromStdString(navn));
+    r->setTextAlignment(kNr, Qt::AlignRight | Qt::AlignVCenter);
+    r->setData(kNr, Qt::UserRole, static_cast<qlonglong>(aktivId));
+    m_vagt = true;
+}
+
+void CFirmaView::RemoveAsset(long firmaId, long aktivId)
+{
+    if (firmaId != m_firmaId)
+        return;
+    if (QTreeWidgetItem* r = RaekkeFor(aktivId)) {
+        delete r;
+        SelectionChanged();
+    }
+}
+
+void CFirmaView::UpdateAsset(long aktivId, long nr, const std::string& navn)
+{
+    QTreeWidgetItem* r = RaekkeFor(aktivId);
+    if (!r)
+        return;
+    const QString nrTekst = QString::number(nr);
+    const QString tekst = QString::fromStdString(navn);
+    if (r->text(kNr) != nrTekst || r->text(kTekst) != tekst) {
+        m_vagt = false;
+        r->setText(kNr, nrTekst);
+        r->setText(kTekst, tekst);
+        m_vagt = true;
+    }
+}
+
+void CFirmaView::OnVaelg()
+{
+    const long aktivId = SelectedAsset();
+    if (aktivId == -1)
+        return;
+    Frame().CloseWindow(kAktivVindue);
+    Frame().Doc().SetNavigation(m_firmaId, aktivId);
+    Frame().OpenWindow(kAktivVindue);
+}
+
+void CFirmaView::OnNytAktiv()
+{
+    CAktivRaekke ny;
+    if (!CAktivListe::OpretNyt(m_aktiver, m_firmaId, ny))
+        return;
+    m_vagt = false;
+    AddAsset(m_firmaId, ny.id, ny.nr, ny.navn);
+    QTreeWidgetItem* r = RaekkeFor(ny.id);
+    m_liste->clearSelection();
+    m_liste->setCurrentItem(r);
+    r->setSelected(true);
+    m_liste->scrollToItem(r);
+    m_liste->setFocus();
+    m_vagt = true;
+    m_slet->setEnabled(true);
+    m_vaelg->setEnabled(true);
+    if (CVirkView* liste = Frame().Virksomhedsliste())
+        liste->SetAssetCount(m_firmaId, m_liste->topLevelItemCount());
+}
+
+void CFirmaView::OnSletAktiv()
+{
+    QTreeWidgetItem* r = Valgt();
+    if (!r)
+        return;
+    const long aktivId = r->data(kNr, Qt::UserRole).toLongLong();
+    const std::string navn = r->text(kTekst).toStdString();
+    if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + navn + " ?", Buttons::OkCancel) != Answer::Ok)
+        return;
+    if (CHovedView* aktiv = Frame().AktivVindue(); aktiv && aktiv->AktivId() == aktivId)
+        Frame().CloseWindow(kAktivVindue);
+    m_aktiver.DeleteAktiv(aktivId);
+    // An asset window of the company that shows another asset must not offer
+    // the deleted one any more.
+    if (CHovedView* aktiv = Frame().AktivVindue())
+        aktiv->AktivSlettet(m_firmaId, aktivId);
+    m_vagt = false;
+    delete r;
+    m_liste->clearSelection();
+    m_vagt = true;
+    m_slet->setEnabled(false);
+    m_vaelg->setEnabled(false);
+    if (CVirkView* liste = Frame().Virksomhedsliste())
+        liste->SetAssetCount(m_firmaId, m_liste->topLevelItemCount());
+}
+
+void CFirmaView::GemFirma()
+{
+    CFirma vist = m_indlaest;
+    vist.navn = m_navn->text().toStdString();
+    vist.txt = m_bemaerk->toPlainText().toStdString();
+    vist.regnskabsmd = m_regnskabsaar->currentIndex();
+    if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd)
+        m_firmaer.Save(vist, false);
+}
+
+void CFirmaView::Deaktiveret()
+{
+    GemFirma();
+}
