@@ -263,6 +263,11 @@ void CUdskrift::SkrivKolonneHoved(int& side, int maalside)
         }
     }
     m_iKolonneHoved = false;
+    // A block whose last line has no closing piece leaves the position on that
+    // line; on a new page nothing else shares it, so move past it before the
+    // report's own lines would print over it.
+    if (!hoved->stykker.empty() && hoved->stykker.back().art != Stykke::Slut)
+        Advance(1);
     Advance(0.5);
 }
 

@@ -350,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {'R', 8, 1, "pris"},
                     {'E', 0, 1, "gevinst"}},
                    115},
-        // The second tax header line has no closing piece, so the body follows one line lower only.
+        // The second tax header line has no closing piece; on a repeated page the body still
+        // starts below it instead of printing over it.
         HeaderCase{"Tax",
                    6,
                    {{'R', 2, 0, "primo"},
@@ -364,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {'R', 5, 1, "regulering"},
                     {'R', 6, 1, "fradrag"},
                     {'R', 7, 1, "beskatning"}},
-                   69},
+                   115},
         HeaderCase{"KindThreeHasNoBlock", 3, {}, 0}),
     [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
