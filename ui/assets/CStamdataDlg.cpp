@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -176,6 +177,33 @@ CStamdataDlg::CStamdataDlg(CMainFrame& frame, QWidget* parent)
     QSizePolicy sp = m_tabTekst->sizePolicy();
     sp.setRetainSizeWhenHidden(true);
     m_tabTekst->setSizePolicy(sp);
+
+    // The keyboard walks the form row by row, as it reads.
+    const QList<QWidget*> raekkefoelge = {m_nr,
+                                          m_navn,
+                                          m_koebt->Vaelger(),
+                                          m_solgt->Afkrydsning(),
+                                          m_solgt->Vaelger(),
+                                          m_koebtaf,
+                                          m_solgttil,
+                                          m_fkoebt,
+                                          m_fsolgt,
+                                          m_scrap,
+                                          m_ejafskriv,
+                                          m_bilag,
+                                          m_moms,
+                                          m_bemaerk,
+                                          m_filnavn,
+                                          m_browse,
+                                          m_kategori[0],
+                                          m_kategori[1],
+                                          m_kategori[2],
+                                          m_gruppe,
+                                          m_grupperKnap,
+                                          m_undergruppe,
+                                          m_straks};
+    for (int i = 1; i < raekkefoelge.size(); ++i)
+        setTabOrder(raekkefoelge[i - 1], raekkefoelge[i]);
 
     for (CFeltEdit* e : {m_fkoebt, m_scrap, m_ejafskriv})
         connect(e, &CFeltEdit::forladt, this, [e] { FormaterBeloeb(e); });
