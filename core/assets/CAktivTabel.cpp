@@ -7,8 +7,11 @@ CAktivTabel::CAktivTabel(CDbSession& session)
     : CTabel(session), m_aktioner(session), m_afskriv(session), m_tidl(session)
 {
     // Databases from before the straks field get it here; a failure is ignored.
-    if (OpenTableDef() == 1 && !DefFields().empty() && !DefHasField("straks"))
-        AppendField({"straks", FeltType::Boolean, 1, kAttrFixed});
+    if (OpenTableDef() == 1 && !DefFields().empty()) {
+        if (!DefHasField("straks"))
+            AppendField({"straks", FeltType::Boolean, 1, kAttrFixed});
+        session.Db().Exec("CREATE INDEX IF NOT EXISTS \"aktiv_firmaid_nr\" ON \"aktiv\" (\"firmaid\", \"nr\")");
+    }
     Close();
 }
 
@@ -39,7 +42,11 @@ const TabelLayout& CAktivTabel::Layout() const
                                      {"undergrp", FeltType::Integer, 2, kAttrFixed},
                                      {"moms", FeltType::Boolean, 1, kAttrFixed},
                                      {"straks", FeltType::Boolean, 1, kAttrFixed}},
-                                    {{"id", {"id"}, true, true}, {"firmaid", {"firmaid"}}}};
+                                    {{"id", {"id"}, true, true},
+                                     {"firmaid", {"firmaid"}},
+                                     // Not needed by any query's meaning: it lets the next asset
+                                     // number be found without reading every asset of the company.
+                                     {"firmaid_nr", {"firmaid", "nr"}}}};
     return layout;
 }
 

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ftab:REAL,navn:TEXT,nr:INTEGER,bemaerk:TEXT,filnavn:TEXT,scrap:REAL,ejafskriv:REAL,bilag:TEXT,"
                    "solgttil:TEXT,koebtaf:TEXT,metode:INTEGER,princip:INTEGER,levetid:REAL,kategori:INTEGER,"
                    "hovedgrp:INTEGER,undergrp:INTEGER,moms:INTEGER,straks:INTEGER",
-                   "aktiv_firmaid"},
+                   "aktiv_firmaid,aktiv_firmaid_nr"},
         LayoutCase{"afskriv",
                    "id:INTEGER,aktivid:INTEGER,anskaf:REAL,afskriv:REAL,afskrest:REAL,bogf:REAL,md:INTEGER,"
                    "aar:INTEGER,antal:INTEGER",
