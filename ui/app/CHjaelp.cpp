@@ -93,6 +93,10 @@ QString CHjaelp::Dokument()
 void CHjaelp::SaetEmne(QWidget* w, const QString& anker)
 {
     w->setProperty("hjaelpEmne", anker);
+    // Shift + F1 and a click on the control shows the same topic in a box.
+    for (const Emne& e : Emner())
+        if (anker == QLatin1String(e.anker))
+            w->setWhatsThis(QStringLiteral("<b>%1</b>%2").arg(QString::fromUtf8(e.titel), QString::fromUtf8(e.tekst)));
 }
 
 QString CHjaelp::EmneFor(const QWidget* w)
