@@ -1,5 +1,7 @@
 #include "SektionUdskrift.h"
 
+#include "support/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,22 +48,8 @@ TEST_P(ListeGoldenTest, MatchesGoldenText)
     EXPECT_EQ(u.sider, c.sider);
     EXPECT_EQ(u.sideForSide, u.tekst) << "every run of the print cycle must write the same lines";
 
-    const std::string folder = ReportCaseFolder(c.navn);
-    const std::string expectedPath = folder + "/expected.txt";
-    if (std::getenv("KVEDRA_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(folder);
-        WriteFile(expectedPath, u.tekst);
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    const std::string expected = ReadFile(expectedPath);
-    if (u.tekst != expected) {
-        const std::string actualPath = "/tmp/kvedra-" + std::string(c.navn) + ".actual.txt";
-        WriteFile(actualPath, u.tekst);
-        ADD_FAILURE() << "The text output differs from " << expectedPath << ".\n"
-                      << "Compare: diff " << expectedPath << " " << actualPath << "\n"
-                      << "If the new output is right after a human check, regenerate with:\n"
-                      << "  KVEDRA_UPDATE_GOLDEN=1 ctest --test-dir <build dir> -R 'ListeGoldenTest.*" << c.navn << "'";
-    }
+    if (CompareGolden(ReportCaseFolder(c.navn), u.tekst, c.navn, std::string("ListeGoldenTest.*") + c.navn))
+        GTEST_SKIP() << "wrote the expected text of " << c.navn;
 }
 
 constexpr const char* kFixture = "asset_list_assets";

@@ -5,6 +5,8 @@
 #include "reports/PrintCycle.h"
 #include "support/TempDir.h"
 
+#include "support/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,26 +77,12 @@ TEST(PrintCycle, ReplayDrawsExactlyWhatThePerPageRunDraws)
 TEST(PrintCycle, SyntheticAssetListMatchesGoldenText)
 {
     const std::string folder = std::string(KVEDRA_TEST_DATA) + "/reports/synthetic_asset_list";
-    const std::string expectedPath = folder + "/expected.txt";
-
     CTextPageDevice device(kBreddeMm, kHoejdeMm);
     const int pages = PrintReport(device, PageSetup{}, SyntheticAssetList(14));
     const std::string actual = device.Text();
     EXPECT_EQ(pages, 3);
 
-    if (std::getenv("KVEDRA_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(folder);
-        WriteFile(expectedPath, actual);
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    const std::string expected = ReadFile(expectedPath);
-    if (actual != expected) {
-        const std::string actualPath = "/tmp/kvedra-synthetic_asset_list.actual.txt";
-        WriteFile(actualPath, actual);
-        ADD_FAILURE() << "The text output differs from " << expectedPath << ".\n"
-                      << "Compare: diff " << expectedPath << " " << actualPath << "\n"
-                      << "If the new output is right after a human check, regenerate with:\n"
-                      << "  KVEDRA_UPDATE_GOLDEN=1 ctest --test-dir <build dir> -R SyntheticAssetListMatchesGoldenText";
-    }
+    if (CompareGolden(folder, actual, "synthetic_asset_list", "SyntheticAssetListMatchesGoldenText"))
+        GTEST_SKIP() << "wrote the expected text";
 }
 } // namespace

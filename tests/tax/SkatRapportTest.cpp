@@ -7,6 +7,8 @@
 #include "reports/RapportKoersel.h"
 #include "tax/CSkatRapport.h"
 
+#include "support/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -134,23 +136,8 @@ TEST_P(SkatRapportGoldenTest, MatchesGoldenText)
     EXPECT_EQ(u.sider, c.sider);
     EXPECT_EQ(u.sideForSide, u.tekst) << "every run of the print cycle must write the same lines";
 
-    const std::string folder = ReportCaseFolder(c.navn);
-    const std::string expectedPath = folder + "/expected.txt";
-    if (std::getenv("KVEDRA_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(folder);
-        WriteFile(expectedPath, u.tekst);
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    const std::string expected = ReadFile(expectedPath);
-    if (u.tekst != expected) {
-        const std::string actualPath = "/tmp/kvedra-" + std::string(c.navn) + ".actual.txt";
-        WriteFile(actualPath, u.tekst);
-        ADD_FAILURE() << "The text output differs from " << expectedPath << ".\n"
-                      << "Compare: diff " << expectedPath << " " << actualPath << "\n"
-                      << "If the new output is right after a human check, regenerate with:\n"
-                      << "  KVEDRA_UPDATE_GOLDEN=1 ctest --test-dir <build dir> -R 'SkatRapportGoldenTest.*" << c.navn
-                      << "'";
-    }
+    if (CompareGolden(ReportCaseFolder(c.navn), u.tekst, c.navn, std::string("SkatRapportGoldenTest.*") + c.navn))
+        GTEST_SKIP() << "wrote the expected text of " << c.navn;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, SkatRapportGoldenTest,

@@ -9,6 +9,8 @@
 #include "voucher/CBogfKontoOpslag.h"
 #include "voucher/CBogfoeringsbilag.h"
 
+#include "support/Golden.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -81,23 +83,8 @@ TEST_P(BogfoeringsbilagGoldenTest, MatchesGoldenText)
     EXPECT_EQ(u.sider, c.sider);
     EXPECT_EQ(u.sideForSide, u.tekst) << "every run of the print cycle must write the same lines";
 
-    const std::string folder = ReportCaseFolder(c.navn);
-    const std::string expectedPath = folder + "/expected.txt";
-    if (std::getenv("KVEDRA_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(folder);
-        WriteFile(expectedPath, u.tekst);
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    const std::string expected = ReadFile(expectedPath);
-    if (u.tekst != expected) {
-        const std::string actualPath = "/tmp/kvedra-" + std::string(c.navn) + ".actual.txt";
-        WriteFile(actualPath, u.tekst);
-        ADD_FAILURE() << "The text output differs from " << expectedPath << ".\n"
-                      << "Compare: diff " << expectedPath << " " << actualPath << "\n"
-                      << "If the new output is right after a human check, regenerate with:\n"
-                      << "  KVEDRA_UPDATE_GOLDEN=1 ctest --test-dir <build dir> -R 'BogfoeringsbilagGoldenTest.*"
-                      << c.navn << "'";
-    }
+    if (CompareGolden(ReportCaseFolder(c.navn), u.tekst, c.navn, std::string("BogfoeringsbilagGoldenTest.*") + c.navn))
+        GTEST_SKIP() << "wrote the expected text of " << c.navn;
 }
 
 INSTANTIATE_TEST_SUITE_P(Voucher, BogfoeringsbilagGoldenTest,
