@@ -14,7 +14,8 @@ int main(int argc, char* argv[])
     // and writes numbers with "." and converts to the Danish comma itself.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("kvedra"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kvedra"));
+    // No display name: on X11 Qt would append it to every window title, and the
+    // main window's title is exactly "Kvedra 1.1".
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
 
     // Qt's own texts (standard buttons, calendar, file dialogs) in Danish.
