@@ -7,6 +7,7 @@
 #include "reports/RapportKoersel.h"
 
 #include "support/Golden.h"
+#include "support/SectionPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -28,30 +29,12 @@ struct GoldenCase {
 };
 
 // The annual accounts of a fixture as text pages, printed at 9:05 on 15/6 2006.
-struct Udskrift {
-    std::string tekst;
-    std::string sideForSide;
-    int sider = 0;
-};
+using Udskrift = TekstUdskrift;
 
 Udskrift Aarsregnskab(TestDb& db, const RapportValg& valg)
 {
-    db.clock.now.tm_hour = 9;
-    db.clock.now.tm_min = 5;
-    Udskrift ud;
-    CRapportKontekst k;
-    std::string fejl;
-    EXPECT_TRUE(CRapportKontekst::Forbered(db.session, valg, k, fejl)) << fejl;
     CAarsregnskab afsnit;
-    const ReportRun run = RapportKoersel(k, afsnit);
-    CTextPageDevice enhed;
-    ud.sider = PrintReport(enhed, PageSetup{}, run);
-    ud.tekst = enhed.Text();
-    // The same report printed the long way: counted, then run once per page.
-    CTextPageDevice sideForSide;
-    PrintReportPageByPage(sideForSide, PageSetup{}, run);
-    ud.sideForSide = sideForSide.Text();
-    return ud;
+    return UdskrivSomTekst(db, valg, afsnit);
 }
 
 class AarsregnskabGoldenTest : public ::testing::TestWithParam<GoldenCase> {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportFixture.h"
+#include "support/SectionPrint.h"
 
 #include "reports/CAfgangsliste.h"
 #include "reports/CAktivliste.h"
@@ -50,26 +51,14 @@ inline std::unique_ptr<IRapportAfsnit> LavSektion(int rapport)
 
 inline SektionUdskrift UdskrivSektion(TestDb& db, const RapportValg& valg, const TestArk& ark = {})
 {
-    db.clock.now.tm_hour = 9;
-    db.clock.now.tm_min = 5;
-    SektionUdskrift ud;
-    CRapportKontekst k;
-    std::string fejl;
-    EXPECT_TRUE(CRapportKontekst::Forbered(db.session, valg, k, fejl)) << fejl;
     std::unique_ptr<IRapportAfsnit> afsnit = LavSektion(valg.rapport);
     EXPECT_TRUE(afsnit) << "no section for report " << valg.rapport;
     if (!afsnit)
-        return ud;
+        return {};
     PageSetup opsaetning;
     opsaetning.fontPoints = ark.punkter;
-    const ReportRun run = RapportKoersel(k, *afsnit);
-    CTextPageDevice enhed(ark.breddeMm, ark.hoejdeMm);
-    ud.sider = PrintReport(enhed, opsaetning, run);
-    ud.tekst = enhed.Text();
-    CTextPageDevice sideForSide(ark.breddeMm, ark.hoejdeMm);
-    PrintReportPageByPage(sideForSide, opsaetning, run);
-    ud.sideForSide = sideForSide.Text();
-    return ud;
+    const TekstUdskrift t = UdskrivSomTekst(db, valg, *afsnit, opsaetning, ark.breddeMm, ark.hoejdeMm);
+    return SektionUdskrift{t.tekst, t.sideForSide, t.sider};
 }
 
 // The lines of a text that hold a piece of text.

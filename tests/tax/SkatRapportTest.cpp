@@ -8,6 +8,7 @@
 #include "tax/CSkatRapport.h"
 
 #include "support/Golden.h"
+#include "support/SectionPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -23,32 +24,12 @@ namespace {
 using L = SkatRapportLinie;
 
 // The tax report of a fixture as text pages, printed at 9:05 on 15/6 2006.
-struct Udskrift {
-    std::string tekst;
-    std::string sideForSide;
-    int sider = 0;
-};
+using Udskrift = TekstUdskrift;
 
 Udskrift SkatRapport(TestDb& db, const RapportValg& valg, const PageSetup& opsaetning)
 {
-    db.clock.now.tm_hour = 9;
-    db.clock.now.tm_min = 5;
-    Udskrift ud;
-    CRapportKontekst k;
-    std::string fejl;
-    EXPECT_TRUE(CRapportKontekst::Forbered(db.session, valg, k, fejl)) << fejl;
     CSkatRapport afsnit;
-    const ReportRun run = RapportKoersel(k, afsnit);
-    const int bredde = valg.liggende ? 297 : 210;
-    const int hoejde = valg.liggende ? 210 : 297;
-    CTextPageDevice enhed(bredde, hoejde);
-    ud.sider = PrintReport(enhed, opsaetning, run);
-    ud.tekst = enhed.Text();
-    // The same report printed the long way: counted, then run once per page.
-    CTextPageDevice sideForSide(bredde, hoejde);
-    PrintReportPageByPage(sideForSide, opsaetning, run);
-    ud.sideForSide = sideForSide.Text();
-    return ud;
+    return UdskrivSomTekst(db, valg, afsnit, opsaetning);
 }
 
 // An 8 point font on landscape paper: room for a name and eight full amounts.

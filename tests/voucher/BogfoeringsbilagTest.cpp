@@ -10,6 +10,7 @@
 #include "voucher/CBogfoeringsbilag.h"
 
 #include "support/Golden.h"
+#include "support/SectionPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -31,24 +32,9 @@ struct Udskrift {
 
 Udskrift Bogfoeringsbilag(TestDb& db, const RapportValg& valg)
 {
-    db.clock.now.tm_hour = 9;
-    db.clock.now.tm_min = 5;
-    Udskrift ud;
-    CRapportKontekst k;
-    std::string fejl;
-    EXPECT_TRUE(CRapportKontekst::Forbered(db.session, valg, k, fejl)) << fejl;
     CBogfoeringsbilag afsnit;
-    const ReportRun run = RapportKoersel(k, afsnit);
-    const int bredde = valg.liggende ? 297 : 210;
-    const int hoejde = valg.liggende ? 210 : 297;
-    CTextPageDevice enhed(bredde, hoejde);
-    ud.sider = PrintReport(enhed, PageSetup{}, run);
-    ud.tekst = enhed.Text();
-    ud.totaler = afsnit.Totaler();
-    CTextPageDevice sideForSide(bredde, hoejde);
-    PrintReportPageByPage(sideForSide, PageSetup{}, run);
-    ud.sideForSide = sideForSide.Text();
-    return ud;
+    const TekstUdskrift t = UdskrivSomTekst(db, valg, afsnit);
+    return Udskrift{t.tekst, t.sideForSide, t.sider, afsnit.Totaler()};
 }
 
 RapportValg Valg(int periode, int gruppering)
