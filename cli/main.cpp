@@ -11,7 +11,7 @@ void Usage()
     std::printf("Brug: kvedra-cli [--db FIL] KOMMANDO [argumenter]\n\n"
                 "  --db FIL   databasen (standard: ravnik.mdb i den aktuelle mappe)\n\nKommandoer:\n");
     for (const auto& [name, info] : CliCommands())
-        std::printf("  %-60s %s\n", info.usage.c_str(), info.summary.c_str());
+        std::printf("  %s\n      %s\n", info.usage.c_str(), info.summary.c_str());
 }
 } // namespace
 
