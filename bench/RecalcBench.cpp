@@ -5,7 +5,7 @@
 #include "assets/CGenberegning.h"
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
-#include "storage/CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,8 @@
 #include "assets/CAktivTabel.h"
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
-#include "storage/CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
+#include "companies/CUtil.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CliCommand.h"
-#include "storage/CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
 #include "storage/CDbSession.h"
 
 // Opens the command's database the way the program starts (tables, default

@@ -2,8 +2,9 @@
 
 #include "CliDatabase.h"
 #include "assets/CAktivTabel.h"
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
+#include "companies/CUtil.h"
 
 #include <cstdio>
 

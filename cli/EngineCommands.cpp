@@ -3,7 +3,7 @@
 #include "CliDatabase.h"
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 #include "assets/CGenberegning.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CUtil.h"

@@ -2,7 +2,7 @@
 
 #include "CliDatabase.h"
 #include "companies/CFirmaTabel.h"
-#include "reports/CRapportPeriode.h"
+#include "print/CRapportPeriode.h"
 
 #include <cstdio>
 

@@ -3,10 +3,10 @@
 #include "CliDatabase.h"
 #include "RenderReport.h"
 #include "reports/CRapportAfsnitRegister.h"
-#include "reports/CRapportKontekst.h"
-#include "reports/CTextPageDevice.h"
-#include "reports/PageSetup.h"
-#include "reports/RapportKoersel.h"
+#include "print/CRapportKontekst.h"
+#include "print/CTextPageDevice.h"
+#include "print/PageSetup.h"
+#include "print/RapportKoersel.h"
 #include "settings/CSettings.h"
 
 #include <QGuiApplication>

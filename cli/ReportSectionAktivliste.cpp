@@ -2,7 +2,7 @@
 
 #include "reports/CAktivliste.h"
 #include "reports/CRapportAfsnitRegister.h"
-#include "reports/RapportValg.h"
+#include "print/RapportValg.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The bookkeeping voucher among the report sections kvedra-cli offers.
 
 #include "reports/CRapportAfsnitRegister.h"
-#include "reports/RapportValg.h"
+#include "print/RapportValg.h"
 #include "voucher/CBogfoeringsbilag.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The tax depreciation report in kvedra-cli's report list.
 
 #include "reports/CRapportAfsnitRegister.h"
-#include "reports/RapportValg.h"
+#include "print/RapportValg.h"
 #include "tax/CSkatRapport.h"
 
 #include <memory>

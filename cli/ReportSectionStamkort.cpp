@@ -2,7 +2,7 @@
 
 #include "reports/CRapportAfsnitRegister.h"
 #include "reports/CStamkort.h"
-#include "reports/RapportValg.h"
+#include "print/RapportValg.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #include "reports/CAarsregnskab.h"
 #include "reports/CRapportAfsnitRegister.h"
-#include "reports/RapportValg.h"
+#include "print/RapportValg.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "CliDatabase.h"
 #include "assets/CAktivTabel.h"
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
 #include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatBeregning.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/IPageDevice.h"
+#include "print/IPageDevice.h"
 
 #include <QFont>
 #include <QFontMetrics>

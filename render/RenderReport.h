@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/PageSetup.h"
-#include "reports/PrintCycle.h"
+#include "print/PageSetup.h"
+#include "print/PrintCycle.h"
 
 #include <string>
 

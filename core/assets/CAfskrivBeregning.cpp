@@ -1,4 +1,4 @@
-#include "CAfskrivBeregning.h"
+#include "assets/CAfskrivBeregning.h"
 
 #include "assets/CAfskrivKoebsaar.h"
 #include "assets/CAfskrivMaaned.h"

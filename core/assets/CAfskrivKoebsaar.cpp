@@ -1,4 +1,4 @@
-#include "CAfskrivKoebsaar.h"
+#include "assets/CAfskrivKoebsaar.h"
 
 #include "companies/CUtil.h"
 

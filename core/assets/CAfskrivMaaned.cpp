@@ -1,4 +1,4 @@
-#include "CAfskrivMaaned.h"
+#include "assets/CAfskrivMaaned.h"
 
 namespace {
 constexpr int kSkilledag = 15;

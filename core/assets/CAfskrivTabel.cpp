@@ -1,4 +1,4 @@
-#include "CAfskrivTabel.h"
+#include "assets/CAfskrivTabel.h"
 
 #include "companies/CUtil.h"
 

@@ -1,4 +1,4 @@
-#include "CAktionTabel.h"
+#include "assets/CAktionTabel.h"
 
 const TabelLayout& CAktionTabel::Layout() const
 {

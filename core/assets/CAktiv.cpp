@@ -1,4 +1,4 @@
-#include "CAktiv.h"
+#include "assets/CAktiv.h"
 
 bool CAktiv::Same(const CAktiv& o) const
 {

@@ -1,4 +1,4 @@
-#include "CAktivListe.h"
+#include "assets/CAktivListe.h"
 
 std::vector<CAktivRaekke> CAktivListe::HovedAktiver(CAktivTabel& tabel, long firmaid)
 {

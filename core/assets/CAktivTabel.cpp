@@ -1,4 +1,4 @@
-#include "CAktivTabel.h"
+#include "assets/CAktivTabel.h"
 
 #include <algorithm>
 #include <map>
@@ -220,4 +220,14 @@ void CAktivTabel::Merge(CAktiv& whole, const CAktiv& sub)
     }
     if (!sub.aktioner.empty())
         whole.aktioner = sub.aktioner;
+}
+
+bool CAktivTabel::DetachGroup(long hovedgrp)
+{
+    return ExecuteSql(Sql("update %s set hovedgrp = -1, undergrp = -1 where hovedgrp = %d", TableName(), hovedgrp)) != -1;
+}
+
+bool CAktivTabel::DetachSubgroup(long undergrp)
+{
+    return ExecuteSql(Sql("update %s set undergrp = -1 where undergrp = %d", TableName(), undergrp)) != -1;
 }

@@ -25,6 +25,10 @@ public:
     // Copies the current row of an open selection into the asset (arrays untouched).
     void ReadFields(CAktiv& aktiv);
     bool SeekId(long id);
+    // The assets of a main group, or of a subgroup, lose it (group and subgroup -1,
+    // or subgroup -1). False when the database refused.
+    bool DetachGroup(long hovedgrp);
+    bool DetachSubgroup(long undergrp);
     // Folds a sub-asset's lines into a whole-asset view.
     static void Merge(CAktiv& whole, const CAktiv& sub);
 

@@ -1,4 +1,4 @@
-#include "CGenberegning.h"
+#include "assets/CGenberegning.h"
 
 #include "assets/Salgsresultat.h"
 #include "companies/CFirmaTabel.h"

@@ -1,4 +1,4 @@
-#include "CTidlAfskrivTabel.h"
+#include "assets/CTidlAfskrivTabel.h"
 
 const TabelLayout& CTidlAfskrivTabel::Layout() const
 {

@@ -1,4 +1,4 @@
-#include "LavUnderaktiv.h"
+#include "assets/LavUnderaktiv.h"
 
 #include "assets/CAktivTabel.h"
 #include "assets/Salgsresultat.h"

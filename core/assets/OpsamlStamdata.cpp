@@ -1,4 +1,4 @@
-#include "OpsamlStamdata.h"
+#include "assets/OpsamlStamdata.h"
 
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"

@@ -1,4 +1,4 @@
-#include "Salgsresultat.h"
+#include "assets/Salgsresultat.h"
 
 #include "assets/CAktivTabel.h"
 

@@ -1,4 +1,4 @@
-#include "SletAktion.h"
+#include "assets/SletAktion.h"
 
 #include "assets/CAktivTabel.h"
 

@@ -1,4 +1,4 @@
-#include "CDato.h"
+#include "base/CDato.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "IClock.h"
+#include "base/IClock.h"
 
 CDato SystemClock::Idag() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CDato.h"
+#include "base/CDato.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "CFirmaTabel.h"
+#include "companies/CFirmaTabel.h"
 
 const TabelLayout& CFirmaTabel::Layout() const
 {

@@ -1,6 +1,5 @@
-#include "CGruppeTabel.h"
+#include "companies/CGruppeTabel.h"
 
-#include "assets/CAktivTabel.h"
 
 #include <ctime>
 #include <random>
@@ -200,10 +199,7 @@ long CGruppeTabel::InsertGroup(long scope, long type, long hovedid)
 bool CGruppeTabel::DeleteGroup(long id)
 {
     SqliteTransaction tx(m_session.Db());
-    CAktivTabel aktiver(m_session);
-    aktiver.ExecuteSql(Sql("update %s set hovedgrp = -1, undergrp = -1 where hovedgrp = %d", aktiver.TableName(), id));
-    // The group stays when its subgroups could not be removed; its assets are
-    // already detached then.
+    // The group stays when its subgroups could not be removed.
     if (ExecuteSql(Sql("delete from %s where hovedid = %d", TableName(), id)) == -1) {
         tx.Commit();
         return false;
@@ -215,8 +211,6 @@ bool CGruppeTabel::DeleteGroup(long id)
 bool CGruppeTabel::DeleteSubgroup(long id)
 {
     SqliteTransaction tx(m_session.Db());
-    CAktivTabel aktiver(m_session);
-    aktiver.ExecuteSql(Sql("update %s set undergrp = -1 where undergrp = %d", aktiver.TableName(), id));
     bool ok = ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
     return tx.Commit() && ok;
 }

@@ -38,9 +38,10 @@ public:
     // Adds "Ny hovedgruppe" (hovedid -1) or "Ny undergruppe" in a scope (the
     // company's id when its own groups are shown, else -1); the new id, or -1.
     long InsertGroup(long scope, long type, long hovedid = -1);
-    // Detaches the assets, deletes the subgroups and then the group.
+    // Deletes the subgroups and then the group (the assets are detached by
+    // SletGruppe, which calls this).
     bool DeleteGroup(long id);
-    // Detaches the assets and deletes the subgroup.
+    // Deletes the subgroup (the assets are detached by SletUndergruppe).
     bool DeleteSubgroup(long id);
 
 private:

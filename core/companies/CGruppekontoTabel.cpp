@@ -1,4 +1,4 @@
-#include "CGruppekontoTabel.h"
+#include "companies/CGruppekontoTabel.h"
 
 const TabelLayout& CGruppekontoTabel::Layout() const
 {

@@ -1,4 +1,4 @@
-#include "CUtil.h"
+#include "companies/CUtil.h"
 
 namespace {
 const char* const kPeriodNames[12] = {"jan-dec", "feb-jan", "mar-feb", "apr-mar", "maj-apr", "jun-maj",

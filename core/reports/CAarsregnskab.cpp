@@ -1,10 +1,10 @@
-#include "CAarsregnskab.h"
+#include "reports/CAarsregnskab.h"
 
-#include "AktivBeloeb.h"
-#include "CAarsregnskabsNote.h"
-#include "CGruppeOpslag.h"
-#include "CRapportKontekst.h"
-#include "CUdskrift.h"
+#include "print/AktivBeloeb.h"
+#include "reports/CAarsregnskabsNote.h"
+#include "print/CGruppeOpslag.h"
+#include "print/CRapportKontekst.h"
+#include "print/CUdskrift.h"
 #include "assets/CAktivTabel.h"
 
 #include <array>

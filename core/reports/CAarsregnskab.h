@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IRapportAfsnit.h"
+#include "print/IRapportAfsnit.h"
 
 #include <vector>
 

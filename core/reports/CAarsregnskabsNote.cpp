@@ -1,7 +1,7 @@
-#include "CAarsregnskabsNote.h"
+#include "reports/CAarsregnskabsNote.h"
 
-#include "CUdskrift.h"
-#include "assets/CBeloebFormat.h"
+#include "print/CUdskrift.h"
+#include "base/CBeloebFormat.h"
 
 namespace {
 const char* const kTekster[CAarsregnskabsNote::kLinjer] = {"Anskaffelse primo",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AktivBeloeb.h"
+#include "print/AktivBeloeb.h"
 
 #include <array>
 #include <string>

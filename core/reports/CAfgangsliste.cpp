@@ -1,6 +1,6 @@
-#include "CAfgangsliste.h"
+#include "reports/CAfgangsliste.h"
 
-#include "CRapportKontekst.h"
+#include "print/CRapportKontekst.h"
 #include "storage/Sql.h"
 
 const CListeAfsnit::Skabelon CAfgangsliste::kSkabelon = {7, "  123456 En traktor og en plov  12/12-04 ",

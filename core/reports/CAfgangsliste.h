@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CListeAfsnit.h"
+#include "reports/CListeAfsnit.h"
 
 // Report 5, "Afgangsliste": the main assets sold in the period, one line per part with
 // its sale date, the acquisition cost and write-ups that leave, the period's and the

@@ -1,6 +1,6 @@
-#include "CAktivliste.h"
+#include "reports/CAktivliste.h"
 
-#include "CRapportKontekst.h"
+#include "print/CRapportKontekst.h"
 #include "storage/Sql.h"
 
 const CListeAfsnit::Skabelon CAktivliste::kSkabelon = {5, "  123456  En traktor og en plov  12/12-04",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CListeAfsnit.h"
+#include "reports/CListeAfsnit.h"
 
 // Report 2, "Aktivliste": every main asset held at the end of the period, one line per
 // part with its purchase date, the acquisition cost and write-ups at the end, the

@@ -1,10 +1,10 @@
-#include "CListeAfsnit.h"
+#include "reports/CListeAfsnit.h"
 
-#include "CGruppeOpslag.h"
-#include "CRapportKontekst.h"
-#include "CUdskrift.h"
+#include "print/CGruppeOpslag.h"
+#include "print/CRapportKontekst.h"
+#include "print/CUdskrift.h"
 #include "assets/CAktivTabel.h"
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AktivBeloeb.h"
-#include "IRapportAfsnit.h"
+#include "print/AktivBeloeb.h"
+#include "print/IRapportAfsnit.h"
 #include "assets/CAktion.h"
 #include "assets/CAktiv.h"
 

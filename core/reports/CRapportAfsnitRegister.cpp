@@ -1,4 +1,4 @@
-#include "CRapportAfsnitRegister.h"
+#include "reports/CRapportAfsnitRegister.h"
 
 #include <map>
 

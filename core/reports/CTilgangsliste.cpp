@@ -1,6 +1,6 @@
-#include "CTilgangsliste.h"
+#include "reports/CTilgangsliste.h"
 
-#include "CRapportKontekst.h"
+#include "print/CRapportKontekst.h"
 #include "storage/Sql.h"
 
 const CListeAfsnit::Skabelon CTilgangsliste::kSkabelon = {4, "  123456 En traktor og en plov  12/12-04 ",

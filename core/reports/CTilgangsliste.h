@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CListeAfsnit.h"
+#include "reports/CListeAfsnit.h"
 
 // Report 4, "Tilgangsliste": the main assets bought in the period or acquired, improved
 // or written up in it, one line per part with its purchase date, the acquisitions and

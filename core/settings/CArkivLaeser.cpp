@@ -1,6 +1,6 @@
-#include "CArkivLaeser.h"
+#include "settings/CArkivLaeser.h"
 
-#include "CTegnsaet.h"
+#include "settings/CTegnsaet.h"
 
 namespace {
 constexpr uint16_t kNyKlasse = 0xFFFF;

@@ -1,6 +1,6 @@
-#include "CArkivSkriver.h"
+#include "settings/CArkivSkriver.h"
 
-#include "CTegnsaet.h"
+#include "settings/CTegnsaet.h"
 
 #include <cstring>
 

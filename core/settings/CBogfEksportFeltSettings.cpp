@@ -1,4 +1,4 @@
-#include "CBogfEksportFeltSettings.h"
+#include "settings/CBogfEksportFeltSettings.h"
 
 namespace {
 // Lower case for comparing tag names typed by the user: ASCII letters and the

@@ -1,4 +1,4 @@
-#include "CBogfEksportLayout.h"
+#include "settings/CBogfEksportLayout.h"
 
 std::string CBogfEksportLayout::FeltTekst(size_t i) const
 {

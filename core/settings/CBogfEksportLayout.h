@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBogfEksportFeltSettings.h"
+#include "settings/CBogfEksportFeltSettings.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "CSettings.h"
+#include "settings/CSettings.h"
 
-#include "CArkivLaeser.h"
-#include "CArkivSkriver.h"
+#include "settings/CArkivLaeser.h"
+#include "settings/CArkivSkriver.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBogfEksportLayout.h"
+#include "settings/CBogfEksportLayout.h"
 
 #include <string>
 #include <string_view>

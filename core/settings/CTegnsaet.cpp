@@ -1,4 +1,4 @@
-#include "CTegnsaet.h"
+#include "settings/CTegnsaet.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "CDbSession.h"
+#include "storage/CDbSession.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "CTabel.h"
+#include "storage/CTabel.h"
 
 #include <sqlite3.h>
 

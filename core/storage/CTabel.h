@@ -1,6 +1,5 @@
 #pragma once
 
-#include "companies/CUtil.h"
 #include "storage/CDbSession.h"
 #include "storage/DbValue.h"
 #include "storage/Sql.h"
@@ -96,7 +95,6 @@ protected:
 
     CDbSession& m_session;
     std::string m_sql;
-    CUtil m_util;
 
 private:
     int OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table);

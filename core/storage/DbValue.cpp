@@ -1,6 +1,6 @@
-#include "DbValue.h"
+#include "storage/DbValue.h"
 
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 
 #include <cmath>
 

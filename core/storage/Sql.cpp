@@ -1,6 +1,6 @@
-#include "Sql.h"
+#include "storage/Sql.h"
 
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 
 #include <cctype>
 

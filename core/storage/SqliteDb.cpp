@@ -1,4 +1,4 @@
-#include "SqliteDb.h"
+#include "storage/SqliteDb.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "TabelLayout.h"
+#include "storage/TabelLayout.h"
 
 const IndeksDef* TabelLayout::Indeks(const std::string& navn) const
 {

@@ -1,4 +1,4 @@
-#include "CSkatAfskrivning.h"
+#include "tax/CSkatAfskrivning.h"
 
 #include "assets/CAktivTabel.h"
 #include "companies/CGruppeTabel.h"

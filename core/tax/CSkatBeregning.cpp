@@ -1,4 +1,4 @@
-#include "CSkatBeregning.h"
+#include "tax/CSkatBeregning.h"
 
 #include "companies/CUtil.h"
 

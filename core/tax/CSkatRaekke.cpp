@@ -1,6 +1,6 @@
-#include "CSkatRaekke.h"
+#include "tax/CSkatRaekke.h"
 
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 
 std::string CSkatRaekke::KolonneTekst(int kolonne) const
 {

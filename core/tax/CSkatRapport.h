@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/IRapportAfsnit.h"
+#include "print/IRapportAfsnit.h"
 #include "tax/SkatRapportLinie.h"
 
 #include <array>

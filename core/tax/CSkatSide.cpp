@@ -1,7 +1,7 @@
-#include "CSkatSide.h"
+#include "tax/CSkatSide.h"
 
 #include "assets/CAktivTabel.h"
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 #include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"

@@ -1,4 +1,4 @@
-#include "CSkatTabel.h"
+#include "tax/CSkatTabel.h"
 
 const TabelLayout& CSkatTabel::Layout() const
 {

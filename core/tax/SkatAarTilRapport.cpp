@@ -1,4 +1,4 @@
-#include "SkatAarTilRapport.h"
+#include "tax/SkatAarTilRapport.h"
 
 #include "tax/CSkatBeregning.h"
 

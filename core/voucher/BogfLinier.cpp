@@ -1,11 +1,11 @@
-#include "BogfLinier.h"
+#include "voucher/BogfLinier.h"
 
-#include "CBogfKontoOpslag.h"
+#include "voucher/CBogfKontoOpslag.h"
 #include "assets/CAktivTabel.h"
 #include "companies/CFirma.h"
 #include "companies/CFirmaTabel.h"
-#include "reports/AktivBeloeb.h"
-#include "reports/CRapportPeriode.h"
+#include "print/AktivBeloeb.h"
+#include "print/CRapportPeriode.h"
 
 #include <array>
 

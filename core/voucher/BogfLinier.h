@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBogfLinie.h"
+#include "voucher/CBogfLinie.h"
 #include "assets/CAktiv.h"
 
 #include <string>

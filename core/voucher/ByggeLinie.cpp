@@ -1,6 +1,6 @@
-#include "ByggeLinie.h"
+#include "voucher/ByggeLinie.h"
 
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 #include "settings/CTegnsaet.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "CBogfKontoOpslag.h"
+#include "voucher/CBogfKontoOpslag.h"
 
-#include "CBogfLinie.h"
+#include "voucher/CBogfLinie.h"
 #include "assets/CAktiv.h"
 
 const std::string& CBogfKontoOpslag::Konti::Debet(int posteringstype) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "companies/CGruppekontoTabel.h"
-#include "reports/CGruppeOpslag.h"
+#include "print/CGruppeOpslag.h"
 
 #include <array>
 #include <map>

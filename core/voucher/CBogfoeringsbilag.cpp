@@ -1,12 +1,12 @@
-#include "CBogfoeringsbilag.h"
+#include "voucher/CBogfoeringsbilag.h"
 
-#include "BogfLinier.h"
-#include "CBogfLinie.h"
+#include "voucher/BogfLinier.h"
+#include "voucher/CBogfLinie.h"
 #include "assets/CAktivTabel.h"
-#include "assets/CBeloebFormat.h"
-#include "reports/AktivBeloeb.h"
-#include "reports/CRapportKontekst.h"
-#include "reports/CUdskrift.h"
+#include "base/CBeloebFormat.h"
+#include "print/AktivBeloeb.h"
+#include "print/CRapportKontekst.h"
+#include "print/CUdskrift.h"
 
 namespace {
 // By posting type: depreciation, write-up, write-down.

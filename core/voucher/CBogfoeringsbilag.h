@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CBogfKontoOpslag.h"
-#include "reports/IRapportAfsnit.h"
+#include "voucher/CBogfKontoOpslag.h"
+#include "print/IRapportAfsnit.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
-#include "EksporterBogfoering.h"
+#include "voucher/EksporterBogfoering.h"
 
-#include "ByggeLinie.h"
-#include "FileExportTarget.h"
+#include "voucher/ByggeLinie.h"
+#include "voucher/FileExportTarget.h"
 
 namespace {
 constexpr const char* kIntetFilnavn =

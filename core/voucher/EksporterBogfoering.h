@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CBogfLinie.h"
-#include "IExportTarget.h"
-#include "IFilFindesValg.h"
+#include "voucher/CBogfLinie.h"
+#include "voucher/IExportTarget.h"
+#include "voucher/IFilFindesValg.h"
 #include "base/IMessageSink.h"
 #include "settings/CBogfEksportLayout.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IFilFindesValg.h"
+#include "voucher/IFilFindesValg.h"
 
 // Gives the same answer every time, without asking.
 class FastFilFindesValg : public IFilFindesValg {

@@ -1,4 +1,4 @@
-#include "FileExportTarget.h"
+#include "voucher/FileExportTarget.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IExportTarget.h"
+#include "voucher/IExportTarget.h"
 
 // The export written to a file on disk.
 class FileExportTarget : public IExportTarget {

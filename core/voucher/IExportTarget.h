@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IExportStream.h"
+#include "voucher/IExportStream.h"
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "assets/CAktivTabel.h"
 #include "companies/CFirmaTabel.h"
+#include "companies/CUtil.h"
 
 #include <gtest/gtest.h>
 

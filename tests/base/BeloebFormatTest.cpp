@@ -1,4 +1,4 @@
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 
 #include <gtest/gtest.h>
 

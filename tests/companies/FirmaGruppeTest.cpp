@@ -1,9 +1,11 @@
 #include "support/TestDb.h"
 
 #include "assets/CAktivTabel.h"
+#include "assets/SletGruppe.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "companies/CGruppekontoTabel.h"
+#include "companies/CUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +67,8 @@ TEST(Gruppe, DeletingDetachesAssetsAndRemovesSubgroups)
     for (CAktiv* a : {&inSub, &inGroup, &other})
         ASSERT_TRUE(aktiv.Store(*a, true));
 
-    ASSERT_TRUE(grp.DeleteSubgroup(sub2));
-    ASSERT_TRUE(grp.DeleteGroup(7));
+    ASSERT_TRUE(SletUndergruppe(db.session, sub2));
+    ASSERT_TRUE(SletGruppe(db.session, 7));
     EXPECT_EQ(db.Count("SELECT count(*) FROM aktiv WHERE hovedgrp = -1 AND undergrp = -1"), 2);
     EXPECT_EQ(db.Scalar("SELECT hovedgrp || '/' || undergrp FROM aktiv WHERE id = " + std::to_string(other.id)),
               "6/99");

@@ -1,6 +1,6 @@
 #include "CQtPageDevice.h"
 #include "RenderReport.h"
-#include "reports/CUdskrift.h"
+#include "print/CUdskrift.h"
 #include "support/TempDir.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "ReportFixture.h"
 
 #include "reports/CAarsregnskab.h"
-#include "reports/CPageRecorder.h"
-#include "reports/CRapportKontekst.h"
-#include "reports/CTextPageDevice.h"
-#include "reports/RapportKoersel.h"
+#include "print/CPageRecorder.h"
+#include "print/CRapportKontekst.h"
+#include "print/CTextPageDevice.h"
+#include "print/RapportKoersel.h"
 
 #include "support/Golden.h"
 #include "support/SectionPrint.h"

@@ -1,8 +1,8 @@
 #include "ReportFixture.h"
 
 #include "assets/CAktivTabel.h"
-#include "reports/AktivBeloeb.h"
-#include "reports/CRapportPeriode.h"
+#include "print/AktivBeloeb.h"
+#include "print/CRapportPeriode.h"
 
 #include <gtest/gtest.h>
 

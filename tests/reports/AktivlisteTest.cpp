@@ -1,10 +1,10 @@
 #include "SektionUdskrift.h"
 
 #include "assets/CAktivTabel.h"
-#include "assets/CBeloebFormat.h"
-#include "reports/AktivBeloeb.h"
+#include "base/CBeloebFormat.h"
+#include "print/AktivBeloeb.h"
 #include "reports/CListeAfsnit.h"
-#include "reports/CUdskrift.h"
+#include "print/CUdskrift.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "SyntheticReport.h"
 
-#include "reports/CPageRecorder.h"
-#include "reports/CTextPageDevice.h"
-#include "reports/PrintCycle.h"
+#include "print/CPageRecorder.h"
+#include "print/CTextPageDevice.h"
+#include "print/PrintCycle.h"
 #include "support/TempDir.h"
 
 #include "support/Golden.h"

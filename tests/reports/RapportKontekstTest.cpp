@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 
 #include "reports/CRapportAfsnitRegister.h"
-#include "reports/CRapportKontekst.h"
+#include "print/CRapportKontekst.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/CRapportPeriode.h"
+#include "print/CRapportPeriode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "reports/CAfgangsliste.h"
 #include "reports/CAktivliste.h"
-#include "reports/CRapportKontekst.h"
+#include "print/CRapportKontekst.h"
 #include "reports/CStamkort.h"
-#include "reports/CTextPageDevice.h"
+#include "print/CTextPageDevice.h"
 #include "reports/CTilgangsliste.h"
-#include "reports/RapportKoersel.h"
+#include "print/RapportKoersel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/CBeloebFormat.h"
-#include "reports/CUdskrift.h"
-#include "reports/PrintCycle.h"
+#include "base/CBeloebFormat.h"
+#include "print/CUdskrift.h"
+#include "print/PrintCycle.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
-#include "reports/CPageRecorder.h"
-#include "reports/CTextPageDevice.h"
-#include "reports/CUdskrift.h"
-#include "reports/PrintCycle.h"
+#include "print/CPageRecorder.h"
+#include "print/CTextPageDevice.h"
+#include "print/CUdskrift.h"
+#include "print/PrintCycle.h"
 
 #include <gtest/gtest.h>
 

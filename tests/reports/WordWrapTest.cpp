@@ -1,5 +1,5 @@
-#include "reports/CTextPageDevice.h"
-#include "reports/CUdskrift.h"
+#include "print/CTextPageDevice.h"
+#include "print/CUdskrift.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "SectionPrint.h"
 
-#include "reports/CRapportKontekst.h"
-#include "reports/CTextPageDevice.h"
-#include "reports/PrintCycle.h"
-#include "reports/RapportKoersel.h"
+#include "print/CRapportKontekst.h"
+#include "print/CTextPageDevice.h"
+#include "print/PrintCycle.h"
+#include "print/RapportKoersel.h"
 
 TekstUdskrift UdskrivSomTekst(TestDb& db, const RapportValg& valg, IRapportAfsnit& afsnit,
                               const PageSetup& opsaetning, int breddeMm, int hoejdeMm)

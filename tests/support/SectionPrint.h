@@ -2,9 +2,9 @@
 
 #include "TestDb.h"
 
-#include "reports/IRapportAfsnit.h"
-#include "reports/PageSetup.h"
-#include "reports/RapportValg.h"
+#include "print/IRapportAfsnit.h"
+#include "print/PageSetup.h"
+#include "print/RapportValg.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "RecordingSink.h"
 #include "TempDir.h"
-#include "storage/CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
 #include "storage/CDbSession.h"
 
 #include <gtest/gtest.h>

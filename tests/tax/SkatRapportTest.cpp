@@ -1,10 +1,10 @@
 #include "SkatTestDb.h"
 #include "reports/ReportFixture.h"
 
-#include "assets/CBeloebFormat.h"
-#include "reports/CRapportKontekst.h"
-#include "reports/CTextPageDevice.h"
-#include "reports/RapportKoersel.h"
+#include "base/CBeloebFormat.h"
+#include "print/CRapportKontekst.h"
+#include "print/CTextPageDevice.h"
+#include "print/RapportKoersel.h"
 #include "tax/CSkatRapport.h"
 
 #include "support/Golden.h"

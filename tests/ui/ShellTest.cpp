@@ -7,7 +7,7 @@
 #include "app/CSingleInstanceGuard.h"
 #include "assets/CHovedView.h"
 #include "companies/CVirkView.h"
-#include "storage/CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
 #include "support/TempDir.h"
 
 #include <QAction>

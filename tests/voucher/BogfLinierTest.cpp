@@ -1,6 +1,6 @@
 #include "reports/ReportFixture.h"
 
-#include "reports/CRapportPeriode.h"
+#include "print/CRapportPeriode.h"
 #include "voucher/BogfLinier.h"
 #include "voucher/CBogfKontoOpslag.h"
 

@@ -1,6 +1,6 @@
 #include "COpstartFejlDlg.h"
 
-#include "storage/CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
 
 #include <QApplication>
 #include <QCheckBox>

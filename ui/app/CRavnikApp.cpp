@@ -5,7 +5,7 @@
 #include "COpstartFejlDlg.h"
 #include "CSingleInstanceGuard.h"
 #include "settings/CSettings.h"
-#include "storage/CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
 #include "storage/CDbSession.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "CStamdataDlg.h"
 
 #include "app/CMainFrame.h"
-#include "assets/CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 #include "assets/OpsamlStamdata.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"

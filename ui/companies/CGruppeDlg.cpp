@@ -2,7 +2,8 @@
 
 #include "CKontoAlleDlg.h"
 #include "app/CHjaelp.h"
-#include "assets/CBeloebFormat.h"
+#include "assets/SletGruppe.h"
+#include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
 #include "storage/CDbSession.h"
 
@@ -583,7 +584,7 @@ void CGruppeDlg::OnSletGruppe()
     m_underIds.clear();
     m_underListe->setEnabled(false);
     m_nyUnder->setEnabled(false);
-    if (m_grupper.DeleteGroup(id))
+    if (SletGruppe(m_session, id))
         m_underListe->setFocus();
 }
 
@@ -602,7 +603,7 @@ void CGruppeDlg::OnSletUndergruppe()
     m_underListe->setCurrentRow(-1);
     m_underListe->blockSignals(false);
     TomUndergruppefelter();
-    m_grupper.DeleteSubgroup(id);
+    SletUndergruppe(m_session, id);
     m_underListe->setFocus();
 }
 

@@ -1,4 +1,4 @@
-#include "RapportValg.h"
+#include "print/RapportValg.h"
 
 const char* RapportValg::RapportNavn(int rapport)
 {

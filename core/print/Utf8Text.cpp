@@ -1,4 +1,4 @@
-#include "Utf8Text.h"
+#include "print/Utf8Text.h"
 
 namespace {
 // A stray continuation byte at the start still counts as a character of its own.

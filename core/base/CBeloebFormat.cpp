@@ -1,4 +1,4 @@
-#include "CBeloebFormat.h"
+#include "base/CBeloebFormat.h"
 
 #include <cctype>
 #include <charconv>

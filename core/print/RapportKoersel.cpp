@@ -1,7 +1,7 @@
-#include "RapportKoersel.h"
+#include "print/RapportKoersel.h"
 
-#include "CRapportKontekst.h"
-#include "IRapportAfsnit.h"
+#include "print/CRapportKontekst.h"
+#include "print/IRapportAfsnit.h"
 
 ReportRun RapportKoersel(const CRapportKontekst& kontekst, IRapportAfsnit& afsnit)
 {

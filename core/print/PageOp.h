@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IPageDevice.h"
+#include "print/IPageDevice.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "CRapportPeriode.h"
+#include "print/CRapportPeriode.h"
 
 #include "companies/CUtil.h"
 

@@ -1,4 +1,4 @@
-#include "CPageRecorder.h"
+#include "print/CPageRecorder.h"
 
 CPageRecorder::CPageRecorder(IPageDevice& measure) : m_measure(measure) {}
 

@@ -1,7 +1,7 @@
-#include "CUdskrift.h"
+#include "print/CUdskrift.h"
 
-#include "CPageRecorder.h"
-#include "Utf8Text.h"
+#include "print/CPageRecorder.h"
+#include "print/Utf8Text.h"
 
 #include <algorithm>
 

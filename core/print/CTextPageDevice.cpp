@@ -1,6 +1,6 @@
-#include "CTextPageDevice.h"
+#include "print/CTextPageDevice.h"
 
-#include "Utf8Text.h"
+#include "print/Utf8Text.h"
 
 #include <algorithm>
 #include <cmath>

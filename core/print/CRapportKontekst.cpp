@@ -1,4 +1,4 @@
-#include "CRapportKontekst.h"
+#include "print/CRapportKontekst.h"
 
 #include "assets/CAktiv.h"
 #include "assets/CAktivTabel.h"

@@ -1,4 +1,4 @@
-#include "CGruppeOpslag.h"
+#include "print/CGruppeOpslag.h"
 
 #include "assets/CAktiv.h"
 

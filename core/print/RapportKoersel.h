@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintCycle.h"
+#include "print/PrintCycle.h"
 
 class CRapportKontekst;
 class IRapportAfsnit;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IPageDevice.h"
-#include "PageOp.h"
+#include "print/IPageDevice.h"
+#include "print/PageOp.h"
 
 #include <vector>
 

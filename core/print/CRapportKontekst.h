@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CRapportPeriode.h"
-#include "RapportValg.h"
+#include "print/CRapportPeriode.h"
+#include "print/RapportValg.h"
 #include "companies/CFirma.h"
 
 #include <array>

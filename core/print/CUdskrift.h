@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IPageDevice.h"
-#include "PageSetup.h"
+#include "print/IPageDevice.h"
+#include "print/PageSetup.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "CDatabaseStart.h"
+#include "start/CDatabaseStart.h"
 
 #include "assets/CAfskrivTabel.h"
 #include "assets/CAktionTabel.h"

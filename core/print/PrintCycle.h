@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CPageRecorder.h"
-#include "CUdskrift.h"
-#include "IPageDevice.h"
-#include "PageSetup.h"
+#include "print/CPageRecorder.h"
+#include "print/CUdskrift.h"
+#include "print/IPageDevice.h"
+#include "print/PageSetup.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "PrintCycle.h"
+#include "print/PrintCycle.h"
 
 namespace {
 constexpr int kTaelleKoersel = -1;

@@ -1,6 +1,6 @@
-#include "AktivBeloeb.h"
+#include "print/AktivBeloeb.h"
 
-#include "CRapportPeriode.h"
+#include "print/CRapportPeriode.h"
 #include "assets/CAfskrivTabel.h"
 #include "assets/CAktionTabel.h"
 #include "assets/CAktiv.h"
