@@ -1,9 +1,15 @@
 #pragma once
 
-// The one document every window shows. It is never loaded or saved; it only
-// carries which company, and which of its assets, the next window opened is
-// to show.
-class CRavnikDoc {
+#include <QObject>
+
+// The one document every window shows. It is never loaded or saved. It carries
+// which company, and which of its assets, the next window opened is to show, and
+// it announces every change of stored data: code that changes data says so here
+// and knows no window; each window that shows such data listens and refreshes
+// what it shows. Ids are database ids; a company id of -1 in GrupperAendret
+// means the common groups.
+class CRavnikDoc : public QObject {
+    Q_OBJECT
 public:
     long firmaId = -1;
     // -1: the asset window shows the company's last asset.
@@ -14,4 +20,21 @@ public:
         firmaId = firma;
         aktivId = aktiv;
     }
+
+signals:
+    void FirmaOprettet(long firmaId);
+    // Name, fiscal period, note or other fields of the company row.
+    void FirmaAendret(long firmaId);
+    void FirmaSlettet(long firmaId);
+
+    void AktivOprettet(long firmaId, long aktivId);
+    // The asset's row, actions, schedule, earlier years or tax years.
+    void AktivAendret(long firmaId, long aktivId);
+    void AktivSlettet(long firmaId, long aktivId);
+    // Many assets of a company at once (a new tax year for all, a recalculation).
+    void AktiverAendret(long firmaId);
+
+    // Groups, subgroups or account numbers of a company (-1: the common ones,
+    // which every company that uses them sees).
+    void GrupperAendret(long firmaId);
 };
