@@ -38,6 +38,12 @@ void SkrivFelt(CArkivSkriver& ar, const CBogfEksportFeltSettings& felt)
     ar.Streng(felt.datoformat);
 }
 
+size_t TekstStoerrelse(const CBogfEksportFeltSettings& felt)
+{
+    return felt.tekst.size() + felt.debettekst.size() + felt.kredittekst.size() + felt.kodetekst0.size() +
+           felt.kodetekst1.size() + felt.kodetekst2.size() + felt.datoformat.size();
+}
+
 // The field list. Only whole fields are kept: a field cut off by the end of
 // the file is dropped. A field of an unknown version keeps its defaults, and
 // since its length is then unknown, the rest of the list cannot be found.
@@ -47,6 +53,9 @@ Status LaesFelter(CArkivLaeser& ar, std::vector<CBogfEksportFeltSettings>& felte
     if (!ar.Antal(antal))
         return Status::Afkortet;
     std::map<uint32_t, size_t> objekter; // archive index -> position in felter
+    // A reference repeats a field read before without its bytes, so a small file
+    // could otherwise ask for gigabytes of copies.
+    size_t tekst = 0;
     for (uint32_t i = 0; i < antal; ++i) {
         uint32_t indeks = 0;
         switch (ar.LaesObjekt(kFeltKlasse, indeks)) {
@@ -55,6 +64,9 @@ Status LaesFelter(CArkivLaeser& ar, std::vector<CBogfEksportFeltSettings>& felte
             felter.emplace_back();
             continue;
         case CArkivLaeser::Objekt::Tidligere:
+            tekst += TekstStoerrelse(felter[objekter.at(indeks)]);
+            if (tekst > CSettings::kMaksFeltTekst)
+                return Status::Ugyldig;
             felter.push_back(felter[objekter.at(indeks)]);
             continue;
         case CArkivLaeser::Objekt::Slut:
@@ -75,6 +87,9 @@ Status LaesFelter(CArkivLaeser& ar, std::vector<CBogfEksportFeltSettings>& felte
         }
         if (!LaesFelt(ar, felt))
             return Status::Afkortet;
+        tekst += TekstStoerrelse(felt);
+        if (tekst > CSettings::kMaksFeltTekst)
+            return Status::Ugyldig;
         objekter[indeks] = felter.size();
         felter.push_back(std::move(felt));
     }
@@ -131,22 +146,30 @@ CSettings::Laesning CSettings::LoadBytes(std::string_view data)
 
 CSettings::Laesning CSettings::Load(const std::string& sti)
 {
-    std::error_code ec;
-    std::FILE* f = std::filesystem::is_directory(sti, ec) ? nullptr : std::fopen(sti.c_str(), "rb");
-    if (!f) {
+    const auto standard = [this](Status status) {
         SetDefaults();
         eksport.felter.clear();
         Laesning res;
-        res.status = Status::IngenFil;
+        res.status = status;
         return res;
-    }
+    };
+    // Only a regular file: a device or a pipe could be read without end, or
+    // block the program until something writes to it.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(sti, ec))
+        return standard(Status::IngenFil);
+    std::FILE* f = std::fopen(sti.c_str(), "rb");
+    if (!f)
+        return standard(Status::IngenFil);
     std::string data;
     char buf[8192];
     size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+    while (data.size() <= kMaksFilStoerrelse && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
         data.append(buf, n);
     // A read error ends the data there; what came before is read as usual.
     std::fclose(f);
+    if (data.size() > kMaksFilStoerrelse)
+        return standard(Status::Ugyldig);
     return LoadBytes(data);
 }
 

@@ -34,14 +34,20 @@ public:
     static constexpr const char* kFilnavn = "settings.dat";
     // The version every save writes.
     static constexpr int kFilversion = 2;
+    // A real settings file holds a few kilobytes. A larger file is not read
+    // (all defaults), and the export fields may hold this much text in all,
+    // references to earlier fields included.
+    static constexpr size_t kMaksFilStoerrelse = 1024 * 1024;
+    static constexpr size_t kMaksFeltTekst = 4 * 1024 * 1024;
 
     // How a load went. Whatever could not be read keeps its default.
     struct Laesning {
         enum class Status {
             Fuld,     // everything the file's version announces was read
-            IngenFil, // the file could not be opened; all defaults
+            IngenFil, // the file could not be opened or is not a regular file; all defaults
             Afkortet, // the file ended early
-            Ugyldig   // the field list names an unknown class, index or field version
+            Ugyldig   // the field list names an unknown class, index or field version, its texts
+                      // are beyond all reason, or the file is larger than any settings file
         };
         Status status = Status::Fuld;
         // The version the file announced (0 when none was read).

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 using Status = CSettings::Laesning::Status;
 
@@ -349,4 +351,49 @@ TEST(SettingsFile, DefaultsLeaveTheFieldList)
     EXPECT_EQ(s.margenTop, 10);
     EXPECT_TRUE(s.eksport.komma);
     EXPECT_EQ(s.eksport.felter.size(), 2u);
+}
+
+TEST(SettingsFile, ReferencesToALongFieldStopAtTheTextLimit)
+{
+    // One field with 100 KB of text, then references to it: read whole, the
+    // copies would take gigabytes.
+    const std::string tekst(100 * 1024, 'x');
+    const uint16_t antal = 60000;
+    std::string fil = Version2Hoved(antal) + NyKlasse("CBogfEksportFeltSettings") + Le32(1) + Le32(0) +
+                      std::string("\xFF") + Le16(0xFFFF) + Le32(static_cast<uint32_t>(tekst.size())) + tekst +
+                      std::string(5, '\0') + Le32(1) + Le32(0) + std::string(1, '\0');
+    for (int i = 1; i < antal; ++i)
+        fil += Le16(2); // the object read first (index 1 is its class)
+    ASSERT_LT(fil.size(), CSettings::kMaksFilStoerrelse);
+    CSettings s;
+    EXPECT_EQ(s.LoadBytes(fil).status, Status::Ugyldig);
+    EXPECT_LE(s.eksport.felter.size() * tekst.size(), CSettings::kMaksFeltTekst);
+    EXPECT_GT(s.eksport.felter.size(), 1u);
+    EXPECT_TRUE(s.eksport.felter.back().tekst == tekst);
+}
+
+TEST(SettingsFile, OnlyRegularFilesOfReasonableSizeAreRead)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("settings.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& sti : {std::string("/dev/zero"), fifo, dir.Path()}) {
+        SCOPED_TRACE(sti);
+        CSettings s;
+        EXPECT_EQ(s.Load(sti).status, Status::IngenFil);
+        ForventStandard(s);
+    }
+
+    // A file of the largest size is read; one byte more and it is not.
+    std::string fil = Version2Hoved(0);
+    fil[4] = 20; // the top margin
+    fil.resize(CSettings::kMaksFilStoerrelse, '\0');
+    const std::string sti = dir.File("settings.dat");
+    for (const size_t ekstra : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(ekstra);
+        WriteFile(sti, fil + std::string(ekstra, '\0'));
+        CSettings s;
+        EXPECT_EQ(s.Load(sti).status, ekstra == 0 ? Status::Fuld : Status::Ugyldig);
+        EXPECT_EQ(s.margenTop, ekstra == 0 ? 20 : 10);
+    }
 }
