@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,9 +75,28 @@ bool CliLong(const CliContext& ctx, const std::string& name, long& value, bool r
         return false;
     }
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(text.c_str(), &end, 10);
     if (!end || *end != '\0') {
         CliFejl("Ugyldig værdi for " + name + ": \"" + text + "\" er ikke et heltal.");
+        return false;
+    }
+    if (errno == ERANGE) {
+        CliFejl("Ugyldig værdi for " + name + ": \"" + text + "\" er for stort et tal.");
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+bool CliId(const CliContext& ctx, const std::string& name, long& value, bool required)
+{
+    long v = 0;
+    if (!CliLong(ctx, name, v, required))
+        return false;
+    // -1 means "none" inside the program; an id the user types is always positive.
+    if (v < 1) {
+        CliFejl("Ugyldig værdi for " + name + ": \"" + ctx.Option(name) + "\". Et id er et positivt heltal.");
         return false;
     }
     value = v;

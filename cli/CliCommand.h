@@ -44,3 +44,5 @@ struct CliRegistrar {
 int CliFejl(const std::string& tekst);
 // Parses a whole number option; false (and a message) when it is not one.
 bool CliLong(const CliContext& ctx, const std::string& name, long& value, bool required = true);
+// Parses an id option (--asset, --company): a positive whole number.
+bool CliId(const CliContext& ctx, const std::string& name, long& value, bool required = true);

@@ -16,7 +16,7 @@ namespace {
 bool ValgfritId(const CliContext& ctx, const std::string& navn, long& id)
 {
     id = -1;
-    return !ctx.HasOption(navn) || CliLong(ctx, navn, id);
+    return !ctx.HasOption(navn) || CliId(ctx, navn, id);
 }
 
 bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
@@ -75,7 +75,7 @@ std::string Periode(const CAfskrivLinje& linje, int regnskabsmd)
 int RunSchedule(CliContext& ctx)
 {
     long aktivid = 0;
-    if (!CliLong(ctx, "--asset", aktivid))
+    if (!CliId(ctx, "--asset", aktivid))
         return 1;
     CDbSession session(*ctx.sink);
     if (!CliOpenDatabase(ctx, session))

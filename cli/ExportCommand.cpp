@@ -15,7 +15,7 @@ const char* kBrug = "export --company ID --year Y [--period P] --settings FIL [-
 int RunExport(CliContext& ctx)
 {
     long firmaid = 0, aar = 0, periode = 0;
-    if (!CliLong(ctx, "--company", firmaid) || !CliLong(ctx, "--year", aar))
+    if (!CliId(ctx, "--company", firmaid) || !CliLong(ctx, "--year", aar))
         return 1;
     if (ctx.HasOption("--period") && !CliLong(ctx, "--period", periode))
         return 1;

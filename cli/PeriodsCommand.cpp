@@ -10,7 +10,7 @@ namespace {
 int RunPeriods(CliContext& ctx)
 {
     long firmaid = 0, aar = 0;
-    if (!CliLong(ctx, "--company", firmaid) || !CliLong(ctx, "--year", aar))
+    if (!CliId(ctx, "--company", firmaid) || !CliLong(ctx, "--year", aar))
         return 1;
     if (aar < 1900 || aar > 2200)
         return CliFejl("Året " + std::to_string(aar) + " ligger uden for 1900-2200.");

@@ -35,36 +35,22 @@ private:
     bool m_forAlle;
 };
 
-// A Danish number as the page's fields take it: "25", "14,2857", "-1.234,50".
-bool ErDanskTal(const std::string& tekst)
-{
-    size_t i = 0;
-    if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+'))
-        ++i;
-    bool ciffer = false, komma = false;
-    for (; i < tekst.size(); ++i) {
-        const char c = tekst[i];
-        if (c >= '0' && c <= '9')
-            ciffer = true;
-        else if (c == ',' && !komma)
-            komma = true;
-        else if (c != '.' || komma)
-            return false;
-    }
-    return ciffer;
-}
-
 bool LaesTal(const CliContext& ctx, const std::string& navn, std::optional<double>& vaerdi)
 {
     if (!ctx.HasOption(navn))
         return true;
     const std::string tekst = ctx.Option(navn);
-    if (!ErDanskTal(tekst)) {
+    double tal = 0;
+    if (!LaesDanskTal(tekst, tal)) {
         CliFejl("Ugyldig værdi for " + navn + ": \"" + tekst +
-                "\" er ikke et tal (skriv f.eks. 25, 14,2857 eller 1.234,50).");
+                "\" er ikke et tal (skriv f.eks. 25, 14,2857 eller 1.234,50; højst 999.999.999.999,99).");
         return false;
     }
-    vaerdi = ParseBeloeb(tekst);
+    if (navn == "--pct" && (tal < 0 || tal > 100)) {
+        CliFejl("Ugyldig værdi for --pct: \"" + tekst + "\". Procenten skal være mellem 0 og 100.");
+        return false;
+    }
+    vaerdi = tal;
     return true;
 }
 
@@ -78,7 +64,7 @@ void SkrivRaekke(const CSkatRaekke& raekke)
 // Opens the database and loads the asset's tax page, with its company's fiscal year.
 bool AabnSide(CliContext& ctx, CDbSession& session, CSkatSide& side, long& aktivId)
 {
-    if (!CliLong(ctx, "--asset", aktivId) || !CliOpenDatabase(ctx, session))
+    if (!CliId(ctx, "--asset", aktivId) || !CliOpenDatabase(ctx, session))
         return false;
     CAktivTabel aktivTabel(session);
     CAktiv aktiv;

@@ -1,6 +1,7 @@
 #include "base/CBeloebFormat.h"
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <cstdio>
 
@@ -96,4 +97,54 @@ std::string FormatBeloeb(double beloeb)
 {
     CBeloebFormat f;
     return f.Format(beloeb);
+}
+
+bool LaesDanskTal(const std::string& tekst, double& vaerdi)
+{
+    size_t i = 0;
+    if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+'))
+        ++i;
+    const auto erCiffer = [&](size_t k) { return k < tekst.size() && tekst[k] >= '0' && tekst[k] <= '9'; };
+    // The whole part: a first group, then ".ddd" groups if the number uses points.
+    const size_t start = i;
+    while (erCiffer(i))
+        ++i;
+    const size_t foersteGruppe = i - start;
+    if (foersteGruppe == 0)
+        return false;
+    if (i < tekst.size() && tekst[i] == '.') {
+        if (foersteGruppe > 3)
+            return false;
+        while (i < tekst.size() && tekst[i] == '.') {
+            if (!(erCiffer(i + 1) && erCiffer(i + 2) && erCiffer(i + 3)) || erCiffer(i + 4))
+                return false;
+            i += 4;
+        }
+    }
+    if (i < tekst.size() && tekst[i] == ',') {
+        ++i;
+        if (!erCiffer(i))
+            return false;
+        while (erCiffer(i))
+            ++i;
+    }
+    if (i != tekst.size())
+        return false;
+    // More than twelve digits before the comma cannot be within the limit, and
+    // a very long number would not even be read as one.
+    size_t cifre = 0;
+    bool foranstillet = true;
+    for (size_t k = start; k < tekst.size() && tekst[k] != ','; ++k) {
+        if (tekst[k] == '.' || (foranstillet && tekst[k] == '0'))
+            continue;
+        foranstillet = false;
+        ++cifre;
+    }
+    if (cifre > 12)
+        return false;
+    const double v = ParseBeloeb(tekst);
+    if (!(std::fabs(v) <= kMaksBeloeb))
+        return false;
+    vaerdi = v;
+    return true;
 }

@@ -24,6 +24,16 @@ private:
 // separator, and the leading number is read as atof does (0 when there is none).
 double ParseBeloeb(const std::string& tekst);
 
+// The largest amount the program holds and computes with, in either sign:
+// 999.999.999.999,99 kroner.
+constexpr double kMaksBeloeb = 999999999999.99;
+
+// Reads a Danish number typed where nothing may be guessed (the command line, an
+// imported file): an optional sign, digits with thousands points only between
+// groups of three ("1.234.567"), an optional decimal comma with digits after it.
+// False for anything else, and for a number whose size is above kMaksBeloeb.
+bool LaesDanskTal(const std::string& tekst, double& vaerdi);
+
 // Shorthands for a one-off conversion.
 std::string FormatBeloeb(double beloeb);
 

@@ -157,6 +157,11 @@ TEST_F(EngineCliTest, RecalcRefusesWhatDoesNotExist)
         {"recalc --asset 99", "kvedra-cli: Aktiv 99 findes ikke.\n"},
         {"recalc --company 1 --asset 3", "kvedra-cli: Aktiv 3 hører ikke til firma 1.\n"},
         {"recalc --asset x", "kvedra-cli: Ugyldig værdi for --asset: \"x\" er ikke et heltal.\n"},
+        // -1 is "none" inside the program and must not widen the command to everything.
+        {"recalc --asset -1", "kvedra-cli: Ugyldig værdi for --asset: \"-1\". Et id er et positivt heltal.\n"},
+        {"recalc --company 0", "kvedra-cli: Ugyldig værdi for --company: \"0\". Et id er et positivt heltal.\n"},
+        {"recalc --company 99999999999999999999",
+         "kvedra-cli: Ugyldig værdi for --company: \"99999999999999999999\" er for stort et tal.\n"},
         {"schedule --asset 99", "kvedra-cli: Aktiv 99 findes ikke.\n"},
         {"schedule", "kvedra-cli: Mangler --asset (et heltal).\n"},
     };

@@ -45,3 +45,26 @@ TEST(ParseBeloeb, ReadsDanishText)
     EXPECT_DOUBLE_EQ(ParseBeloeb("  -14,2857"), -14.2857);
     EXPECT_DOUBLE_EQ(ParseBeloeb(""), 0.0);
 }
+
+TEST(LaesDanskTal, TakesOnlyWellFormedNumbersWithinTheLimit)
+{
+    struct Row {
+        const char* tekst;
+        bool ok;
+        double vaerdi;
+    };
+    for (const Row& r : {Row{"25", true, 25}, Row{"14,2857", true, 14.2857}, Row{"-1.234,50", true, -1234.5},
+                         Row{"+1.234.567", true, 1234567}, Row{"1234567,5", true, 1234567.5},
+                         Row{"999.999.999.999,99", true, 999999999999.99}, Row{"0", true, 0},
+                         Row{"1.2.3,4", false, 0}, Row{"1234.567", false, 0}, Row{"1.23", false, 0},
+                         Row{"1.2345", false, 0}, Row{"12a", false, 0}, Row{"", false, 0}, Row{"-", false, 0},
+                         Row{",5", false, 0}, Row{"5,", false, 0}, Row{"1,2,3", false, 0}, Row{"12 kr", false, 0},
+                         Row{"1.000.000.000.000", false, 0}, Row{"99999999999999999999999999999999999999", false, 0}}) {
+        SCOPED_TRACE(r.tekst);
+        double v = -7;
+        EXPECT_EQ(LaesDanskTal(r.tekst, v), r.ok);
+        EXPECT_DOUBLE_EQ(v, r.ok ? r.vaerdi : -7);
+    }
+    double v = 0;
+    EXPECT_FALSE(LaesDanskTal(std::string(400, '9'), v));
+}
