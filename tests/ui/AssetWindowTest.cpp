@@ -15,6 +15,25 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace {
+// A widget of the page by its object name.
+template <class T> T* W(const QObject& side, const char* navn)
+{
+    T* w = side.findChild<T*>(QString::fromLatin1(navn));
+    EXPECT_NE(w, nullptr) << navn;
+    return w;
+}
+// Chooses the group entry with the given text as the user would.
+void VaelgGruppe(const QObject& side, const QString& tekst)
+{
+    QComboBox* gruppe = W<QComboBox>(side, "gruppe");
+    const int i = gruppe->findText(tekst);
+    ASSERT_GE(i, 0) << tekst.toStdString();
+    gruppe->setCurrentIndex(i);
+    emit gruppe->activated(i);
+}
+} // namespace
+
 class AssetWindowTest : public UiFixture {
 protected:
     // The asset window on the company's asset (-1: its last).
@@ -43,12 +62,13 @@ TEST_F(AssetWindowTest, OpensOnTheLastAssetWithTheCompanyInItsTitle)
     EXPECT_EQ(frame->RammeFor(v)->windowTitle(), "Aktiv i Smed ApS");
     ASSERT_EQ(v->AktivListe()->count(), 3);
     EXPECT_EQ(v->AktivListe()->currentText(), "3 A3");
-    EXPECT_EQ(v->Stamdata()->NavnFelt()->text(), "A3");
-    EXPECT_EQ(v->Stamdata()->KoebsdatoFelt()->Dato(), CDato::FraDato(2006, 6, 15));
-    EXPECT_FALSE(v->Stamdata()->SalgsprisFelt()->isEnabled());
-    EXPECT_FALSE(v->Stamdata()->TabGevinstTekst()->isVisibleTo(v));
-    EXPECT_TRUE(v->Stamdata()->KategoriKnap(1)->isChecked());
-    EXPECT_EQ(v->Stamdata()->GruppeFelt()->currentText(), "Ingen");
+    const CStamdataDlg& s = *v->Stamdata();
+    EXPECT_EQ(W<CFeltEdit>(s, "navn")->text(), "A3");
+    EXPECT_EQ(W<CDatoFelt>(s, "koebt")->Dato(), CDato::FraDato(2006, 6, 15));
+    EXPECT_FALSE(W<CFeltEdit>(s, "fsolgt")->isEnabled());
+    EXPECT_FALSE(W<QLabel>(s, "tabgevinst")->isVisibleTo(v));
+    EXPECT_TRUE(W<QPushButton>(s, "kategori1")->isChecked());
+    EXPECT_EQ(W<QComboBox>(s, "gruppe")->currentText(), "Ingen");
 }
 
 TEST_F(AssetWindowTest, MasterDataEditsAreStoredWhenTheWindowIsLeft)
@@ -56,20 +76,20 @@ TEST_F(AssetWindowTest, MasterDataEditsAreStoredWhenTheWindowIsLeft)
     const long id = NytFirma("Smed ApS", 1);
     CHovedView* v = AabnAktiv(id);
     CStamdataDlg* s = v->Stamdata();
-    s->NavnFelt()->setText("  Drejebænk  ");
-    s->NrFelt()->setText("17");
-    s->KoebsprisFelt()->setText("125000,5");
-    emit s->KoebsprisFelt()->forladt();
-    EXPECT_EQ(s->KoebsprisFelt()->text(), "125.000,50");
-    s->ScrapFelt()->setText("abc");
-    emit s->ScrapFelt()->forladt();
-    EXPECT_EQ(s->ScrapFelt()->text(), "0,00");
-    s->KoebsdatoFelt()->SetDato(CDato::FraDato(2005, 3, 1));
-    s->KoebtAfFelt()->setText("Maskinhandel");
-    s->BilagFelt()->setText("B-12");
-    s->MomsFelt()->setChecked(true);
-    s->BemaerkFelt()->setPlainText("Står i hal 2");
-    s->KategoriKnap(0)->click();
+    W<CFeltEdit>(*s, "navn")->setText("  Drejebænk  ");
+    W<CFeltEdit>(*s, "nr")->setText("17");
+    W<CFeltEdit>(*s, "fkoebt")->setText("125000,5");
+    emit W<CFeltEdit>(*s, "fkoebt")->forladt();
+    EXPECT_EQ(W<CFeltEdit>(*s, "fkoebt")->text(), "125.000,50");
+    W<CFeltEdit>(*s, "scrap")->setText("abc");
+    emit W<CFeltEdit>(*s, "scrap")->forladt();
+    EXPECT_EQ(W<CFeltEdit>(*s, "scrap")->text(), "0,00");
+    W<CDatoFelt>(*s, "koebt")->SetDato(CDato::FraDato(2005, 3, 1));
+    W<CFeltEdit>(*s, "koebtaf")->setText("Maskinhandel");
+    W<CFeltEdit>(*s, "bilag")->setText("B-12");
+    W<QCheckBox>(*s, "moms")->setChecked(true);
+    W<QPlainTextEdit>(*s, "bemaerk")->setPlainText("Står i hal 2");
+    W<QPushButton>(*s, "kategori0")->click();
 
     frame->OpenWindow(kVirksomhedsliste);
     Pump();
@@ -85,27 +105,25 @@ TEST_F(AssetWindowTest, CommonGroupGivesLifeAndCategoryAndRefusesAnotherCategory
     CHovedView* v = AabnAktiv(id);
     CStamdataDlg* s = v->Stamdata();
     const long gruppe = GruppeId("Produktionsanlæg og maskiner");
-    s->VaelgGruppe(gruppe);
-    s->OnGruppeValgt();
-    EXPECT_EQ(s->GruppeFelt()->currentText(), "Materiel:  Produktionsanlæg og maskiner");
-    EXPECT_EQ(s->UndergruppeFelt()->currentText(), "Ingen");
+    VaelgGruppe(*s, "Materiel:  Produktionsanlæg og maskiner");
+    EXPECT_EQ(W<QComboBox>(*s, "gruppe")->currentText(), "Materiel:  Produktionsanlæg og maskiner");
+    EXPECT_EQ(W<QComboBox>(*s, "undergruppe")->currentText(), "Ingen");
 
     db.sink.Clear();
-    s->KategoriKnap(2)->click();
+    W<QPushButton>(*s, "kategori2")->click();
     ASSERT_EQ(db.sink.entries.size(), 1u);
     EXPECT_EQ(db.sink.entries[0].caption, "Information");
     EXPECT_EQ(db.sink.entries[0].text, "Vælg først \"Ingen\" i Gruppe, inden hovedgruppen kan skiftes!");
-    EXPECT_TRUE(s->KategoriKnap(1)->isChecked());
-    EXPECT_FALSE(s->KategoriKnap(2)->isChecked());
+    EXPECT_TRUE(W<QPushButton>(*s, "kategori1")->isChecked());
+    EXPECT_FALSE(W<QPushButton>(*s, "kategori2")->isChecked());
 
     v->GemAktiv();
     EXPECT_EQ(Tekst("select hovedgrp || '/' || undergrp || '/' || kategori || '/' || levetid from aktiv"),
               std::to_string(gruppe) + "/-1/-1/5.0");
 
     // "Ingen" again: both references go and the checked category is stored.
-    s->VaelgGruppe(-1);
-    s->OnGruppeValgt();
-    s->KategoriKnap(2)->click();
+    VaelgGruppe(*s, "Ingen");
+    W<QPushButton>(*s, "kategori2")->click();
     v->GemAktiv();
     EXPECT_EQ(Tekst("select hovedgrp || '/' || undergrp || '/' || kategori || '/' || levetid from aktiv"),
               "-1/-1/2/5.0");
@@ -116,19 +134,19 @@ TEST_F(AssetWindowTest, ClearingTheSaleDateSetsTheSaleFieldsAsideAndCheckingItBr
     const long id = NytFirma("Smed ApS", 1);
     CHovedView* v = AabnAktiv(id);
     CStamdataDlg* s = v->Stamdata();
-    s->SalgsdatoFelt()->Afkrydsning()->click();
-    EXPECT_TRUE(s->SalgsprisFelt()->isEnabled());
-    EXPECT_TRUE(s->StraksFelt()->isEnabled());
-    s->SalgsprisFelt()->setText("9.000");
-    s->SolgtTilFelt()->setText("Køber A/S");
-    s->SalgsdatoFelt()->Afkrydsning()->click();
-    EXPECT_EQ(s->SalgsprisFelt()->text(), "");
-    EXPECT_FALSE(s->SolgtTilFelt()->isEnabled());
-    s->SalgsdatoFelt()->Afkrydsning()->click();
-    EXPECT_EQ(s->SalgsprisFelt()->text(), "9.000");
-    EXPECT_EQ(s->SolgtTilFelt()->text(), "Køber A/S");
-    emit s->SalgsdatoFelt()->forladt();
-    EXPECT_TRUE(s->TabGevinstTekst()->isVisibleTo(v));
+    W<CDatoFelt>(*s, "solgt")->Afkrydsning()->click();
+    EXPECT_TRUE(W<CFeltEdit>(*s, "fsolgt")->isEnabled());
+    EXPECT_TRUE(W<QCheckBox>(*s, "straks")->isEnabled());
+    W<CFeltEdit>(*s, "fsolgt")->setText("9.000");
+    W<CFeltEdit>(*s, "solgttil")->setText("Køber A/S");
+    W<CDatoFelt>(*s, "solgt")->Afkrydsning()->click();
+    EXPECT_EQ(W<CFeltEdit>(*s, "fsolgt")->text(), "");
+    EXPECT_FALSE(W<CFeltEdit>(*s, "solgttil")->isEnabled());
+    W<CDatoFelt>(*s, "solgt")->Afkrydsning()->click();
+    EXPECT_EQ(W<CFeltEdit>(*s, "fsolgt")->text(), "9.000");
+    EXPECT_EQ(W<CFeltEdit>(*s, "solgttil")->text(), "Køber A/S");
+    emit W<CDatoFelt>(*s, "solgt")->forladt();
+    EXPECT_TRUE(W<QLabel>(*s, "tabgevinst")->isVisibleTo(v));
 }
 
 TEST_F(AssetWindowTest, SoldAssetWithoutDepreciationStoresItsLoss)
@@ -156,9 +174,9 @@ TEST_F(AssetWindowTest, SoldAssetWithoutDepreciationStoresItsLoss)
     }
     CHovedView* v = AabnAktiv(id);
     CStamdataDlg* s = v->Stamdata();
-    s->SalgsdatoFelt()->Afkrydsning()->click();
-    s->SalgsdatoFelt()->SetDato(CDato::FraDato(2006, 3, 31));
-    s->SalgsprisFelt()->setText("9.000,00");
+    W<CDatoFelt>(*s, "solgt")->Afkrydsning()->click();
+    W<CDatoFelt>(*s, "solgt")->SetDato(CDato::FraDato(2006, 3, 31));
+    W<CFeltEdit>(*s, "fsolgt")->setText("9.000,00");
     v->GemAktiv();
     EXPECT_EQ(Tekst("select ftab || '' from aktiv"), "-2500.0");
     EXPECT_EQ(Tekst("select solgt || '' from aktiv"), DatoTekst(CDato::FraDato(2006, 3, 31)));
@@ -173,10 +191,10 @@ TEST_F(AssetWindowTest, RenamingFollowsIntoTheEntryAndTheCompanyWindow)
     CHovedView* v = AabnAktiv(id, db.Count("select min(id) from aktiv"));
     EXPECT_EQ(v->AktivListe()->currentText(), "1 A1");
     CStamdataDlg* s = v->Stamdata();
-    s->NavnFelt()->setText("Bil");
-    emit s->NavnFelt()->textEdited("Bil");
+    W<CFeltEdit>(*s, "navn")->setText("Bil");
+    emit W<CFeltEdit>(*s, "navn")->textEdited("Bil");
     EXPECT_EQ(v->AktivListe()->currentText(), "1 Bil");
-    emit s->NavnFelt()->forladt();
+    emit W<CFeltEdit>(*s, "navn")->forladt();
     EXPECT_EQ(frame->FirmaVindue()->Liste()->topLevelItem(0)->text(1), "Bil");
 }
 
@@ -187,12 +205,12 @@ TEST_F(AssetWindowTest, NewAssetIsAddedEverywhereAndOtherAssetIsStoredFirst)
     frame->Doc().SetNavigation(id, -1);
     frame->OpenWindow(kFirmaVindue);
     CHovedView* v = AabnAktiv(id);
-    v->Stamdata()->NavnFelt()->setText("Først");
+    W<CFeltEdit>(*v->Stamdata(), "navn")->setText("Først");
     v->findChild<QPushButton*>("nytaktiv")->click();
     EXPECT_EQ(Tekst("select navn from aktiv where nr = 1"), "Først");
     ASSERT_EQ(v->AktivListe()->count(), 2);
     EXPECT_EQ(v->AktivListe()->currentText(), "2 Nyt aktiv");
-    EXPECT_EQ(v->Stamdata()->NavnFelt()->text(), "Nyt aktiv");
+    EXPECT_EQ(W<CFeltEdit>(*v->Stamdata(), "navn")->text(), "Nyt aktiv");
     EXPECT_EQ(frame->FirmaVindue()->Liste()->topLevelItemCount(), 2);
     EXPECT_EQ(frame->Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "2");
 }

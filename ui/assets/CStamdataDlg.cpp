@@ -1,8 +1,9 @@
 #include "CStamdataDlg.h"
 
 #include "app/CMainFrame.h"
-#include "base/CBeloebFormat.h"
 #include "assets/OpsamlStamdata.h"
+#include "assets/StamdataGrupper.h"
+#include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
 #include "companies/CFirmaView.h"
@@ -22,28 +23,19 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <cstdlib>
-
 namespace {
 QString Beloeb(double v)
 {
     return QString::fromStdString(FormatBeloeb(v));
 }
 
-double LaesBeloeb(const CFeltEdit* felt)
+std::string Tekst(const CFeltEdit* felt)
 {
-    return ParseBeloeb(felt->text().toStdString());
-}
-
-QString KategoriPrefiks(long type)
-{
-    return QString::fromUtf8(KategoriNavn(static_cast<int>(type))) + QStringLiteral(":  ");
+    return felt->text().toStdString();
 }
 } // namespace
 
-CStamdataDlg::CStamdataDlg(CMainFrame& frame, QWidget* parent)
-    : QWidget(parent), m_frame(frame), m_grupper(frame.Session()), m_aktiver(frame.Session()),
-      m_firmaer(frame.Session())
+CStamdataDlg::CStamdataDlg(CMainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     auto felt = [this](const char* navn) {
         auto* e = new CFeltEdit(this);
@@ -225,12 +217,12 @@ CStamdataDlg::CStamdataDlg(CMainFrame& frame, QWidget* parent)
 
 void CStamdataDlg::FormaterBeloeb(CFeltEdit* felt)
 {
-    felt->setText(Beloeb(LaesBeloeb(felt)));
+    felt->setText(Beloeb(ParseBeloeb(Tekst(felt))));
 }
 
 long CStamdataDlg::NrVist() const
 {
-    return std::atol(m_nr->text().toStdString().c_str());
+    return AktivNr(Tekst(m_nr));
 }
 
 void CStamdataDlg::NrNavnForladt()
@@ -267,14 +259,9 @@ void CStamdataDlg::FyldGrupper()
 {
     m_gruppe->clear();
     m_gruppeIds.clear();
-    m_gruppe->addItem(QStringLiteral("Ingen"));
-    m_gruppeIds.push_back(-1);
-    std::vector<CGruppe> grupper = m_grupper.CompanyGroups(m_firmaId);
-    if (grupper.empty())
-        grupper = m_grupper.AllCommonGroups();
-    for (const CGruppe& g : grupper) {
-        m_gruppe->addItem(KategoriPrefiks(g.type) + QString::fromStdString(g.navn));
-        m_gruppeIds.push_back(g.id);
+    for (const CGruppeValg& v : GruppeValg(m_frame.Session(), m_firmaId)) {
+        m_gruppe->addItem(QString::fromStdString(v.tekst));
+        m_gruppeIds.push_back(v.id);
     }
 }
 
@@ -282,14 +269,9 @@ void CStamdataDlg::FyldUndergrupper()
 {
     m_undergruppe->clear();
     m_undergruppeIds.clear();
-    m_undergruppe->addItem(QStringLiteral("Ingen"));
-    m_undergruppeIds.push_back(-1);
-    const long gruppe = ValgtGruppe();
-    if (gruppe == -1)
-        return;
-    for (const CGruppe& g : m_grupper.AllSubgroups(gruppe)) {
-        m_undergruppe->addItem(QString::fromStdString(g.navn));
-        m_undergruppeIds.push_back(g.id);
+    for (const CGruppeValg& v : UndergruppeValg(m_frame.Session(), ValgtGruppe())) {
+        m_undergruppe->addItem(QString::fromStdString(v.tekst));
+        m_undergruppeIds.push_back(v.id);
     }
 }
 
@@ -329,21 +311,12 @@ void CStamdataDlg::SaetKategori(int kategori)
         m_kategori[k]->setChecked(k == kategori);
 }
 
-int CStamdataDlg::GruppensKategori() const
-{
-    CGruppe g;
-    const long id = ValgtGruppe();
-    if (id == -1 || !const_cast<CGruppeTabel&>(m_grupper).Read(id, g))
-        return -1;
-    return static_cast<int>(g.type);
-}
-
 void CStamdataDlg::OnGruppeValgt()
 {
     FyldUndergrupper();
     m_undergruppe->setCurrentIndex(0);
     if (ValgtGruppe() != -1) {
-        const int k = GruppensKategori();
+        const int k = GruppensKategori(m_frame.Session(), ValgtGruppe());
         if (k >= 0)
             SaetKategori(k);
     }
@@ -351,15 +324,7 @@ void CStamdataDlg::OnGruppeValgt()
 
 void CStamdataDlg::OnKategori(int kategori)
 {
-    if (ValgtGruppe() == -1) {
-        SaetKategori(kategori);
-        return;
-    }
-    const int gruppens = GruppensKategori();
-    SaetKategori(gruppens);
-    if (kategori != gruppens)
-        m_frame.Sink().Show(MessageIcon::Information, kCaptionInformation,
-                            "Vælg først \"Ingen\" i Gruppe, inden hovedgruppen kan skiftes!");
+    SaetKategori(KlikKategori(m_frame.Session(), m_frame.Sink(), ValgtGruppe(), kategori));
 }
 
 void CStamdataDlg::OnGrupper()
@@ -372,7 +337,7 @@ void CStamdataDlg::OnGrupper()
     VaelgGruppe(dlg.ValgtGruppe() != -1 ? dlg.ValgtGruppe() : gruppeFoer);
     FyldUndergrupper();
     VaelgUndergruppe(dlg.ValgtUndergruppe() != -1 ? dlg.ValgtUndergruppe() : underFoer);
-    const int k = GruppensKategori();
+    const int k = GruppensKategori(m_frame.Session(), ValgtGruppe());
     if (ValgtGruppe() != -1 && k >= 0)
         SaetKategori(k);
 }
@@ -423,53 +388,31 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
     FyldUndergrupper();
     VaelgUndergruppe(aktiv.undergrp);
 
-    CGruppe gruppe;
-    int kategori = aktiv.kategori;
-    if (aktiv.hovedgrp != -1 && m_grupper.Read(aktiv.hovedgrp, gruppe)) {
-        kategori = static_cast<int>(gruppe.type);
-        aktiv.kategori = -1;
-    }
-    SaetKategori(kategori >= 0 && kategori <= 2 ? kategori : -1);
+    SaetKategori(VistKategori(m_frame.Session(), aktiv));
     m_indlaest = true;
 }
 
 void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
 {
-    aktiv.nr = NrVist();
-    aktiv.navn = m_navn->text().trimmed().toStdString();
-    aktiv.fsolgt = LaesBeloeb(m_fsolgt);
-    aktiv.fkoebt = LaesBeloeb(m_fkoebt);
-    aktiv.ejafskriv = LaesBeloeb(m_ejafskriv);
-    aktiv.scrap = LaesBeloeb(m_scrap);
-    aktiv.filnavn = m_filnavn->text().toStdString();
-    aktiv.straks = m_straks->isChecked();
-    aktiv.moms = m_moms->isChecked();
-
-    aktiv.solgt = m_solgt->Dato();
-
-    // The purchase cannot lie after the first action; it moves back to it.
-    aktiv.koebt = m_koebt->Dato();
-    if (!aktiv.aktioner.empty() && aktiv.aktioner.front().tid.Dage() < aktiv.koebt.Dage())
-        aktiv.koebt = aktiv.aktioner.front().tid;
-
-    aktiv.bilag = m_bilag->text().toStdString();
-    aktiv.bemaerk = m_bemaerk->toPlainText().toStdString();
-    aktiv.solgttil = m_solgttil->text().toStdString();
-    aktiv.koebtaf = m_koebtaf->text().toStdString();
-
-    aktiv.hovedgrp = static_cast<int>(ValgtGruppe());
-    aktiv.undergrp = aktiv.hovedgrp == -1 ? -1 : static_cast<int>(ValgtUndergruppe());
-
-    if (aktiv.hovedgrp == -1) {
-        // Materiel, Immateriel, Finansiel in that order; the last checked wins.
-        for (int k : {1, 0, 2})
-            if (m_kategori[k]->isChecked())
-                aktiv.kategori = k;
-    } else {
-        aktiv.kategori = -1;
-    }
-
-    LevetidFraGruppe(m_frame.Session(), aktiv);
-    UnderaktiverFoelgerGruppe(m_frame.Session(), aktiv);
-    BeregnFtab(m_frame.Session(), aktiv, m_solgtIndlaest);
+    CStamdataFelter f;
+    f.nr = Tekst(m_nr);
+    f.navn = Tekst(m_navn);
+    f.fkoebt = Tekst(m_fkoebt);
+    f.fsolgt = Tekst(m_fsolgt);
+    f.scrap = Tekst(m_scrap);
+    f.ejafskriv = Tekst(m_ejafskriv);
+    f.filnavn = Tekst(m_filnavn);
+    f.bilag = Tekst(m_bilag);
+    f.bemaerk = m_bemaerk->toPlainText().toStdString();
+    f.solgttil = Tekst(m_solgttil);
+    f.koebtaf = Tekst(m_koebtaf);
+    f.straks = m_straks->isChecked();
+    f.moms = m_moms->isChecked();
+    f.koebt = m_koebt->Dato();
+    f.solgt = m_solgt->Dato();
+    f.hovedgrp = ValgtGruppe();
+    f.undergrp = ValgtUndergruppe();
+    for (int k = 0; k < 3; ++k)
+        f.kategori[k] = m_kategori[k]->isChecked();
+    OpsamlStamdata(m_frame.Session(), f, aktiv, m_solgtIndlaest);
 }

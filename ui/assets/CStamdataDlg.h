@@ -1,10 +1,7 @@
 #pragma once
 
 #include "assets/CAktiv.h"
-#include "assets/CAktivTabel.h"
 #include "base/CDato.h"
-#include "companies/CFirmaTabel.h"
-#include "companies/CGruppeTabel.h"
 
 #include <QWidget>
 
@@ -21,8 +18,9 @@ class QPushButton;
 
 // The master-data page "Aktiv" of the asset window: number, name, dates,
 // prices, seller and buyer, the document reference, category, group and
-// subgroup. It fills itself from the working copy of the asset and collects
-// its fields back into it, working out the gain or loss of a sold asset.
+// subgroup. It fills itself from the working copy of the asset and reads its
+// fields back for the core's collect step, which applies the rules (purchase
+// date, category, life from the group, the gain or loss of a sold asset).
 class CStamdataDlg : public QWidget {
     Q_OBJECT
 public:
@@ -31,11 +29,15 @@ public:
     // Shows the asset. An asset with a group takes the group's category, so
     // its own category becomes -1.
     void FyldFraAktiv(CAktiv& aktiv);
-    // Reads the fields back into the asset, takes the life from the group when
-    // it has none, passes the group on to the sub-assets and computes `ftab`.
+    // Reads the fields and collects them into the asset (OpsamlStamdata).
     void SamlIAktiv(CAktiv& aktiv);
     bool Indlaest() const { return m_indlaest; }
 
+signals:
+    // The number or name was edited: the asset window renames its entry.
+    void nrNavnAendret(long nr, const QString& navn);
+
+private:
     // "&Grupper...": the groups dialog for the company, then the group and
     // subgroup it returned.
     void OnGrupper();
@@ -45,42 +47,14 @@ public:
     void OnGruppeValgt();
     // The sale date's check box turned on or off.
     void OnSalgsdatoSkiftet(bool harDato);
-
-    // Fields, for the asset window and for tests.
-    CFeltEdit* NrFelt() const { return m_nr; }
-    CFeltEdit* NavnFelt() const { return m_navn; }
-    CDatoFelt* KoebsdatoFelt() const { return m_koebt; }
-    CDatoFelt* SalgsdatoFelt() const { return m_solgt; }
-    CFeltEdit* KoebtAfFelt() const { return m_koebtaf; }
-    CFeltEdit* SolgtTilFelt() const { return m_solgttil; }
-    CFeltEdit* KoebsprisFelt() const { return m_fkoebt; }
-    CFeltEdit* SalgsprisFelt() const { return m_fsolgt; }
-    CFeltEdit* ScrapFelt() const { return m_scrap; }
-    CFeltEdit* EjAfskrivFelt() const { return m_ejafskriv; }
-    CFeltEdit* FilnavnFelt() const { return m_filnavn; }
-    CFeltEdit* BilagFelt() const { return m_bilag; }
-    QCheckBox* MomsFelt() const { return m_moms; }
-    QPlainTextEdit* BemaerkFelt() const { return m_bemaerk; }
-    QPushButton* KategoriKnap(int kategori) const { return m_kategori[kategori]; }
-    QComboBox* GruppeFelt() const { return m_gruppe; }
-    QComboBox* UndergruppeFelt() const { return m_undergruppe; }
-    QLabel* TabGevinstTekst() const { return m_tabTekst; }
-    QCheckBox* StraksFelt() const { return m_straks; }
-    // Selects an entry of the group list by id (-1 "Ingen") as the user would.
+    // Selects the entry of the given id (-1 "Ingen").
     void VaelgGruppe(long gruppeId);
     void VaelgUndergruppe(long undergruppeId);
-
-signals:
-    // The number or name was edited: the asset window renames its entry.
-    void nrNavnAendret(long nr, const QString& navn);
-
-private:
     void FyldGrupper();
     void FyldUndergrupper();
     long ValgtGruppe() const;
     long ValgtUndergruppe() const;
     void SaetKategori(int kategori);
-    int GruppensKategori() const;
     void NrNavnForladt();
     static void FormaterBeloeb(CFeltEdit* felt);
     long NrVist() const;
@@ -94,9 +68,6 @@ private:
     CDato m_solgtIndlaest;
     QString m_gemtSalgspris;
     QString m_gemtSolgtTil;
-    CGruppeTabel m_grupper;
-    CAktivTabel m_aktiver;
-    CFirmaTabel m_firmaer;
 
     CFeltEdit* m_nr = nullptr;
     CFeltEdit* m_navn = nullptr;
