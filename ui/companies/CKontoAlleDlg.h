@@ -16,7 +16,6 @@ public:
 
     // 0, 1 or 2: the first checked radio, 2 when neither of the first two is.
     int Valg() const;
-    QRadioButton* Radio(int i) const { return m_radio[i]; }
 
 private:
     QRadioButton* m_radio[3] = {nullptr, nullptr, nullptr};
