@@ -1,11 +1,10 @@
 #include "CStamdataDlg.h"
 
-#include "app/CMainFrame.h"
-#include "base/CBeloebFormat.h"
+#include "app/IHovedvindue.h"
 #include "assets/OpsamlStamdata.h"
+#include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
-#include "companies/CFirmaView.h"
 #include "companies/CGruppeDlg.h"
 #include "storage/CDbSession.h"
 
@@ -41,7 +40,7 @@ QString KategoriPrefiks(long type)
 }
 } // namespace
 
-CStamdataDlg::CStamdataDlg(CMainFrame& frame, QWidget* parent)
+CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent)
     : QWidget(parent), m_frame(frame), m_grupper(frame.Session()), m_aktiver(frame.Session()),
       m_firmaer(frame.Session())
 {
@@ -241,8 +240,7 @@ void CStamdataDlg::NrNavnForladt()
         return;
     m_nrMeldt = nr;
     m_navnMeldt = navn;
-    if (CFirmaView* firma = m_frame.FirmaVindue())
-        firma->UpdateAsset(m_aktivId, nr, navn.toStdString());
+    emit m_frame.Doc().AktivRedigeret(m_firmaId, m_aktivId, nr, navn);
 }
 
 void CStamdataDlg::OnSalgsdatoSkiftet(bool harDato)
@@ -368,6 +366,10 @@ void CStamdataDlg::OnGrupper()
     const long underFoer = ValgtUndergruppe();
     CGruppeDlg dlg(m_frame.Session(), m_frame.Sink(), m_firmaId, this);
     dlg.exec();
+    // The dialog may have changed the company's own groups, the common ones
+    // and accounts of every company.
+    emit m_frame.Doc().GrupperAendret(m_firmaId);
+    emit m_frame.Doc().GrupperAendret(-1);
     FyldGrupper();
     VaelgGruppe(dlg.ValgtGruppe() != -1 ? dlg.ValgtGruppe() : gruppeFoer);
     FyldUndergrupper();
