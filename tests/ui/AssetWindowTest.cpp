@@ -43,7 +43,7 @@ protected:
         frame->Doc().SetNavigation(firmaId, aktivId);
         frame->OpenWindow(kAktivVindue);
         Pump();
-        return frame->AktivVindue();
+        return AktivVindue();
     }
     // A stored date as the database writes it.
     static std::string DatoTekst(const CDato& d) { return std::to_string(static_cast<long>(d.Dage())) + ".0"; }
@@ -195,7 +195,7 @@ TEST_F(AssetWindowTest, RenamingFollowsIntoTheEntryAndTheCompanyWindow)
     emit W<CFeltEdit>(*s, "navn")->textEdited("Bil");
     EXPECT_EQ(v->AktivListe()->currentText(), "1 Bil");
     emit W<CFeltEdit>(*s, "navn")->forladt();
-    EXPECT_EQ(frame->FirmaVindue()->Liste()->topLevelItem(0)->text(1), "Bil");
+    EXPECT_EQ(FirmaVindue()->Liste()->topLevelItem(0)->text(1), "Bil");
 }
 
 TEST_F(AssetWindowTest, NewAssetIsAddedEverywhereAndOtherAssetIsStoredFirst)
@@ -211,8 +211,8 @@ TEST_F(AssetWindowTest, NewAssetIsAddedEverywhereAndOtherAssetIsStoredFirst)
     ASSERT_EQ(v->AktivListe()->count(), 2);
     EXPECT_EQ(v->AktivListe()->currentText(), "2 Nyt aktiv");
     EXPECT_EQ(W<CFeltEdit>(*v->Stamdata(), "navn")->text(), "Nyt aktiv");
-    EXPECT_EQ(frame->FirmaVindue()->Liste()->topLevelItemCount(), 2);
-    EXPECT_EQ(frame->Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "2");
+    EXPECT_EQ(FirmaVindue()->Liste()->topLevelItemCount(), 2);
+    EXPECT_EQ(Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "2");
 }
 
 TEST_F(AssetWindowTest, DeletingTheOnlyAssetClosesTheWindowAndListShowsZero)
@@ -224,8 +224,8 @@ TEST_F(AssetWindowTest, DeletingTheOnlyAssetClosesTheWindowAndListShowsZero)
     Pump();
     EXPECT_EQ(db.sink.entries.at(0).text, "Slet 1 A1 ?");
     EXPECT_EQ(db.sink.entries.at(0).caption, "Slet aktiv");
-    EXPECT_EQ(frame->AktivVindue(), nullptr);
+    EXPECT_EQ(AktivVindue(), nullptr);
     EXPECT_EQ(db.Count("select count(*) from aktiv"), 0);
-    EXPECT_EQ(frame->Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "0");
-    EXPECT_FALSE(frame->Virksomhedsliste()->GaaTilKnap()->isEnabled());
+    EXPECT_EQ(Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "0");
+    EXPECT_FALSE(Virksomhedsliste()->GaaTilKnap()->isEnabled());
 }

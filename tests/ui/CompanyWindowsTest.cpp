@@ -33,7 +33,7 @@ TEST_F(CompanyWindowsTest, ListShowsMainAssetCountsAndEnablesGoToAssetsOnlyWithA
     under.hovedaktiv = false;
     CAktivTabel(db.session).Store(under, true);
     Start();
-    CVirkView* v = frame->Virksomhedsliste();
+    CVirkView* v = Virksomhedsliste();
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(v->Liste()->topLevelItemCount(), 2);
     EXPECT_EQ(Raekke(v->Liste(), 0), (QStringList{"Asp ApS", "jan-dec", "0"}));
@@ -51,7 +51,7 @@ TEST_F(CompanyWindowsTest, ListShowsMainAssetCountsAndEnablesGoToAssetsOnlyWithA
 TEST_F(CompanyWindowsTest, NewCompanyIsStoredAndSelected)
 {
     Start();
-    CVirkView* v = frame->Virksomhedsliste();
+    CVirkView* v = Virksomhedsliste();
     EXPECT_FALSE(v->VaelgKnap()->isEnabled());
     v->NytKnap()->click();
     EXPECT_EQ(db.Count("select count(*) from firma where navn = 'Nyt firma' and regnskabsmd = 0"), 1);
@@ -67,10 +67,10 @@ TEST_F(CompanyWindowsTest, RenameInCompanyWindowUpdatesListAtOnceAndDatabaseWhen
 {
     NytFirma("Gammel", 0);
     Start();
-    CVirkView* liste = frame->Virksomhedsliste();
+    CVirkView* liste = Virksomhedsliste();
     liste->VaelgKnap()->click();
     Pump();
-    CFirmaView* firma = frame->FirmaVindue();
+    CFirmaView* firma = FirmaVindue();
     ASSERT_NE(firma, nullptr);
     EXPECT_EQ(firma->NavnFelt()->text(), "Gammel");
 
@@ -92,10 +92,10 @@ TEST_F(CompanyWindowsTest, DeleteCompanyAsksClosesItsWindowsAndKeepsItsAssets)
 {
     const long id = NytFirma("Slettes A/S", 1);
     Start();
-    CVirkView* liste = frame->Virksomhedsliste();
+    CVirkView* liste = Virksomhedsliste();
     liste->GaaTilKnap()->click();
     Pump();
-    ASSERT_NE(frame->AktivVindue(), nullptr);
+    ASSERT_NE(AktivVindue(), nullptr);
     frame->OpenWindow(kVirksomhedsliste);
     Pump();
 
@@ -111,7 +111,7 @@ TEST_F(CompanyWindowsTest, DeleteCompanyAsksClosesItsWindowsAndKeepsItsAssets)
     EXPECT_EQ(db.sink.entries[0].caption, "Slet firma");
     EXPECT_EQ(db.sink.entries[0].text, "Slet Slettes A/S ?");
     EXPECT_EQ(db.sink.entries[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(frame->AktivVindue(), nullptr);
+    EXPECT_EQ(AktivVindue(), nullptr);
     EXPECT_EQ(db.Count("select count(*) from firma"), 0);
     EXPECT_EQ(db.Count("select count(*) from aktiv where firmaid = " + std::to_string(id)), 1);
     EXPECT_EQ(liste->Liste()->topLevelItemCount(), 0);
@@ -123,17 +123,17 @@ TEST_F(CompanyWindowsTest, NewAndDeletedAssetsInCompanyWindowReachTheList)
 {
     const long id = NytFirma("Firma", 0);
     Start();
-    frame->Virksomhedsliste()->VaelgKnap()->click();
+    Virksomhedsliste()->VaelgKnap()->click();
     Pump();
-    CFirmaView* firma = frame->FirmaVindue();
+    CFirmaView* firma = FirmaVindue();
     QPushButton* nyt = firma->findChild<QPushButton*>("nytaktiv");
     nyt->click();
     nyt->click();
     ASSERT_EQ(firma->Liste()->topLevelItemCount(), 2);
     EXPECT_EQ(Raekke(firma->Liste(), 1), (QStringList{"2", "Nyt aktiv"}));
     EXPECT_TRUE(firma->SletKnap()->isEnabled());
-    EXPECT_EQ(frame->Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "2");
-    EXPECT_TRUE(frame->Virksomhedsliste()->GaaTilKnap()->isEnabled());
+    EXPECT_EQ(Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "2");
+    EXPECT_TRUE(Virksomhedsliste()->GaaTilKnap()->isEnabled());
 
     db.sink.Clear();
     firma->SletKnap()->click();
@@ -142,7 +142,7 @@ TEST_F(CompanyWindowsTest, NewAndDeletedAssetsInCompanyWindowReachTheList)
     EXPECT_EQ(db.Count("select count(*) from aktiv where firmaid = " + std::to_string(id)), 1);
     EXPECT_EQ(firma->Liste()->topLevelItemCount(), 1);
     EXPECT_FALSE(firma->VaelgKnap()->isEnabled());
-    EXPECT_EQ(frame->Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "1");
+    EXPECT_EQ(Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "1");
 }
 
 TEST_F(CompanyWindowsTest, ChoosingAnotherCompanyBringsTheOpenCompanyWindowForwardUnchanged)
@@ -150,14 +150,14 @@ TEST_F(CompanyWindowsTest, ChoosingAnotherCompanyBringsTheOpenCompanyWindowForwa
     const long a = NytFirma("A", 0);
     NytFirma("B", 0);
     Start();
-    CVirkView* liste = frame->Virksomhedsliste();
+    CVirkView* liste = Virksomhedsliste();
     liste->VaelgKnap()->click();
     Pump();
-    EXPECT_EQ(frame->FirmaVindue()->FirmaId(), a);
+    EXPECT_EQ(FirmaVindue()->FirmaId(), a);
     frame->OpenWindow(kVirksomhedsliste);
     liste->Liste()->setCurrentItem(liste->Liste()->topLevelItem(1));
     liste->VaelgKnap()->click();
     Pump();
-    EXPECT_EQ(frame->FirmaVindue()->FirmaId(), a);
+    EXPECT_EQ(FirmaVindue()->FirmaId(), a);
     EXPECT_EQ(frame->CountWindows(), 2);
 }

@@ -27,22 +27,22 @@ TEST_F(ShellTest, CompanyListStaysWhileAloneAndComesBackWhenTheLastOtherWindowCl
 {
     const long id = NytFirma("Firma", 1);
     Start();
-    CChildFrame* liste = frame->RammeFor(frame->Virksomhedsliste());
+    CChildFrame* liste = frame->RammeFor(Virksomhedsliste());
     liste->close();
     Pump();
-    EXPECT_NE(frame->Virksomhedsliste(), nullptr);
+    EXPECT_NE(Virksomhedsliste(), nullptr);
 
     frame->Doc().SetNavigation(id, -1);
     frame->OpenWindow(kAktivVindue);
     frame->CloseWindow(kVirksomhedsliste);
     Pump();
-    EXPECT_EQ(frame->Virksomhedsliste(), nullptr);
+    EXPECT_EQ(Virksomhedsliste(), nullptr);
     EXPECT_EQ(frame->CountWindows(), 1);
 
     EXPECT_TRUE(frame->CloseWindow(kAktivVindue));
     Pump();
-    EXPECT_NE(frame->Virksomhedsliste(), nullptr);
-    EXPECT_EQ(frame->AktivVindue(), nullptr);
+    EXPECT_NE(Virksomhedsliste(), nullptr);
+    EXPECT_EQ(AktivVindue(), nullptr);
     EXPECT_EQ(frame->CountWindows(), 1);
 }
 
@@ -68,15 +68,15 @@ TEST_F(ShellTest, CommandsDoNothingWithoutCompaniesOrAssets)
 
     NytFirma("Uden aktiver", 0);
     frame->Handling("aktiver")->trigger();
-    EXPECT_EQ(frame->AktivVindue(), nullptr);
+    EXPECT_EQ(AktivVindue(), nullptr);
 
     const long id = NytFirma("Med aktiver", 1);
     frame->Doc().SetNavigation(id, -1);
     frame->OpenWindow(kFirmaVindue);
     frame->Handling("aktiver")->trigger();
     Pump();
-    ASSERT_NE(frame->AktivVindue(), nullptr);
-    EXPECT_EQ(frame->AktivVindue()->FirmaId(), id);
+    ASSERT_NE(AktivVindue(), nullptr);
+    EXPECT_EQ(AktivVindue()->FirmaId(), id);
 }
 
 TEST_F(ShellTest, MenusCarryTheirTextsAndAccelerators)
@@ -156,7 +156,7 @@ TEST_F(ShellTest, F1OpensTheTopicOfTheFocusedControlOrWindow)
 {
     NytFirma("Firma", 0);
     Start();
-    CVirkView* liste = frame->Virksomhedsliste();
+    CVirkView* liste = Virksomhedsliste();
     EXPECT_EQ(CHjaelp::EmneFor(liste->Liste()), "virk-1001");
     EXPECT_EQ(CHjaelp::EmneFor(liste->SletKnap()), "virk-1005");
     EXPECT_EQ(CHjaelp::EmneFor(liste), "vindue-1");

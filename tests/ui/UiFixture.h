@@ -3,8 +3,12 @@
 #include "app/CDokumentView.h"
 #include "app/CMainFrame.h"
 #include "app/CModulKatalog.h"
+#include "app/DokumentVinduer.h"
 #include "assets/CAktivListe.h"
+#include "assets/CHovedView.h"
 #include "companies/CFirmaTabel.h"
+#include "companies/CFirmaView.h"
+#include "companies/CVirkView.h"
 #include "settings/CSettings.h"
 #include "support/TestDb.h"
 
@@ -21,7 +25,7 @@ protected:
     {
         db.sink.answer = Answer::Ok;
         katalog = CModulKatalog::Find(QString::fromStdString(db.dir.Path()), QString());
-        frame = std::make_unique<CMainFrame>(db.session, settings, katalog, db.sink);
+        frame = std::make_unique<CMainFrame>(db.session, settings, katalog, db.sink, LavDokumentVindue);
         frame->resize(1100, 800);
         frame->show();
     }
@@ -59,6 +63,11 @@ protected:
         return f.id;
     }
     std::string Tekst(const std::string& sql) { return db.Scalar(sql); }
+
+    // The open window of each kind, or nullptr.
+    CVirkView* Virksomhedsliste() const { return static_cast<CVirkView*>(frame->FindView(kVirksomhedsliste)); }
+    CFirmaView* FirmaVindue() const { return static_cast<CFirmaView*>(frame->FindView(kFirmaVindue)); }
+    CHovedView* AktivVindue() const { return static_cast<CHovedView*>(frame->FindView(kAktivVindue)); }
 
     TestDb db;
     CSettings settings;

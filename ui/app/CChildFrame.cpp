@@ -1,18 +1,16 @@
 #include "CChildFrame.h"
 
 #include "CDokumentView.h"
-#include "CMainFrame.h"
 
 #include <QCloseEvent>
 
-CChildFrame::CChildFrame(CMainFrame& frame, CDokumentView* view) : m_frame(frame), m_view(view)
+CChildFrame::CChildFrame(CDokumentView* view, LukkeVagt maaLukke) : m_view(view), m_maaLukke(std::move(maaLukke))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // No sizing border: the frame keeps the size of its form, but can still be minimised.
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWidget(view);
-    setWindowIcon(frame.windowIcon());
 }
 
 void CChildFrame::TilpasStoerrelse()
@@ -25,11 +23,11 @@ void CChildFrame::TilpasStoerrelse()
 
 void CChildFrame::closeEvent(QCloseEvent* e)
 {
-    if (!m_lukket && !m_frame.MaaLukke(this)) {
+    if (!m_lukket && m_maaLukke && !m_maaLukke(this)) {
         e->ignore();
         return;
     }
     m_lukket = true;
-    m_frame.Lukkes(this);
+    emit lukkes(this);
     QMdiSubWindow::closeEvent(e);
 }

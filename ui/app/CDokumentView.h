@@ -1,9 +1,9 @@
 #pragma once
 
+#include "IHovedvindue.h"
+
 #include <QString>
 #include <QWidget>
-
-class CMainFrame;
 
 // The kinds of document window; at most one of each is open.
 enum VinduesType {
@@ -14,11 +14,13 @@ enum VinduesType {
 };
 
 // Base of the form views that fill the document windows: each knows its kind
-// and title and reacts when it stops being the active window.
+// and title and reacts when it stops being the active window. A view keeps
+// itself up to date by connecting to the document's signals in its
+// constructor; the connections end with the view.
 class CDokumentView : public QWidget {
     Q_OBJECT
 public:
-    CDokumentView(CMainFrame& frame, QWidget* parent = nullptr) : QWidget(parent), m_frame(frame) {}
+    CDokumentView(IHovedvindue& frame, QWidget* parent = nullptr) : QWidget(parent), m_frame(frame) {}
 
     virtual int Kind() const = 0;
     virtual QString Titel() const = 0;
@@ -26,9 +28,13 @@ public:
     virtual void Deaktiveret() {}
     // The window's last chance to write back what it shows (the main window closes).
     virtual void Gem() {}
+    // The company the main window's commands take from this window (the
+    // company list's selected company, the company window's company); -1 for none.
+    virtual long ValgtFirma() const { return -1; }
 
-    CMainFrame& Frame() const { return m_frame; }
+    IHovedvindue& Frame() const { return m_frame; }
+    CRavnikDoc& Doc() const { return m_frame.Doc(); }
 
 private:
-    CMainFrame& m_frame;
+    IHovedvindue& m_frame;
 };

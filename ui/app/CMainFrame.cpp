@@ -8,10 +8,7 @@
 #include "CIkoner.h"
 #include "CLaasIndikator.h"
 #include "assets/CAktivListe.h"
-#include "assets/CHovedView.h"
 #include "companies/CFirmaTabel.h"
-#include "companies/CFirmaView.h"
-#include "companies/CVirkView.h"
 #include "settings/CSettings.h"
 
 #include <QAction>
@@ -45,8 +42,9 @@ void SaetTekster(QAction* a, const QString& statusTekst)
 }
 } // namespace
 
-CMainFrame::CMainFrame(CDbSession& session, CSettings& settings, const CModulKatalog& katalog, IMessageSink& sink)
-    : m_session(session), m_settings(settings), m_katalog(katalog), m_sink(sink)
+CMainFrame::CMainFrame(CDbSession& session, CSettings& settings, const CModulKatalog& katalog, IMessageSink& sink,
+                       VindueFabrik fabrik)
+    : m_session(session), m_settings(settings), m_katalog(katalog), m_sink(sink), m_fabrik(std::move(fabrik))
 {
     setWindowTitle(QStringLiteral("Kvedra 1.1"));
     setWindowIcon(CIkoner::Program());
@@ -68,6 +66,9 @@ CMainFrame::CMainFrame(CDbSession& session, CSettings& settings, const CModulKat
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // The document windows go after the document and this window's members:
+    // no activation may reach them on the way out.
+    disconnect(m_mdi, nullptr, this, nullptr);
 }
 
 QPrinter& CMainFrame::Printer()
@@ -336,21 +337,6 @@ CDokumentView* CMainFrame::FindView(int kind) const
     return nullptr;
 }
 
-CVirkView* CMainFrame::Virksomhedsliste() const
-{
-    return static_cast<CVirkView*>(FindView(kVirksomhedsliste));
-}
-
-CFirmaView* CMainFrame::FirmaVindue() const
-{
-    return static_cast<CFirmaView*>(FindView(kFirmaVindue));
-}
-
-CHovedView* CMainFrame::AktivVindue() const
-{
-    return static_cast<CHovedView*>(FindView(kAktivVindue));
-}
-
 int CMainFrame::CountWindows() const
 {
     int n = 0;
@@ -372,21 +358,12 @@ CDokumentView* CMainFrame::OpenWindow(int kind)
         ramme->raise();
         return v;
     }
-    CDokumentView* view = nullptr;
-    switch (kind) {
-    case kVirksomhedsliste:
-        view = new CVirkView(*this);
-        break;
-    case kFirmaVindue:
-        view = new CFirmaView(*this);
-        break;
-    case kAktivVindue:
-        view = new CHovedView(*this);
-        break;
-    default:
+    CDokumentView* view = m_fabrik ? m_fabrik(kind, *this) : nullptr;
+    if (!view)
         return nullptr;
-    }
-    auto* ramme = new CChildFrame(*this, view);
+    auto* ramme = new CChildFrame(view, [this](CChildFrame* r) { return MaaLukke(r); });
+    ramme->setWindowIcon(windowIcon());
+    connect(ramme, &CChildFrame::lukkes, this, &CMainFrame::Lukkes);
     m_mdi->addSubWindow(ramme);
     ramme->setWindowTitle(view->Titel());
     ramme->TilpasStoerrelse();
@@ -412,8 +389,8 @@ bool CMainFrame::MaaLukke(CChildFrame* ramme)
 {
     if (m_lukkerProgram)
         return true;
-    if (CHovedView* aktiv = AktivVindue())
-        aktiv->GemAktiv();
+    if (CDokumentView* aktiv = FindView(kAktivVindue))
+        aktiv->Gem();
     if (CountWindows() == 1) {
         // The company list stays; any other last window makes way for it.
         if (ramme->View()->Kind() == kVirksomhedsliste)
@@ -471,20 +448,20 @@ void CMainFrame::OnUdskrifter()
     CFirmaTabel firmaer(m_session);
     if (firmaer.CountAll() <= 0)
         return;
-    CVirkView* liste = Virksomhedsliste();
-    m_doc.firmaId = liste ? liste->SelectedCompany() : -1;
+    CDokumentView* liste = FindView(kVirksomhedsliste);
+    m_doc.firmaId = liste ? liste->ValgtFirma() : -1;
     OpenWindow(kUdskriftVindue);
 }
 
 void CMainFrame::OnAktiver()
 {
-    if (AktivVindue()) {
+    if (FindView(kAktivVindue)) {
         OpenWindow(kAktivVindue);
         return;
     }
     CAktivTabel aktiver(m_session);
-    if (CFirmaView* firma = FirmaVindue()) {
-        const long id = firma->FirmaId();
+    if (CDokumentView* firma = FindView(kFirmaVindue)) {
+        const long id = firma->ValgtFirma();
         if (id == -1)
             return;
         if (CAktivListe::AntalAktiver(aktiver, id) > 0) {
@@ -492,8 +469,8 @@ void CMainFrame::OnAktiver()
             OpenWindow(kAktivVindue);
         }
     }
-    if (CVirkView* liste = Virksomhedsliste()) {
-        const long id = liste->SelectedCompany();
+    if (CDokumentView* liste = FindView(kVirksomhedsliste)) {
+        const long id = liste->ValgtFirma();
         if (id == -1)
             return;
         if (CAktivListe::AntalAktiver(aktiver, id) > 0) {
@@ -599,8 +576,8 @@ void CMainFrame::HentFrem()
 
 void CMainFrame::closeEvent(QCloseEvent* e)
 {
-    if (CHovedView* aktiv = AktivVindue())
-        aktiv->GemAktiv();
+    if (CDokumentView* aktiv = FindView(kAktivVindue))
+        aktiv->Gem();
     GemPlacering();
     // The active window writes back what it shows, as when it is left.
     if (m_aktivRamme && !m_aktivRamme->Lukket())

@@ -2,20 +2,19 @@
 
 #include "CModulKatalog.h"
 #include "CRavnikDoc.h"
+#include "IHovedvindue.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class CChildFrame;
 class CDbSession;
 class CDokumentView;
-class CFirmaView;
-class CHovedView;
 class CLaasIndikator;
 class CSettings;
-class CVirkView;
 class IMessageSink;
 class QAction;
 class QLabel;
@@ -27,32 +26,34 @@ class QToolBar;
 
 // The program's main window "Kvedra 1.1": menus, toolbar, status bar and the
 // document windows, at most one of each kind, with the navigation between
-// them. It also keeps its placement in the settings.
-class CMainFrame : public QMainWindow {
+// them. It also keeps its placement in the settings. It knows the document
+// windows only by kind and by what every document window offers.
+class CMainFrame : public QMainWindow, public IHovedvindue {
     Q_OBJECT
 public:
-    CMainFrame(CDbSession& session, CSettings& settings, const CModulKatalog& katalog, IMessageSink& sink);
+    // Makes the view of a document window of the kind; nullptr for none.
+    using VindueFabrik = std::function<CDokumentView*(int kind, IHovedvindue& frame)>;
+
+    CMainFrame(CDbSession& session, CSettings& settings, const CModulKatalog& katalog, IMessageSink& sink,
+               VindueFabrik fabrik);
     ~CMainFrame() override;
 
-    CDbSession& Session() const { return m_session; }
-    CSettings& Settings() const { return m_settings; }
-    IMessageSink& Sink() const { return m_sink; }
-    CRavnikDoc& Doc() { return m_doc; }
+    CDbSession& Session() const override { return m_session; }
+    CSettings& Settings() const override { return m_settings; }
+    IMessageSink& Sink() const override { return m_sink; }
+    CRavnikDoc& Doc() override { return m_doc; }
     const CModulKatalog& Katalog() const { return m_katalog; }
     QMdiArea* Mdi() const { return m_mdi; }
-    QPrinter& Printer();
+    QPrinter& Printer() override;
 
     // Navigation between the document windows.
     CDokumentView* FindView(int kind) const;
-    CVirkView* Virksomhedsliste() const;
-    CFirmaView* FirmaVindue() const;
-    CHovedView* AktivVindue() const;
     // Brings an open window of the kind forward as it is, or opens one on the
     // navigation values. The reports window is not part of this program yet:
     // asking for it opens nothing.
-    CDokumentView* OpenWindow(int kind);
+    CDokumentView* OpenWindow(int kind) override;
     // Sends the window of the kind a close request; true when it closed.
-    bool CloseWindow(int kind);
+    bool CloseWindow(int kind) override;
     int CountWindows() const;
     CChildFrame* RammeFor(const CDokumentView* view) const;
 
@@ -76,11 +77,6 @@ public:
     void OnPrinter();
     void OnArrangerIkoner();
 
-    // Called by a document window's frame on a close request; false refuses it.
-    bool MaaLukke(CChildFrame* ramme);
-    // The frame agreed to close.
-    void Lukkes(CChildFrame* ramme);
-
     QAction* Handling(const char* navn) const;
     QToolBar* Vaerktoejslinje() const { return m_toolbar; }
 
@@ -93,6 +89,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // A document window's frame got a close request; false refuses it.
+    bool MaaLukke(CChildFrame* ramme);
+    // The frame agreed to close.
+    void Lukkes(CChildFrame* ramme);
     QAction* NyHandling(const char* navn, const QString& tekst, const QString& statusTekst);
     void LavMenuer();
     void LavVaerktoejslinje();
@@ -108,6 +108,7 @@ private:
     CSettings& m_settings;
     CModulKatalog m_katalog;
     IMessageSink& m_sink;
+    VindueFabrik m_fabrik;
     CRavnikDoc m_doc;
 
     QMdiArea* m_mdi = nullptr;

@@ -4,6 +4,7 @@
 #include "CMainFrame.h"
 #include "COpstartFejlDlg.h"
 #include "CSingleInstanceGuard.h"
+#include "DokumentVinduer.h"
 #include "settings/CSettings.h"
 #include "start/CDatabaseStart.h"
 #include "storage/CDbSession.h"
@@ -46,7 +47,7 @@ bool CRavnikApp::InitInstance()
         return false;
     }
 
-    m_frame = std::make_unique<CMainFrame>(*m_session, *m_settings, m_katalog, m_sink);
+    m_frame = std::make_unique<CMainFrame>(*m_session, *m_settings, m_katalog, m_sink, LavDokumentVindue);
     QObject::connect(m_guard.get(), &CSingleInstanceGuard::aktiveringOensket, m_frame.get(), &CMainFrame::HentFrem);
     QScreen* skaerm = QGuiApplication::primaryScreen();
     m_frame->Placer(skaerm ? skaerm->geometry() : QRect(0, 0, 1024, 768));

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // The one document every window shows. It is never loaded or saved. It carries
 // which company, and which of its assets, the next window opened is to show, and
-// it announces every change of stored data: code that changes data says so here
-// and knows no window; each window that shows such data listens and refreshes
-// what it shows. Ids are database ids; a company id of -1 in GrupperAendret
-// means the common groups.
+// it announces every change of stored data, and the names the user has edited
+// but not yet stored: code that changes data says so here and knows no window;
+// each window that shows such data listens and refreshes what it shows. Ids
+// are database ids; a company id of -1 in GrupperAendret means the common groups.
 class CRavnikDoc : public QObject {
     Q_OBJECT
 public:
@@ -26,11 +27,17 @@ signals:
     // Name, fiscal period, note or other fields of the company row.
     void FirmaAendret(long firmaId);
     void FirmaSlettet(long firmaId);
+    // The company window's name and fiscal start month as the user left them,
+    // before they are saved (that happens when the window is left).
+    void FirmaRedigeret(long firmaId, const QString& navn, int regnskabsmd);
 
     void AktivOprettet(long firmaId, long aktivId);
     // The asset's row, actions, schedule, earlier years or tax years.
     void AktivAendret(long firmaId, long aktivId);
     void AktivSlettet(long firmaId, long aktivId);
+    // The asset's number and name as the user left them on the master-data
+    // page, before the asset is stored (that happens when the asset is left).
+    void AktivRedigeret(long firmaId, long aktivId, long nr, const QString& navn);
     // Many assets of a company at once (a new tax year for all, a recalculation).
     void AktiverAendret(long firmaId);
 

@@ -2,7 +2,7 @@
 
 #include "CStamdataDlg.h"
 
-CDataPropertySheet::CDataPropertySheet(CMainFrame& frame, QWidget* parent) : QTabWidget(parent)
+CDataPropertySheet::CDataPropertySheet(IHovedvindue& frame, QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("egenskaber"));
     m_stamdata = new CStamdataDlg(frame, this);

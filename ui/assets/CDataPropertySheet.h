@@ -2,8 +2,8 @@
 
 #include <QTabWidget>
 
-class CMainFrame;
 class CStamdataDlg;
+class IHovedvindue;
 
 // The property sheet inside the asset window: the pages that show one asset.
 // The master-data page "Aktiv" is the first; the depreciation and tax pages
@@ -11,7 +11,7 @@ class CStamdataDlg;
 class CDataPropertySheet : public QTabWidget {
     Q_OBJECT
 public:
-    CDataPropertySheet(CMainFrame& frame, QWidget* parent = nullptr);
+    CDataPropertySheet(IHovedvindue& frame, QWidget* parent = nullptr);
 
     CStamdataDlg* Stamdata() const { return m_stamdata; }
 

@@ -2,12 +2,8 @@
 
 #include "CDataPropertySheet.h"
 #include "CStamdataDlg.h"
-#include "app/CChildFrame.h"
 #include "app/CHjaelp.h"
-#include "app/CMainFrame.h"
 #include "assets/CAktivListe.h"
-#include "companies/CFirmaView.h"
-#include "companies/CVirkView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,7 +18,7 @@ QString Indgang(long nr, const QString& navn)
 }
 } // namespace
 
-CHovedView::CHovedView(CMainFrame& frame, QWidget* parent)
+CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
     : CDokumentView(frame, parent), m_firmaer(frame.Session()), m_aktiver(frame.Session())
 {
     CHjaelp::SaetEmne(this, QStringLiteral("vindue-3"));
@@ -71,10 +67,7 @@ CHovedView::CHovedView(CMainFrame& frame, QWidget* parent)
     connect(m_liste, &QComboBox::activated, this, [this] { OnValgSkiftet(); });
     connect(m_nyt, &QPushButton::clicked, this, &CHovedView::OnNytAktiv);
     connect(m_slet, &QPushButton::clicked, this, &CHovedView::OnSletAktiv);
-    connect(m_luk, &QPushButton::clicked, this, [this] {
-        if (CChildFrame* ramme = Frame().RammeFor(this))
-            ramme->close();
-    });
+    connect(m_luk, &QPushButton::clicked, this, [this] { Frame().CloseWindow(Kind()); });
     connect(Stamdata(), &CStamdataDlg::nrNavnAendret, this, &CHovedView::OmdoebIndgang);
     // Coming back to the master data shows what the other pages changed.
     connect(m_sheet, &QTabWidget::currentChanged, this, [this](int side) {
@@ -83,6 +76,11 @@ CHovedView::CHovedView(CMainFrame& frame, QWidget* parent)
             IndlaesValgt();
         }
     });
+
+    CRavnikDoc& doc = frame.Doc();
+    connect(&doc, &CRavnikDoc::AktivOprettet, this, &CHovedView::AktivTilfoejet);
+    connect(&doc, &CRavnikDoc::AktivSlettet, this, &CHovedView::AktivFjernet);
+    connect(&doc, &CRavnikDoc::FirmaSlettet, this, &CHovedView::FirmaFjernet);
 }
 
 CStamdataDlg* CHovedView::Stamdata() const
@@ -109,8 +107,10 @@ void CHovedView::GemAktiv()
         return;
     Stamdata()->SamlIAktiv(m_arbejde);
     if (!m_arbejde.Same(m_indlaest)) {
-        m_aktiver.Store(m_arbejde, false);
+        const bool gemt = m_aktiver.Store(m_arbejde, false);
         m_indlaest = m_arbejde;
+        if (gemt)
+            emit Doc().AktivAendret(m_firmaId, m_aktivId);
     }
 }
 
@@ -148,13 +148,10 @@ void CHovedView::OnNytAktiv()
     CAktivRaekke ny;
     if (!CAktivListe::OpretNyt(m_aktiver, m_firmaId, ny))
         return;
-    if (CVirkView* liste = Frame().Virksomhedsliste())
-        liste->SetAssetCount(m_firmaId, static_cast<long>(m_ids.size()) + 1);
-    if (CFirmaView* firma = Frame().FirmaVindue())
-        firma->AddAsset(m_firmaId, ny.id, ny.nr, ny.navn);
-    m_liste->addItem(Indgang(ny.nr, QString::fromStdString(ny.navn)));
-    m_ids.push_back(ny.id);
-    VaelgIndgang(m_liste->count() - 1);
+    emit Doc().AktivOprettet(m_firmaId, ny.id);
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        if (m_ids[i] == ny.id)
+            VaelgIndgang(static_cast<int>(i));
     IndlaesValgt();
 }
 
@@ -167,28 +164,49 @@ void CHovedView::OnSletAktiv()
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + tekst + " ?", Buttons::OkCancel) != Answer::Ok)
         return;
     const long slettet = m_aktivId;
-    m_aktiver.DeleteAktiv(slettet);
+    if (!m_aktiver.DeleteAktiv(slettet))
+        return;
+    // Nothing of the deleted asset may be stored again.
+    m_aktivId = -1;
     m_liste->removeItem(i);
     m_ids.erase(m_ids.begin() + i);
-    if (CVirkView* liste = Frame().Virksomhedsliste())
-        liste->SetAssetCount(m_firmaId, static_cast<long>(m_ids.size()));
-    if (CFirmaView* firma = Frame().FirmaVindue())
-        firma->RemoveAsset(m_firmaId, slettet);
+    emit Doc().AktivSlettet(m_firmaId, slettet);
     if (!m_ids.empty()) {
         VaelgIndgang(static_cast<int>(m_ids.size()) - 1);
         IndlaesValgt();
         return;
     }
-    // Nothing is left to show, and nothing must be stored when the window closes.
-    m_aktivId = -1;
-    if (CChildFrame* ramme = Frame().RammeFor(this))
-        ramme->close();
+    // Nothing is left to show.
+    Frame().CloseWindow(Kind());
 }
 
-void CHovedView::AktivSlettet(long firmaId, long aktivId)
+void CHovedView::AktivTilfoejet(long firmaId, long aktivId)
 {
-    if (firmaId != m_firmaId || aktivId == m_aktivId)
+    if (firmaId != m_firmaId)
         return;
+    for (long id : m_ids)
+        if (id == aktivId)
+            return;
+    // Only main assets have an entry.
+    for (const CAktivRaekke& a : CAktivListe::HovedAktiver(m_aktiver, m_firmaId)) {
+        if (a.id == aktivId) {
+            m_liste->addItem(Indgang(a.nr, QString::fromStdString(a.navn)));
+            m_ids.push_back(a.id);
+            return;
+        }
+    }
+}
+
+void CHovedView::AktivFjernet(long firmaId, long aktivId)
+{
+    if (firmaId != m_firmaId)
+        return;
+    if (aktivId == m_aktivId) {
+        // The asset shown is gone: the window closes without storing it.
+        m_aktivId = -1;
+        Frame().CloseWindow(Kind());
+        return;
+    }
     for (size_t i = 0; i < m_ids.size(); ++i) {
         if (m_ids[i] == aktivId) {
             m_liste->removeItem(static_cast<int>(i));
@@ -196,4 +214,11 @@ void CHovedView::AktivSlettet(long firmaId, long aktivId)
             return;
         }
     }
+}
+
+void CHovedView::FirmaFjernet(long firmaId)
+{
+    // The company's assets stay; the window stores its asset as it closes.
+    if (firmaId == m_firmaId)
+        Frame().CloseWindow(Kind());
 }

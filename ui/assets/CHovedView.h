@@ -14,11 +14,13 @@ class QPushButton;
 
 // The asset window "Aktiv i <company>": one of the company's assets at a time
 // in the property sheet's pages. It writes the asset back whenever the user
-// leaves it: another asset, a new one, another window, or closing.
+// leaves it: another asset, a new one, another window, or closing. Its list of
+// assets follows the document; it closes when the asset it shows, or its
+// company, is deleted.
 class CHovedView : public CDokumentView {
     Q_OBJECT
 public:
-    explicit CHovedView(CMainFrame& frame, QWidget* parent = nullptr);
+    explicit CHovedView(IHovedvindue& frame, QWidget* parent = nullptr);
 
     int Kind() const override { return kAktivVindue; }
     QString Titel() const override;
@@ -36,8 +38,6 @@ public:
     void IndlaesValgt();
     // The selected entry becomes "<number> <name>".
     void OmdoebIndgang(long nr, const QString& navn);
-    // Another window deleted an asset of this company: its entry goes.
-    void AktivSlettet(long firmaId, long aktivId);
 
     // Buttons and list.
     void OnNytAktiv();
@@ -50,6 +50,11 @@ public:
     const CAktiv& Indlaest() const { return m_indlaest; }
 
 private:
+    // What the document announces; each does nothing for another company.
+    void AktivTilfoejet(long firmaId, long aktivId);
+    void AktivFjernet(long firmaId, long aktivId);
+    void FirmaFjernet(long firmaId);
+
     void VaelgIndgang(int i);
 
     long m_firmaId = -1;

@@ -1,12 +1,11 @@
 #include "CStamdataDlg.h"
 
-#include "app/CMainFrame.h"
+#include "app/IHovedvindue.h"
 #include "assets/OpsamlStamdata.h"
 #include "assets/StamdataGrupper.h"
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
-#include "companies/CFirmaView.h"
 #include "companies/CGruppeDlg.h"
 #include "storage/CDbSession.h"
 
@@ -35,7 +34,7 @@ std::string Tekst(const CFeltEdit* felt)
 }
 } // namespace
 
-CStamdataDlg::CStamdataDlg(CMainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     auto felt = [this](const char* navn) {
         auto* e = new CFeltEdit(this);
@@ -233,8 +232,7 @@ void CStamdataDlg::NrNavnForladt()
         return;
     m_nrMeldt = nr;
     m_navnMeldt = navn;
-    if (CFirmaView* firma = m_frame.FirmaVindue())
-        firma->UpdateAsset(m_aktivId, nr, navn.toStdString());
+    emit m_frame.Doc().AktivRedigeret(m_firmaId, m_aktivId, nr, navn);
 }
 
 void CStamdataDlg::OnSalgsdatoSkiftet(bool harDato)
@@ -333,6 +331,10 @@ void CStamdataDlg::OnGrupper()
     const long underFoer = ValgtUndergruppe();
     CGruppeDlg dlg(m_frame.Session(), m_frame.Sink(), m_firmaId, this);
     dlg.exec();
+    // The dialog may have changed the company's own groups, the common ones
+    // and accounts of every company.
+    emit m_frame.Doc().GrupperAendret(m_firmaId);
+    emit m_frame.Doc().GrupperAendret(-1);
     FyldGrupper();
     VaelgGruppe(dlg.ValgtGruppe() != -1 ? dlg.ValgtGruppe() : gruppeFoer);
     FyldUndergrupper();

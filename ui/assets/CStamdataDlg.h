@@ -9,7 +9,7 @@
 
 class CDatoFelt;
 class CFeltEdit;
-class CMainFrame;
+class IHovedvindue;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,7 +24,7 @@ class QPushButton;
 class CStamdataDlg : public QWidget {
     Q_OBJECT
 public:
-    explicit CStamdataDlg(CMainFrame& frame, QWidget* parent = nullptr);
+    explicit CStamdataDlg(IHovedvindue& frame, QWidget* parent = nullptr);
 
     // Shows the asset. An asset with a group takes the group's category, so
     // its own category becomes -1.
@@ -59,7 +59,7 @@ private:
     static void FormaterBeloeb(CFeltEdit* felt);
     long NrVist() const;
 
-    CMainFrame& m_frame;
+    IHovedvindue& m_frame;
     long m_firmaId = -1;
     long m_aktivId = -1;
     bool m_indlaest = false;
@@ -90,7 +90,7 @@ private:
     QPushButton* m_grupperKnap = nullptr;
     QLabel* m_tabTekst = nullptr;
     QCheckBox* m_straks = nullptr;
-    // The number and name as last passed on to the company window.
+    // The number and name as last announced to the other windows.
     long m_nrMeldt = 0;
     QString m_navnMeldt;
 };

@@ -1,14 +1,10 @@
 #include "CFirmaView.h"
 
-#include "app/CChildFrame.h"
 #include "app/CHjaelp.h"
-#include "app/CMainFrame.h"
 #include "assets/CAktivListe.h"
-#include "assets/CHovedView.h"
 #include "base/CFeltEdit.h"
 #include "base/CFlerlinjeEdit.h"
 #include "companies/CUtil.h"
-#include "companies/CVirkView.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -41,7 +37,7 @@ private:
 };
 } // namespace
 
-CFirmaView::CFirmaView(CMainFrame& frame, QWidget* parent)
+CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     : CDokumentView(frame, parent), m_firmaer(frame.Session()), m_aktiver(frame.Session())
 {
     CHjaelp::SaetEmne(this, QStringLiteral("vindue-2"));
@@ -137,23 +133,26 @@ CFirmaView::CFirmaView(CMainFrame& frame, QWidget* parent)
     m_vaelg->setEnabled(false);
     m_slet->setEnabled(false);
 
-    connect(m_navn, &CFeltEdit::forladt, this, [this] {
-        if (CVirkView* liste = Frame().Virksomhedsliste())
-            liste->Rename(m_firmaId, m_navn->text().toStdString());
-    });
-    m_regnskabsaar->installEventFilter(new ForladtFilter(this, [this] {
-        if (CVirkView* liste = Frame().Virksomhedsliste())
-            liste->SetFiscalPeriod(m_firmaId, m_regnskabsaar->currentIndex());
-    }));
+    // Name and fiscal year show elsewhere as soon as the user leaves them; they
+    // are saved when the window is left.
+    auto meldRedigeret = [this] {
+        emit Doc().FirmaRedigeret(m_firmaId, m_navn->text(), m_regnskabsaar->currentIndex());
+    };
+    connect(m_navn, &CFeltEdit::forladt, this, meldRedigeret);
+    m_regnskabsaar->installEventFilter(new ForladtFilter(this, meldRedigeret));
     connect(m_liste, &QTreeWidget::itemSelectionChanged, this, &CFirmaView::SelectionChanged);
     connect(m_liste, &QTreeWidget::itemDoubleClicked, this, &CFirmaView::OnVaelg);
     connect(m_vaelg, &QPushButton::clicked, this, &CFirmaView::OnVaelg);
     connect(m_nyt, &QPushButton::clicked, this, &CFirmaView::OnNytAktiv);
     connect(m_slet, &QPushButton::clicked, this, &CFirmaView::OnSletAktiv);
-    connect(m_luk, &QPushButton::clicked, this, [this] {
-        if (CChildFrame* ramme = Frame().RammeFor(this))
-            ramme->close();
-    });
+    connect(m_luk, &QPushButton::clicked, this, [this] { Frame().CloseWindow(Kind()); });
+
+    CRavnikDoc& doc = frame.Doc();
+    connect(&doc, &CRavnikDoc::AktivOprettet, this, &CFirmaView::AktivTilfoejet);
+    connect(&doc, &CRavnikDoc::AktivAendret, this, &CFirmaView::AktivLaest);
+    connect(&doc, &CRavnikDoc::AktivRedigeret, this, &CFirmaView::VisNrOgNavn);
+    connect(&doc, &CRavnikDoc::AktivSlettet, this, &CFirmaView::AktivFjernet);
+    connect(&doc, &CRavnikDoc::FirmaSlettet, this, &CFirmaView::FirmaFjernet);
 }
 
 void CFirmaView::FyldAktiver()
@@ -199,42 +198,68 @@ void CFirmaView::SelectionChanged()
     m_slet->setEnabled(valgt);
 }
 
-void CFirmaView::AddAsset(long firmaId, long aktivId, long nr, const std::string& navn)
+void CFirmaView::AktivTilfoejet(long firmaId, long aktivId)
 {
-    if (firmaId != m_firmaId)
+    if (firmaId != m_firmaId || RaekkeFor(aktivId))
         return;
-    m_vagt = false;
-    auto* r = new QTreeWidgetItem(m_liste);
-    r->setText(kNr, QString::number(nr));
-    r->setText(kTekst, QString::fromStdString(navn));
-    r->setTextAlignment(kNr, Qt::AlignRight | Qt::AlignVCenter);
-    r->setData(kNr, Qt::UserRole, static_cast<qlonglong>(aktivId));
-    m_vagt = true;
-}
-
-void CFirmaView::RemoveAsset(long firmaId, long aktivId)
-{
-    if (firmaId != m_firmaId)
+    // Only main assets are listed.
+    for (const CAktivRaekke& a : CAktivListe::HovedAktiver(m_aktiver, m_firmaId)) {
+        if (a.id != aktivId)
+            continue;
+        m_vagt = false;
+        auto* r = new QTreeWidgetItem(m_liste);
+        r->setText(kNr, QString::number(a.nr));
+        r->setText(kTekst, QString::fromStdString(a.navn));
+        r->setTextAlignment(kNr, Qt::AlignRight | Qt::AlignVCenter);
+        r->setData(kNr, Qt::UserRole, static_cast<qlonglong>(aktivId));
+        m_vagt = true;
         return;
-    if (QTreeWidgetItem* r = RaekkeFor(aktivId)) {
-        delete r;
-        SelectionChanged();
     }
 }
 
-void CFirmaView::UpdateAsset(long aktivId, long nr, const std::string& navn)
+void CFirmaView::AktivLaest(long firmaId, long aktivId)
 {
-    QTreeWidgetItem* r = RaekkeFor(aktivId);
+    if (firmaId != m_firmaId || !RaekkeFor(aktivId))
+        return;
+    for (const CAktivRaekke& a : CAktivListe::HovedAktiver(m_aktiver, m_firmaId))
+        if (a.id == aktivId)
+            VisNrOgNavn(firmaId, aktivId, a.nr, QString::fromStdString(a.navn));
+}
+
+void CFirmaView::VisNrOgNavn(long firmaId, long aktivId, long nr, const QString& navn)
+{
+    QTreeWidgetItem* r = firmaId == m_firmaId ? RaekkeFor(aktivId) : nullptr;
     if (!r)
         return;
     const QString nrTekst = QString::number(nr);
-    const QString tekst = QString::fromStdString(navn);
-    if (r->text(kNr) != nrTekst || r->text(kTekst) != tekst) {
+    if (r->text(kNr) != nrTekst || r->text(kTekst) != navn) {
         m_vagt = false;
         r->setText(kNr, nrTekst);
-        r->setText(kTekst, tekst);
+        r->setText(kTekst, navn);
         m_vagt = true;
     }
+}
+
+void CFirmaView::AktivFjernet(long firmaId, long aktivId)
+{
+    QTreeWidgetItem* r = firmaId == m_firmaId ? RaekkeFor(aktivId) : nullptr;
+    if (!r)
+        return;
+    const bool varValgt = r->isSelected();
+    m_vagt = false;
+    delete r;
+    if (varValgt)
+        m_liste->clearSelection();
+    m_vagt = true;
+    SelectionChanged();
+}
+
+void CFirmaView::FirmaFjernet(long firmaId)
+{
+    if (firmaId != m_firmaId)
+        return;
+    m_slettet = true;
+    Frame().CloseWindow(Kind());
 }
 
 void CFirmaView::OnVaelg()
@@ -252,9 +277,11 @@ void CFirmaView::OnNytAktiv()
     CAktivRaekke ny;
     if (!CAktivListe::OpretNyt(m_aktiver, m_firmaId, ny))
         return;
-    m_vagt = false;
-    AddAsset(m_firmaId, ny.id, ny.nr, ny.navn);
+    emit Doc().AktivOprettet(m_firmaId, ny.id);
     QTreeWidgetItem* r = RaekkeFor(ny.id);
+    if (!r)
+        return;
+    m_vagt = false;
     m_liste->clearSelection();
     m_liste->setCurrentItem(r);
     r->setSelected(true);
@@ -263,8 +290,6 @@ void CFirmaView::OnNytAktiv()
     m_vagt = true;
     m_slet->setEnabled(true);
     m_vaelg->setEnabled(true);
-    if (CVirkView* liste = Frame().Virksomhedsliste())
-        liste->SetAssetCount(m_firmaId, m_liste->topLevelItemCount());
 }
 
 void CFirmaView::OnSletAktiv()
@@ -276,31 +301,23 @@ void CFirmaView::OnSletAktiv()
     const std::string navn = r->text(kTekst).toStdString();
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + navn + " ?", Buttons::OkCancel) != Answer::Ok)
         return;
-    if (CHovedView* aktiv = Frame().AktivVindue(); aktiv && aktiv->AktivId() == aktivId)
-        Frame().CloseWindow(kAktivVindue);
-    m_aktiver.DeleteAktiv(aktivId);
-    // An asset window of the company that shows another asset must not offer
-    // the deleted one any more.
-    if (CHovedView* aktiv = Frame().AktivVindue())
-        aktiv->AktivSlettet(m_firmaId, aktivId);
-    m_vagt = false;
-    delete r;
-    m_liste->clearSelection();
-    m_vagt = true;
-    m_slet->setEnabled(false);
-    m_vaelg->setEnabled(false);
-    if (CVirkView* liste = Frame().Virksomhedsliste())
-        liste->SetAssetCount(m_firmaId, m_liste->topLevelItemCount());
+    // An asset window that shows the asset closes itself when it hears of it.
+    if (m_aktiver.DeleteAktiv(aktivId))
+        emit Doc().AktivSlettet(m_firmaId, aktivId);
 }
 
 void CFirmaView::GemFirma()
 {
+    if (m_slettet)
+        return;
     CFirma vist = m_indlaest;
     vist.navn = m_navn->text().toStdString();
     vist.txt = m_bemaerk->toPlainText().toStdString();
     vist.regnskabsmd = m_regnskabsaar->currentIndex();
-    if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd)
-        m_firmaer.Save(vist, false);
+    if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd) {
+        if (m_firmaer.Save(vist, false))
+            emit Doc().FirmaAendret(m_firmaId);
+    }
 }
 
 void CFirmaView::Deaktiveret()

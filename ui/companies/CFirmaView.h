@@ -14,24 +14,19 @@ class QTreeWidgetItem;
 
 // The company window "Firma": one company's name, fiscal year and note, and
 // the list of its assets. The company is saved when the window stops being
-// the active one.
+// the active one. The asset list follows the document; the window closes
+// when its company is deleted.
 class CFirmaView : public CDokumentView {
     Q_OBJECT
 public:
-    explicit CFirmaView(CMainFrame& frame, QWidget* parent = nullptr);
+    explicit CFirmaView(IHovedvindue& frame, QWidget* parent = nullptr);
 
     int Kind() const override { return kFirmaVindue; }
     QString Titel() const override { return QStringLiteral("Firma"); }
     void Deaktiveret() override;
+    long ValgtFirma() const override { return m_firmaId; }
 
     long FirmaId() const { return m_firmaId; }
-
-    // Operations the other windows call; each does nothing for another company.
-    void AddAsset(long firmaId, long aktivId, long nr, const std::string& navn);
-    void RemoveAsset(long firmaId, long aktivId);
-    void UpdateAsset(long aktivId, long nr, const std::string& navn);
-    // The selected asset's id, -1 when none.
-    long SelectedAsset() const;
 
     // Buttons.
     void OnVaelg();
@@ -48,7 +43,16 @@ public:
     QPushButton* SletKnap() const { return m_slet; }
 
 private:
+    // What the document announces; each does nothing for another company.
+    void AktivTilfoejet(long firmaId, long aktivId);
+    void AktivLaest(long firmaId, long aktivId);
+    void VisNrOgNavn(long firmaId, long aktivId, long nr, const QString& navn);
+    void AktivFjernet(long firmaId, long aktivId);
+    void FirmaFjernet(long firmaId);
+
     void FyldAktiver();
+    // The selected asset's id, -1 when none.
+    long SelectedAsset() const;
     QTreeWidgetItem* RaekkeFor(long aktivId) const;
     QTreeWidgetItem* Valgt() const;
     void SelectionChanged();
@@ -57,6 +61,8 @@ private:
     CFirmaTabel m_firmaer;
     CAktivTabel m_aktiver;
     CFirma m_indlaest;
+    // The company row is gone: nothing is saved any more.
+    bool m_slettet = false;
     bool m_vagt = true;
 
     CFeltEdit* m_navn = nullptr;

@@ -1,10 +1,7 @@
 #include "CVirkView.h"
 
 #include "app/CHjaelp.h"
-#include "app/CMainFrame.h"
 #include "assets/CAktivListe.h"
-#include "assets/CHovedView.h"
-#include "companies/CFirmaView.h"
 #include "companies/CUtil.h"
 
 #include <QGridLayout>
@@ -18,7 +15,7 @@ namespace {
 enum Kolonne { kNavn = 0, kPeriode = 1, kAntal = 2 };
 }
 
-CVirkView::CVirkView(CMainFrame& frame, QWidget* parent)
+CVirkView::CVirkView(IHovedvindue& frame, QWidget* parent)
     : CDokumentView(frame, parent), m_firmaer(frame.Session()), m_aktiver(frame.Session())
 {
     CHjaelp::SaetEmne(this, QStringLiteral("vindue-1"));
@@ -82,6 +79,15 @@ CVirkView::CVirkView(CMainFrame& frame, QWidget* parent)
     connect(m_udskrift, &QPushButton::clicked, this, &CVirkView::OnUdskrift);
     connect(m_nyt, &QPushButton::clicked, this, &CVirkView::OnNytFirma);
     connect(m_slet, &QPushButton::clicked, this, &CVirkView::OnSlet);
+
+    CRavnikDoc& doc = frame.Doc();
+    connect(&doc, &CRavnikDoc::FirmaOprettet, this, &CVirkView::FirmaTilfoejet);
+    connect(&doc, &CRavnikDoc::FirmaAendret, this, &CVirkView::FirmaLaest);
+    connect(&doc, &CRavnikDoc::FirmaRedigeret, this, &CVirkView::VisNavnOgPeriode);
+    connect(&doc, &CRavnikDoc::FirmaSlettet, this, &CVirkView::FirmaFjernet);
+    connect(&doc, &CRavnikDoc::AktivOprettet, this, &CVirkView::TaelAktiver);
+    connect(&doc, &CRavnikDoc::AktivSlettet, this, &CVirkView::TaelAktiver);
+    connect(&doc, &CRavnikDoc::AktiverAendret, this, &CVirkView::TaelAktiver);
 
     Fyld();
 }
@@ -155,40 +161,71 @@ void CVirkView::SelectionChanged()
     SaetKnapper(Valgt());
 }
 
-void CVirkView::SetAssetCount(long firmaId, long antal)
+void CVirkView::FirmaTilfoejet(long firmaId)
 {
+    CFirma f;
+    if (RaekkeFor(firmaId) || !m_firmaer.Read(firmaId, f))
+        return;
     m_vagt = false;
-    for (int i = 0; i < m_liste->topLevelItemCount(); ++i)
-        if (Id(m_liste->topLevelItem(i)) == firmaId)
-            m_liste->topLevelItem(i)->setText(kAntal, QString::number(antal));
+    auto* r = new QTreeWidgetItem(m_liste);
+    r->setText(kNavn, QString::fromStdString(f.navn));
+    r->setText(kPeriode, QString::fromStdString(CUtil::PeriodName(f.regnskabsmd)));
+    r->setTextAlignment(kAntal, Qt::AlignRight | Qt::AlignVCenter);
+    r->setData(kNavn, Qt::UserRole, static_cast<qlonglong>(firmaId));
+    m_vagt = true;
+    TaelAktiver(firmaId);
+}
+
+void CVirkView::FirmaLaest(long firmaId)
+{
+    CFirma f;
+    if (RaekkeFor(firmaId) && m_firmaer.Read(firmaId, f))
+        VisNavnOgPeriode(firmaId, QString::fromStdString(f.navn), f.regnskabsmd);
+}
+
+void CVirkView::VisNavnOgPeriode(long firmaId, const QString& navn, int startMd)
+{
+    QTreeWidgetItem* r = RaekkeFor(firmaId);
+    if (!r)
+        return;
+    const QString periode = QString::fromStdString(CUtil::PeriodName(startMd));
+    m_vagt = false;
+    if (r->text(kNavn) != navn)
+        r->setText(kNavn, navn);
+    if (r->text(kPeriode) != periode)
+        r->setText(kPeriode, periode);
+    m_vagt = true;
+}
+
+void CVirkView::FirmaFjernet(long firmaId)
+{
+    QTreeWidgetItem* r = RaekkeFor(firmaId);
+    if (!r)
+        return;
+    const bool varValgt = r->isSelected();
+    m_vagt = false;
+    delete m_liste->takeTopLevelItem(m_liste->indexOfTopLevelItem(r));
+    if (varValgt)
+        m_liste->clearSelection();
+    m_vagt = true;
+    SaetKnapper(Valgt());
+}
+
+void CVirkView::TaelAktiver(long firmaId)
+{
+    QTreeWidgetItem* r = RaekkeFor(firmaId);
+    if (!r)
+        return;
+    // Only main assets count; sub-assets are part of their main asset.
+    const auto antal = static_cast<long>(CAktivListe::HovedAktiver(m_aktiver, firmaId).size());
+    m_vagt = false;
+    r->setText(kAntal, QString::number(antal));
     m_vagt = true;
     QTreeWidgetItem* valgt = Valgt();
     m_gaaTil->setEnabled(valgt != nullptr && valgt->text(kAntal) != QLatin1String("0"));
 }
 
-void CVirkView::Rename(long firmaId, const std::string& navn)
-{
-    QTreeWidgetItem* r = RaekkeFor(firmaId);
-    const QString tekst = QString::fromStdString(navn);
-    if (r && r->text(kNavn) != tekst) {
-        m_vagt = false;
-        r->setText(kNavn, tekst);
-        m_vagt = true;
-    }
-}
-
-void CVirkView::SetFiscalPeriod(long firmaId, int startMd)
-{
-    QTreeWidgetItem* r = RaekkeFor(firmaId);
-    const QString tekst = QString::fromStdString(CUtil::PeriodName(startMd));
-    if (r && r->text(kPeriode) != tekst) {
-        m_vagt = false;
-        r->setText(kPeriode, tekst);
-        m_vagt = true;
-    }
-}
-
-long CVirkView::SelectedCompany() const
+long CVirkView::ValgtFirma() const
 {
     if (QTreeWidgetItem* r = Valgt())
         return Id(r);
@@ -231,16 +268,11 @@ void CVirkView::OnNytFirma()
     const long id = m_firmaer.CreateNew();
     if (id == -1)
         return;
-    CFirma ny;
-    if (!m_firmaer.Read(id, ny))
-        ny.navn = "Nyt firma";
+    emit Doc().FirmaOprettet(id);
+    QTreeWidgetItem* r = RaekkeFor(id);
+    if (!r)
+        return;
     m_vagt = false;
-    auto* r = new QTreeWidgetItem(m_liste);
-    r->setText(kNavn, QString::fromStdString(ny.navn));
-    r->setText(kPeriode, QString::fromStdString(CUtil::PeriodName(0)));
-    r->setText(kAntal, QStringLiteral("0"));
-    r->setTextAlignment(kAntal, Qt::AlignRight | Qt::AlignVCenter);
-    r->setData(kNavn, Qt::UserRole, static_cast<qlonglong>(id));
     m_liste->clearSelection();
     m_liste->setCurrentItem(r);
     r->setSelected(true);
@@ -261,16 +293,7 @@ void CVirkView::OnSlet()
     const std::string navn = r->text(kNavn).toStdString();
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet firma", "Slet " + navn + " ?", Buttons::OkCancel) != Answer::Ok)
         return;
-    if (CFirmaView* firma = Frame().FirmaVindue(); firma && firma->FirmaId() == id)
-        Frame().CloseWindow(kFirmaVindue);
-    if (CHovedView* aktiv = Frame().AktivVindue(); aktiv && aktiv->FirmaId() == id)
-        Frame().CloseWindow(kAktivVindue);
-    m_firmaer.Delete(id);
-    m_vagt = false;
-    delete m_liste->takeTopLevelItem(m_liste->indexOfTopLevelItem(r));
-    m_liste->clearSelection();
-    m_vagt = true;
-    m_slet->setEnabled(false);
-    m_gaaTil->setEnabled(false);
-    m_vaelg->setEnabled(false);
+    // The company's windows close themselves when they hear of it.
+    if (m_firmaer.Delete(id) == 1)
+        emit Doc().FirmaSlettet(id);
 }

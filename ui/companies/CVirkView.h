@@ -10,21 +10,17 @@ class QTreeWidgetItem;
 
 // The company list "Virksomheder": every company with its fiscal period and
 // number of assets; the starting point for creating and deleting companies
-// and for opening a company's other windows.
+// and for opening a company's other windows. It follows the document: new,
+// changed and deleted companies, and the main-asset counts.
 class CVirkView : public CDokumentView {
     Q_OBJECT
 public:
-    explicit CVirkView(CMainFrame& frame, QWidget* parent = nullptr);
+    explicit CVirkView(IHovedvindue& frame, QWidget* parent = nullptr);
 
     int Kind() const override { return kVirksomhedsliste; }
     QString Titel() const override { return QStringLiteral("Virksomheder"); }
-
-    // Operations the other windows call.
-    void SetAssetCount(long firmaId, long antal);
-    void Rename(long firmaId, const std::string& navn);
-    void SetFiscalPeriod(long firmaId, int startMd);
     // The selected company; the first row's when none is selected; -1 for an empty list.
-    long SelectedCompany() const;
+    long ValgtFirma() const override;
 
     // Buttons.
     void OnGaaTilAktiver();
@@ -41,6 +37,13 @@ public:
     QPushButton* UdskriftKnap() const { return m_udskrift; }
 
 private:
+    // What the document announces.
+    void FirmaTilfoejet(long firmaId);
+    void FirmaLaest(long firmaId);
+    void VisNavnOgPeriode(long firmaId, const QString& navn, int startMd);
+    void FirmaFjernet(long firmaId);
+    void TaelAktiver(long firmaId);
+
     void Fyld();
     void SelectionChanged();
     void SaetKnapper(QTreeWidgetItem* valgt);

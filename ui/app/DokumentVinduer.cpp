@@ -1,0 +1,19 @@
+#include "DokumentVinduer.h"
+
+#include "assets/CHovedView.h"
+#include "companies/CFirmaView.h"
+#include "companies/CVirkView.h"
+
+CDokumentView* LavDokumentVindue(int kind, IHovedvindue& frame)
+{
+    switch (kind) {
+    case kVirksomhedsliste:
+        return new CVirkView(frame);
+    case kFirmaVindue:
+        return new CFirmaView(frame);
+    case kAktivVindue:
+        return new CHovedView(frame);
+    default:
+        return nullptr;
+    }
+}
