@@ -3,8 +3,6 @@
 
 #include "base/CBeloebFormat.h"
 #include "print/CRapportKontekst.h"
-#include "print/CTextPageDevice.h"
-#include "print/RapportKoersel.h"
 #include "tax/CSkatRapport.h"
 
 #include "support/Golden.h"
@@ -28,8 +26,7 @@ using Udskrift = TekstUdskrift;
 
 Udskrift SkatRapport(TestDb& db, const RapportValg& valg, const PageSetup& opsaetning)
 {
-    CSkatRapport afsnit;
-    return UdskrivSomTekst(db, valg, afsnit, opsaetning);
+    return UdskrivSomTekst(db, valg, opsaetning);
 }
 
 // An 8 point font on landscape paper: room for a name and eight full amounts.
