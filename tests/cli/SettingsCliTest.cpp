@@ -1,4 +1,4 @@
-#include "SettingsFixtures.h"
+#include "settings/SettingsFixtures.h"
 #include "settings/CSettings.h"
 
 #include <gtest/gtest.h>
