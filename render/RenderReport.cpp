@@ -33,8 +33,7 @@ bool NogetAtUdskrive(PageRange pages, int count)
 }
 
 // Paints a prepared report; a failure says why.
-RapportUdfald Paint(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& setup,
-                    PageRange pages)
+RapportUdfald Paint(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& setup, PageRange pages)
 {
     RapportUdfald udfald;
     int count = 0;

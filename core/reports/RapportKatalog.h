@@ -39,7 +39,6 @@ RapportUdfald Udskriv(CDbSession& session, const RapportValg& valg, const PageSe
                       PageRange sider = {});
 
 // The same choice measured on the device without drawing anything: its page count.
-RapportUdfald TaelSider(CDbSession& session, const RapportValg& valg, const PageSetup& opsaetning,
-                        IPageDevice& enhed);
+RapportUdfald TaelSider(CDbSession& session, const RapportValg& valg, const PageSetup& opsaetning, IPageDevice& enhed);
 
 } // namespace RapportKatalog

@@ -11,8 +11,8 @@ void KlokkenNiFem(TestDb& db)
     db.clock.now.tm_min = 5;
 }
 
-TekstUdskrift Udskriv(CRapportUdskrivning& rapport, const RapportValg& valg, const PageSetup& opsaetning,
-                      int breddeMm, int hoejdeMm)
+TekstUdskrift Udskriv(CRapportUdskrivning& rapport, const RapportValg& valg, const PageSetup& opsaetning, int breddeMm,
+                      int hoejdeMm)
 {
     if (breddeMm == 0 || hoejdeMm == 0) {
         breddeMm = valg.liggende ? 297 : 210;
@@ -40,8 +40,8 @@ TekstUdskrift UdskrivSomTekst(TestDb& db, const RapportValg& valg, const PageSet
     return ok ? Udskriv(rapport, valg, opsaetning, breddeMm, hoejdeMm) : TekstUdskrift{};
 }
 
-TekstUdskrift UdskrivSomTekst(TestDb& db, const RapportValg& valg, IRapportAfsnit& afsnit,
-                              const PageSetup& opsaetning, int breddeMm, int hoejdeMm)
+TekstUdskrift UdskrivSomTekst(TestDb& db, const RapportValg& valg, IRapportAfsnit& afsnit, const PageSetup& opsaetning,
+                              int breddeMm, int hoejdeMm)
 {
     KlokkenNiFem(db);
     CRapportUdskrivning rapport;

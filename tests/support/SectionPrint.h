@@ -19,8 +19,8 @@ struct TekstUdskrift {
 
 // The report of the choice, with the section the report list gives it. The sheet is
 // A4, turned when the choice asks for landscape, unless a size is given.
-TekstUdskrift UdskrivSomTekst(TestDb& db, const RapportValg& valg, const PageSetup& opsaetning = {},
-                              int breddeMm = 0, int hoejdeMm = 0);
+TekstUdskrift UdskrivSomTekst(TestDb& db, const RapportValg& valg, const PageSetup& opsaetning = {}, int breddeMm = 0,
+                              int hoejdeMm = 0);
 
 // The same with a section the test keeps, to look into it after the run.
 TekstUdskrift UdskrivSomTekst(TestDb& db, const RapportValg& valg, IRapportAfsnit& afsnit,
