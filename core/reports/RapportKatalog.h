@@ -24,7 +24,8 @@ struct RapportUdfald {
 // The one way to run a report of the reports window: which section prints which report,
 // the print settings as the page writer takes them, and the run onto any page device
 // (a printer, a PDF file, a text file, a preview). The command line, the desktop program
-// and the tests all go through here; a new report is added to LavAfsnit only.
+// and the tests all go through here; a new report needs only its place in RapportValg
+// and a case in LavAfsnit.
 namespace RapportKatalog {
 
 // A new section for a report of the report list (RapportValg::Rapport); nullptr outside it.
