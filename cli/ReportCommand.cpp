@@ -2,11 +2,10 @@
 
 #include "CliDatabase.h"
 #include "RenderReport.h"
-#include "reports/CRapportAfsnitRegister.h"
-#include "print/CRapportKontekst.h"
 #include "print/CTextPageDevice.h"
 #include "print/PageSetup.h"
-#include "print/RapportKoersel.h"
+#include "reports/CRapportUdskrivning.h"
+#include "reports/RapportKatalog.h"
 #include "settings/CSettings.h"
 
 #include <QGuiApplication>
@@ -73,12 +72,7 @@ bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning)
             std::fprintf(stderr, "kvedra-cli: advarsel: %s kan ikke læses til ende; resten har standardværdier.\n",
                          sti.c_str());
     }
-    opsaetning.fontFace = settings.fontNavn;
-    opsaetning.fontPoints = settings.fontStoerrelse;
-    opsaetning.topMm = settings.margenTop;
-    opsaetning.bottomMm = settings.margenBund;
-    opsaetning.leftMm = settings.margenVenstre;
-    opsaetning.rightMm = settings.margenHoejre;
+    opsaetning = RapportKatalog::Opsaetning(settings);
     return true;
 }
 
@@ -127,11 +121,6 @@ int RunReport(CliContext& ctx)
         return CliFejl("Ukendt udskrift " + std::to_string(rapport) +
                        ". Vælg 0 Årsregnskab, 1 Bogføringsbilag, 2 Aktivliste, 3 Stamkort, 4 Tilgangsliste, "
                        "5 Afgangsliste eller 6 Skattemæssig afskrivning.");
-    std::unique_ptr<IRapportAfsnit> afsnit = CRapportAfsnitRegister::Lav(valg.rapport);
-    if (!afsnit)
-        return CliFejl(std::string("Udskriften \"") + RapportValg::RapportNavn(valg.rapport) + "\" (" +
-                       std::to_string(rapport) + ") kan ikke dannes endnu.");
-
     PageSetup opsaetning;
     if (!LaesOpsaetning(ctx, opsaetning))
         return 1;
@@ -139,16 +128,15 @@ int RunReport(CliContext& ctx)
     CDbSession session(*ctx.sink);
     if (!CliOpenDatabase(ctx, session))
         return 1;
-    CRapportKontekst kontekst;
+    CRapportUdskrivning udskrivning;
     std::string fejl;
-    if (!CRapportKontekst::Forbered(session, valg, kontekst, fejl))
+    if (!udskrivning.Forbered(session, valg, fejl))
         return CliFejl(fejl);
-    const ReportRun koersel = RapportKoersel(kontekst, *afsnit);
 
     int sider = 0;
     if (endelse == "txt") {
         CTextPageDevice enhed(valg.liggende ? 297 : 210, valg.liggende ? 210 : 297);
-        sider = PrintReport(enhed, opsaetning, koersel);
+        sider = udskrivning.Udskriv(enhed, opsaetning);
         std::ofstream fil(ud, std::ios::binary | std::ios::trunc);
         fil << enhed.Text();
         fil.close();
@@ -163,7 +151,8 @@ int RunReport(CliContext& ctx)
         static char* argv[] = {navn, platform, offscreen, nullptr};
         if (!QCoreApplication::instance())
             app = std::make_unique<QGuiApplication>(argc, argv);
-        sider = RenderReportPdf(ud, opsaetning, koersel, valg.liggende);
+        sider = RenderReportPdf(ud, valg.liggende,
+                                [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opsaetning); });
         if (sider < 0)
             return CliFejl("kan ikke skrive " + ud + ".");
     }

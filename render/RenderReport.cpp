@@ -1,6 +1,7 @@
 #include "RenderReport.h"
 
 #include "CQtPageDevice.h"
+#include "reports/CRapportUdskrivning.h"
 
 #include <QGuiApplication>
 #include <QMarginsF>
@@ -8,22 +9,84 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-int RenderReport(QPagedPaintDevice& device, const PageSetup& setup, const ReportRun& run)
+#include <algorithm>
+
+namespace {
+bool HarGuiApp()
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return -1;
-    device.setPageMargins(QMarginsF(0, 0, 0, 0));
-    CQtPageDevice pages(device);
-    const int count = PrintReport(pages, setup, run);
-    return pages.Finish() ? count : -1;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-int RenderReportPdf(const std::string& path, const PageSetup& setup, const ReportRun& run, bool landscape)
+void SetupPdf(QPdfWriter& writer, bool landscape)
 {
-    QPdfWriter writer(QString::fromStdString(path));
     writer.setCreator("Kvedra");
     writer.setResolution(600);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return RenderReport(writer, setup, run);
+}
+
+// Whether a range leaves at least one of the report's pages to print.
+bool NogetAtUdskrive(PageRange pages, int count)
+{
+    const int last = pages.last <= 0 ? count : std::min(pages.last, count);
+    return std::max(1, pages.first) <= last;
+}
+
+// Paints a prepared report; a failure says why.
+RapportUdfald Paint(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& setup, PageRange pages)
+{
+    RapportUdfald udfald;
+    int count = 0;
+    const int painted = RenderReport(device, [&](IPageDevice& d) {
+        count = rapport.Udskriv(d, setup, pages);
+        return count;
+    });
+    udfald.sider = count;
+    udfald.ok = painted >= 0;
+    if (!udfald.ok)
+        udfald.fejl = count > 0 && !NogetAtUdskrive(pages, count)
+                          ? "Udskriften har kun " + std::to_string(count) + (count == 1 ? " side." : " sider.")
+                          : "Udskriften kunne ikke dannes.";
+    return udfald;
+}
+} // namespace
+
+int RenderReport(QPagedPaintDevice& device, const PageJob& job)
+{
+    if (!HarGuiApp())
+        return -1;
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    CQtPageDevice pages(device);
+    const int count = job(pages);
+    return pages.Finish() ? count : -1;
+}
+
+RapportUdfald RenderReport(QPagedPaintDevice& device, CDbSession& session, const RapportValg& valg,
+                           const PageSetup& setup, PageRange pages)
+{
+    RapportUdfald udfald;
+    CRapportUdskrivning rapport;
+    if (!rapport.Forbered(session, valg, udfald.fejl))
+        return udfald;
+    return Paint(device, rapport, setup, pages);
+}
+
+RapportUdfald CountReportPages(QPagedPaintDevice& device, CDbSession& session, const RapportValg& valg,
+                               const PageSetup& setup)
+{
+    RapportUdfald udfald;
+    if (!HarGuiApp()) {
+        udfald.fejl = "Udskriften kunne ikke dannes.";
+        return udfald;
+    }
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    CQtPageDevice pages(device);
+    return RapportKatalog::TaelSider(session, valg, setup, pages);
+}
+
+int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job)
+{
+    QPdfWriter writer(QString::fromStdString(path));
+    SetupPdf(writer, landscape);
+    return RenderReport(writer, job);
 }

@@ -1,5 +1,7 @@
 #include "print/PrintCycle.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kTaelleKoersel = -1;
 } // namespace
@@ -23,9 +25,16 @@ void RecordPages(CPageRecorder& optager, const PageSetup& opsaetning, const Repo
 
 int PrintReport(IPageDevice& enhed, const PageSetup& opsaetning, const ReportRun& rapport)
 {
+    return PrintReportPages(enhed, opsaetning, rapport, PageRange{});
+}
+
+int PrintReportPages(IPageDevice& enhed, const PageSetup& opsaetning, const ReportRun& rapport, PageRange sider)
+{
     CPageRecorder optager(enhed);
     RecordPages(optager, opsaetning, rapport);
-    for (int side = 1; side <= optager.PageCount(); ++side) {
+    const int foerste = std::max(1, sider.first);
+    const int sidste = sider.last <= 0 ? optager.PageCount() : std::min(sider.last, optager.PageCount());
+    for (int side = foerste; side <= sidste; ++side) {
         enhed.BeginPage();
         optager.Replay(side, enhed);
         enhed.EndPage();

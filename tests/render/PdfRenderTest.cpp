@@ -1,9 +1,11 @@
 #include "CQtPageDevice.h"
 #include "RenderReport.h"
 #include "print/CUdskrift.h"
+#include "reports/ReportFixture.h"
 #include "support/TempDir.h"
 
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -35,13 +37,18 @@ protected:
         };
     }
 
+    static PageJob TwoPagesJob()
+    {
+        return [](IPageDevice& device) { return PrintReport(device, PageSetup{}, TwoPages()); };
+    }
+
     TempDir dir;
 };
 
 TEST_F(PdfRenderTest, WritesEveryPageOfTheReport)
 {
     const std::string pdf = dir.File("rapport.pdf");
-    ASSERT_EQ(RenderReportPdf(pdf, PageSetup{}, TwoPages()), 2);
+    ASSERT_EQ(RenderReportPdf(pdf, false, TwoPagesJob()), 2);
 
     std::string info;
     ASSERT_EQ(RunCommand("pdfinfo '" + pdf + "'", &info), 0);
@@ -82,6 +89,48 @@ TEST_F(PdfRenderTest, MeasuresTheA4SheetWithoutDeviceMargins)
 
 TEST_F(PdfRenderTest, UnwritableFileGivesNoPages)
 {
-    EXPECT_EQ(RenderReportPdf(dir.File("mangler/rapport.pdf"), PageSetup{}, TwoPages()), -1);
+    EXPECT_EQ(RenderReportPdf(dir.File("mangler/rapport.pdf"), false, TwoPagesJob()), -1);
+}
+// The reports window's calls: the page count on the printer, then the pages the user
+// chose, each with one call on the choice.
+TEST_F(PdfRenderTest, ChoiceIsCountedAndItsPageRangePrintedOnTheDevice)
+{
+    TestDb db;
+    LoadReportFixture(db, "annual_accounts_assets");
+    RapportValg valg;
+    valg.firmaid = 1;
+    valg.aar = 2006;
+    valg.gruppering = RapportValg::Grupper;
+
+    QPdfWriter measure(QString::fromStdString(dir.File("maal.pdf")));
+    measure.setResolution(600);
+    measure.setPageSize(QPageSize(QPageSize::A4));
+    const RapportUdfald counted = CountReportPages(measure, db.session, valg, PageSetup{});
+    ASSERT_TRUE(counted.ok) << counted.fejl;
+    ASSERT_GE(counted.sider, 2) << "the groups come on more than one page";
+
+    const std::string pdf = dir.File("side2.pdf");
+    QPdfWriter writer(QString::fromStdString(pdf));
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    RapportUdfald printed = RenderReport(writer, db.session, valg, PageSetup{}, PageRange{2, 2});
+    ASSERT_TRUE(printed.ok) << printed.fejl;
+    EXPECT_EQ(printed.sider, counted.sider);
+    std::string info, text;
+    ASSERT_EQ(RunCommand("pdfinfo '" + pdf + "'", &info), 0);
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    ASSERT_EQ(RunCommand("pdftotext '" + pdf + "' -", &text), 0);
+    EXPECT_EQ(text.find("Årsregnskab for 2006"), std::string::npos) << "the title is on page 1 only";
+
+    QPdfWriter past(QString::fromStdString(dir.File("forbi.pdf")));
+    printed = RenderReport(past, db.session, valg, PageSetup{}, PageRange{counted.sider + 1, 0});
+    EXPECT_FALSE(printed.ok);
+    EXPECT_EQ(printed.fejl, "Udskriften har kun " + std::to_string(counted.sider) + " sider.");
+
+    valg.firmaid = 9;
+    QPdfWriter none(QString::fromStdString(dir.File("intet.pdf")));
+    printed = RenderReport(none, db.session, valg, PageSetup{});
+    EXPECT_FALSE(printed.ok);
+    EXPECT_EQ(printed.fejl, "Firma 9 findes ikke.");
 }
 } // namespace

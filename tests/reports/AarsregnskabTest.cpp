@@ -1,10 +1,6 @@
 #include "ReportFixture.h"
 
-#include "reports/CAarsregnskab.h"
-#include "print/CPageRecorder.h"
 #include "print/CRapportKontekst.h"
-#include "print/CTextPageDevice.h"
-#include "print/RapportKoersel.h"
 
 #include "support/Golden.h"
 #include "support/SectionPrint.h"
@@ -31,10 +27,10 @@ struct GoldenCase {
 // The annual accounts of a fixture as text pages, printed at 9:05 on 15/6 2006.
 using Udskrift = TekstUdskrift;
 
-Udskrift Aarsregnskab(TestDb& db, const RapportValg& valg)
+Udskrift Aarsregnskab(TestDb& db, RapportValg valg)
 {
-    CAarsregnskab afsnit;
-    return UdskrivSomTekst(db, valg, afsnit);
+    valg.rapport = RapportValg::Aarsregnskab;
+    return UdskrivSomTekst(db, valg);
 }
 
 class AarsregnskabGoldenTest : public ::testing::TestWithParam<GoldenCase> {};

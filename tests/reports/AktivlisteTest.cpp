@@ -3,8 +3,13 @@
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "print/AktivBeloeb.h"
-#include "reports/CListeAfsnit.h"
+#include "print/CRapportPeriode.h"
+#include "print/CTextPageDevice.h"
 #include "print/CUdskrift.h"
+#include "reports/CAfgangsliste.h"
+#include "reports/CAktivliste.h"
+#include "reports/CListeAfsnit.h"
+#include "reports/CTilgangsliste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "ReportFixture.h"
 
-#include "reports/CRapportAfsnitRegister.h"
 #include "print/CRapportKontekst.h"
 
 #include <gtest/gtest.h>
@@ -167,22 +166,4 @@ INSTANTIATE_TEST_SUITE_P(
         FejlRaekke{"SubgroupIsNoMainGroup", 1, 0, 2006, 0, 1, std::nullopt, std::vector<long>{102},
                    "Hovedgruppe 102 er ikke blandt hovedgrupperne for firma 1."}),
     [](const ::testing::TestParamInfo<FejlRaekke>& info) { return std::string(info.param.navn); });
-
-class TomtAfsnit : public IRapportAfsnit {
-public:
-    std::string Titel(const CRapportKontekst&) const override { return "Tom"; }
-    void Skriv(const CRapportKontekst&, CUdskrift&, int&, int) override {}
-};
-
-TEST(RapportAfsnitRegister, GivesTheRegisteredSectionAndNothingForOthers)
-{
-    // The core registers nothing by itself; programs register what they offer.
-    EXPECT_FALSE(CRapportAfsnitRegister::Findes(RapportValg::Tilgangsliste));
-    EXPECT_EQ(CRapportAfsnitRegister::Lav(RapportValg::Tilgangsliste), nullptr);
-    RapportAfsnitRegistrar reg(RapportValg::Tilgangsliste, [] { return std::make_unique<TomtAfsnit>(); });
-    auto afsnit = CRapportAfsnitRegister::Lav(RapportValg::Tilgangsliste);
-    ASSERT_NE(afsnit, nullptr);
-    EXPECT_EQ(afsnit->Titel(CRapportKontekst()), "Tom");
-    EXPECT_EQ(CRapportAfsnitRegister::Lav(RapportValg::Afgangsliste), nullptr);
-}
 } // namespace

@@ -3,20 +3,10 @@
 #include "ReportFixture.h"
 #include "support/SectionPrint.h"
 
-#include "reports/CAfgangsliste.h"
-#include "reports/CAktivliste.h"
-#include "print/CRapportKontekst.h"
-#include "reports/CStamkort.h"
-#include "print/CTextPageDevice.h"
-#include "reports/CTilgangsliste.h"
-#include "print/RapportKoersel.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
 // The sheet and font a report section is printed with in a test.
 struct TestArk {
@@ -33,31 +23,11 @@ struct SektionUdskrift {
     int sider = 0;
 };
 
-inline std::unique_ptr<IRapportAfsnit> LavSektion(int rapport)
-{
-    switch (rapport) {
-    case RapportValg::Aktivliste:
-        return std::make_unique<CAktivliste>();
-    case RapportValg::Stamkort:
-        return std::make_unique<CStamkort>();
-    case RapportValg::Tilgangsliste:
-        return std::make_unique<CTilgangsliste>();
-    case RapportValg::Afgangsliste:
-        return std::make_unique<CAfgangsliste>();
-    default:
-        return nullptr;
-    }
-}
-
 inline SektionUdskrift UdskrivSektion(TestDb& db, const RapportValg& valg, const TestArk& ark = {})
 {
-    std::unique_ptr<IRapportAfsnit> afsnit = LavSektion(valg.rapport);
-    EXPECT_TRUE(afsnit) << "no section for report " << valg.rapport;
-    if (!afsnit)
-        return {};
     PageSetup opsaetning;
     opsaetning.fontPoints = ark.punkter;
-    const TekstUdskrift t = UdskrivSomTekst(db, valg, *afsnit, opsaetning, ark.breddeMm, ark.hoejdeMm);
+    const TekstUdskrift t = UdskrivSomTekst(db, valg, opsaetning, ark.breddeMm, ark.hoejdeMm);
     return SektionUdskrift{t.tekst, t.sideForSide, t.sider};
 }
 

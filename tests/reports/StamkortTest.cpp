@@ -1,6 +1,7 @@
 #include "SektionUdskrift.h"
 
 #include "assets/CAktiv.h"
+#include "reports/CStamkort.h"
 
 #include <gtest/gtest.h>
 

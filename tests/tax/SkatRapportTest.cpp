@@ -3,8 +3,6 @@
 
 #include "base/CBeloebFormat.h"
 #include "print/CRapportKontekst.h"
-#include "print/CTextPageDevice.h"
-#include "print/RapportKoersel.h"
 #include "tax/CSkatRapport.h"
 
 #include "support/Golden.h"
@@ -28,8 +26,7 @@ using Udskrift = TekstUdskrift;
 
 Udskrift SkatRapport(TestDb& db, const RapportValg& valg, const PageSetup& opsaetning)
 {
-    CSkatRapport afsnit;
-    return UdskrivSomTekst(db, valg, afsnit, opsaetning);
+    return UdskrivSomTekst(db, valg, opsaetning);
 }
 
 // An 8 point font on landscape paper: room for a name and eight full amounts.
@@ -257,26 +254,5 @@ TEST(SkatRapport, AdditionsOfTheYear)
         EXPECT_NEAR(b[L::Koeb], c.koeb, 0.005);
         EXPECT_NEAR(b[L::Ultimo], c.koeb - 1000.0, 0.005);
     }
-}
-// kvedra-cli prints report 6 as this section.
-TEST(SkatRapport, CliPrintsTheTaxReport)
-{
-    TestDb db;
-    LoadReportFixture(db, "tax_assets");
-    db.session.Close();
-    const std::string ud = db.dir.File("skat.txt");
-    std::string out, err;
-    ASSERT_EQ(RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path +
-                             " report --company 1 --report 6 --year 2006 --period 3 --landscape --out " + ud,
-                         &out, &err),
-              0)
-        << err;
-    EXPECT_EQ(out, ud + ": 1 side\n");
-    const std::string tekst = ReadFile(ud);
-    EXPECT_NE(tekst.find("Skattemæssig afskrivning for 2006\n"), std::string::npos) << tekst;
-    const auto ialt = LinjerMed(tekst, "Ialt ");
-    ASSERT_EQ(ialt.size(), 1u) << tekst;
-    // Without the sub-assets of Lastbil and Kundekartotek made after March.
-    EXPECT_NE(ialt[0].find("229.535,72"), std::string::npos) << ialt[0];
 }
 } // namespace

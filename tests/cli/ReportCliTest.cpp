@@ -1,4 +1,4 @@
-#include "ReportFixture.h"
+#include "reports/ReportFixture.h"
 
 #include "settings/CSettings.h"
 
@@ -125,4 +125,28 @@ INSTANTIATE_TEST_SUITE_P(
         CliFejlRaekke{"UnwritableOut", "--company 1 --report 0 --year 2006 --out /nonexistent/r.txt",
                       "kan ikke skrive /nonexistent/r.txt."}),
     [](const ::testing::TestParamInfo<CliFejlRaekke>& info) { return std::string(info.param.navn); });
+
+// Report 6 prints the stored tax years.
+TEST(ReportCliSkat, PrintsTheTaxReport)
+{
+    TestDb db;
+    LoadReportFixture(db, "tax_assets");
+    db.session.Close();
+    const std::string ud = db.dir.File("skat.txt");
+    std::string out, err;
+    ASSERT_EQ(RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path +
+                             " report --company 1 --report 6 --year 2006 --period 3 --landscape --out " + ud,
+                         &out, &err),
+              0)
+        << err;
+    EXPECT_EQ(out, ud + ": 1 side\n");
+    const std::string tekst = ReadFile(ud);
+    EXPECT_NE(tekst.find("Skattemæssig afskrivning for 2006\n"), std::string::npos) << tekst;
+    const size_t ialt = tekst.find("Ialt ");
+    ASSERT_NE(ialt, std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("Ialt ", ialt + 1), std::string::npos) << tekst;
+    // Without the sub-assets of Lastbil and Kundekartotek made after March.
+    const std::string linje = tekst.substr(ialt, tekst.find('\n', ialt) - ialt);
+    EXPECT_NE(linje.find("229.535,72"), std::string::npos) << linje;
+}
 } // namespace

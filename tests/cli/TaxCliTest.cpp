@@ -1,4 +1,4 @@
-#include "SkatTestDb.h"
+#include "tax/SkatTestDb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SettingsFixtures.h"
 #include "settings/CSettings.h"
+#include "settings/SettingsFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "print/CRapportKontekst.h"
+#include "print/IRapportAfsnit.h"
+#include "print/PageSetup.h"
+#include "print/PrintCycle.h"
+#include "print/RapportValg.h"
+
+#include <memory>
+#include <string>
+
+class CDbSession;
+class IPageDevice;
+
+// A report choice made ready to print: its section and the context of the common start,
+// read once, so that the counting run and every later run (a preview, then the chosen
+// pages on the printer) write the same lines with the same print time. Counting and
+// printing may follow Forbered as often as needed.
+class CRapportUdskrivning {
+public:
+    // Reads what the choice needs, with the section of the report list for its report.
+    // False, with the reason in Danish, when the choice cannot be printed.
+    bool Forbered(CDbSession& session, const RapportValg& valg, std::string& fejl);
+    // The same with a section the caller keeps, to look into it after a run; it must
+    // outlive this object.
+    bool Forbered(CDbSession& session, const RapportValg& valg, IRapportAfsnit& afsnit, std::string& fejl);
+    bool Forberedt() const { return m_afsnit != nullptr; }
+
+    // The page count on the device; nothing is drawn. 0 before a successful Forbered.
+    int TaelSider(IPageDevice& enhed, const PageSetup& opsaetning);
+    // Prints the pages of the range, each between BeginPage and EndPage, and returns the
+    // page count of the whole report. 0, and nothing printed, before a successful Forbered.
+    int Udskriv(IPageDevice& enhed, const PageSetup& opsaetning, PageRange sider = {});
+
+    // The whole report as one run for the print cycle, from the title to the last total.
+    // Valid after a successful Forbered, as long as this object lives.
+    ReportRun Koersel();
+    const CRapportKontekst& Kontekst() const { return m_kontekst; }
+
+private:
+    bool ForberedKontekst(CDbSession& session, const RapportValg& valg, IRapportAfsnit& afsnit, std::string& fejl);
+
+    std::unique_ptr<IRapportAfsnit> m_eget;
+    IRapportAfsnit* m_afsnit = nullptr;
+    CRapportKontekst m_kontekst;
+};
