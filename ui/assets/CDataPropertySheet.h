@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 class CMainFrame;
+class CSkatDlg;
 class CStamdataDlg;
 
 // The property sheet inside the asset window: the pages that show one asset.
@@ -14,7 +15,9 @@ public:
     CDataPropertySheet(CMainFrame& frame, QWidget* parent = nullptr);
 
     CStamdataDlg* Stamdata() const { return m_stamdata; }
+    CSkatDlg* Skat() const { return m_skat; }
 
 private:
     CStamdataDlg* m_stamdata = nullptr;
+    CSkatDlg* m_skat = nullptr;
 };
