@@ -139,7 +139,8 @@ CSkatDlg::CSkatDlg(CMainFrame& frame, QWidget* parent) : QWidget(parent), m_fram
     setTabOrder(m_pct, m_beloebValg);
     setTabOrder(m_beloebValg, m_beloeb);
     setTabOrder(m_beloeb, m_op);
-    setTabOrder(m_op, m_del);
+    setTabOrder(m_op, m_til);
+    setTabOrder(m_til, m_del);
     setTabOrder(m_del, m_liste);
     setTabOrder(m_liste, m_nytAar);
     setTabOrder(m_nytAar, m_sletAar);
