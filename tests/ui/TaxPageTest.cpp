@@ -420,7 +420,8 @@ TEST_F(TaxPageTest, APartOfTheAssetIsChosenInDelAfAfskrivning)
     ASSERT_EQ(del->count(), 2);
     EXPECT_EQ(del->itemText(0), "Hovedaktivet");
     EXPECT_EQ(del->itemText(1), "1/4-2006 +8.000");
-    side->OnDelValgt(1);
+    QTest::keyClick(del, Qt::Key_Down);
+    EXPECT_EQ(del->currentIndex(), 1);
     EXPECT_EQ(ListeTekst(side), "2006\t0,00\t7.000,00\t0,00\t1.000,00\n");
     EXPECT_EQ(ListeTekst(side), CliVis(under));
 }

@@ -38,8 +38,6 @@ public:
     void OnRaekkeValgt();
     void OnDelValgt(int indeks);
 
-    const CSkatSide& Side() const { return m_side; }
-
 private:
     // The fields changed (or a method was chosen): the shown year is recomputed.
     void GenberegnFraFelter(bool metodeValgt = false);
