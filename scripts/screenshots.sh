@@ -10,6 +10,8 @@
 #   07-om-kvedra.png           the about box
 #   08-hjaelp.png              the help window (F1)
 #   09-opstartfejl.png         the start-up error dialog (dialog 117)
+#   10-aktiv-skat.png          the asset window's tax page, on an asset sold this year
+#   11-vaelg-aar.png           "Vælg år" (dialog 116) for an asset's first tax year
 # Needs Xvfb, xdotool, imagemagick (import) and sqlite3: scripts/setup-debian.sh
 # installs them. Nothing of the user's own data is touched: the program runs
 # from a copy in a temporary folder.
@@ -44,12 +46,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# --- Demo data: one company with three assets --------------------------------
+# --- Demo data: one company with four assets, tax years 2006-2008 ------------
 mkdir -p "$tmp/app" "$tmp/fejl" "$tmp/run"
 chmod 700 "$tmp/run"
 cp "$root/build/ui/kvedra" "$tmp/app/kvedra"
 "$root/build/cli/kvedra-cli" --db "$tmp/app/ravnik.mdb" init >/dev/null
-# Booleans are -1/0; dates are day counts since 30 Dec 1899 (38718 = 1 Jan 2006).
+# Booleans are -1/0; dates are day counts since 30 Dec 1899 (38718 = 1 Jan 2006,
+# 39722 = 1 Oct 2008, 39873 = 1 Mar 2009).
 # Category 1 = tangible assets; group 7 = "Andre anlæg, driftsmateriel og inventar".
 sqlite3 "$tmp/app/ravnik.mdb" <<'SQL'
 INSERT INTO firma (id, navn, regnskabsmd, txt) VALUES (1, 'Hansen Maskinstation ApS', 0, 'Demodata til skærmbilleder');
@@ -58,10 +61,17 @@ INSERT INTO aktiv (firmaid, hovedaktiv, koebt, solgt, fkoebt, fsolgt, ftab, navn
 VALUES
  (1, -1, 38718, 0, 250000, 0, 0, 'Traktor John Deere 6320', 1, 'Med frontlæsser', '', 25000, 0, 'B-1001', '', 'Maskincentret A/S', 0, 0, 8, 1, 6, -1, -1, 0),
  (1, -1, 38961, 0, 42000, 0, 0, 'Kontorinventar', 2, '', '', 0, 0, 'B-1017', '', 'Møbelhuset', 1, 0, 5, 1, 7, -1, -1, 0),
- (1, -1, 39083, 0, 18500, 0, 0, 'Computer og printer', 3, '', '', 0, 0, 'B-1102', '', 'Datahuset', 0, 0, 3, 1, 7, -1, -1, 0);
+ (1, -1, 39083, 39722, 18500, 9000, 0, 'Computer og printer', 3, '', '', 0, 0, 'B-1102', 'Genbrugsbørsen', 'Datahuset', 0, 0, 3, 1, 7, -1, -1, 0),
+ (1, -1, 39873, 0, 165000, 0, 0, 'Varevogn Ford Transit', 4, '', '', 20000, 0, 'B-1240', '', 'Autohuset Vest', 0, 0, 5, 1, 7, -1, -1, 0);
 INSERT INTO gruppekonto (firmaid, gruppeid, type, knt) VALUES (1, 7, 0, '5310'), (1, 7, 1, '2730');
 SQL
 "$root/build/cli/kvedra-cli" --db "$tmp/app/ravnik.mdb" recalc >/dev/null || true
+# Tax years 2006 to 2008 for every asset bought by then; the computer's 2008 is
+# its sale year. The van, bought in 2009, has none yet.
+for aar in "--year 2006" "" ""; do
+  # shellcheck disable=SC2086
+  "$root/build/cli/kvedra-cli" --db "$tmp/app/ravnik.mdb" tax new-year --asset 1 $aar --all >/dev/null
+done
 
 # A second copy whose database is not a database shows the start-up error dialog.
 cp "$root/build/ui/kvedra" "$tmp/fejl/kvedra"
@@ -203,6 +213,24 @@ about() {
 }
 step "om-boksen" about
 
+tax_page() {
+  focus_main
+  # The asset list, its three buttons, the page tabs: the tax page of the van.
+  keys alt+a Tab Tab Tab Tab Right
+  # "Nyt år" comes after "Tilgang" and the list (Alt+N is also "Nyt aktiv");
+  # the van has no tax year yet.
+  keys alt+t Tab Tab space
+  local id
+  id="$(find_window '^Vælg år')" || return 1
+  shot "$id" 11-vaelg-aar.png
+  keys Escape
+  wait_gone '^Vælg år' || true
+  focus_main
+  keys alt+a Up # the computer, sold in 2008
+  shot "$main" 10-aktiv-skat.png
+}
+step "skattesiden og dialog 116" tax_page
+
 help_window() {
   focus_main
   keys F1
@@ -211,6 +239,7 @@ help_window() {
   shot "$id" 08-hjaelp.png
 }
 step "hjælpen" help_window
+
 
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true

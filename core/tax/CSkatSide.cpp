@@ -129,6 +129,7 @@ void CSkatSide::Vis(int aarIndeks)
     m_vist = -1;
     m_redigerbar = false;
     m_saldo = false;
+    m_aendret = false;
     m_gemt = CSkatAar();
     m_aktuelt = CSkatAar();
     if (aarIndeks < 0 || aarIndeks >= static_cast<int>(m_aarIds.size()))
@@ -155,6 +156,7 @@ void CSkatSide::Genberegn(bool saldo, double pct, double beloeb, double op)
     if (!Redigerbar())
         return;
     m_saldo = saldo;
+    m_aendret = true;
     CSkatAar& s = m_aktuelt;
     s.op = op;
     const double grundlag = CSkatBeregning::Grundlag(s, m_aktiv, m_regnskabsmd);
@@ -176,13 +178,14 @@ void CSkatSide::Genberegn(bool saldo, double pct, double beloeb, double op)
     }
 }
 
+bool CSkatSide::HarAendringer() const
+{
+    return Redigerbar() && m_vist + 1 == static_cast<int>(m_aarIds.size()) && m_aendret && m_aktuelt != m_gemt;
+}
+
 bool CSkatSide::Gem()
 {
-    if (!Redigerbar() || m_vist + 1 != static_cast<int>(m_aarIds.size()))
-        return true;
-    // The stored row and the fields make the year, as a recalculation would.
-    Genberegn(m_saldo, m_aktuelt.pct, m_aktuelt.afskriv, m_aktuelt.op);
-    if (m_aktuelt == m_gemt)
+    if (!HarAendringer())
         return true;
     CSkatTabel skat(m_session);
     if (!skat.Save(m_aktuelt, false))
@@ -211,7 +214,7 @@ bool CSkatSide::VaelgDel(int indeks)
     return ok;
 }
 
-CSkatSide::NytAarUdfald CSkatSide::NytAar(const VaelgAar& vaelgAar)
+CSkatSide::NytAarUdfald CSkatSide::NytAar(const VaelgAar& vaelgAar, const std::function<void()>& dannet)
 {
     m_nytAar = 0;
     m_antalForAlle = 0;
@@ -250,6 +253,8 @@ CSkatSide::NytAarUdfald CSkatSide::NytAar(const VaelgAar& vaelgAar)
     m_nytAar = ny.aar;
     Fyld(true);
     VisNyeste();
+    if (dannet)
+        dannet();
 
     char tekst[128];
     std::snprintf(tekst, sizeof tekst, "Skal %s dannes for alle aktiver i virksomheden?", AarTekst(ny.aar).c_str());

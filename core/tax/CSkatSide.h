@@ -41,9 +41,12 @@ public:
     // The fields changed: by percentage (saldo) or a fixed amount, and the
     // change of the basis. Recomputes the shown year and its line; stores nothing.
     void Genberegn(bool saldo, double pct, double beloeb, double op);
-    // Stores the shown year when it is the newest and differs from the stored
-    // row. False only when storing failed.
+    // Stores the shown year when it is the newest, the fields were changed and
+    // it differs from the stored row. A year nobody edited is never rewritten,
+    // so a stored value stays exactly as it is. False only when storing failed.
     bool Gem();
+    // Whether Gem would store the shown year.
+    bool HarAendringer() const;
     // The user selected a line: the shown year is stored, then the line's year
     // is shown (none for the sale line and the gain or loss line).
     void VaelgRaekke(int raekke);
@@ -51,7 +54,9 @@ public:
     bool VaelgDel(int indeks);
     // "Nyt år": the first year (asked for through vaelgAar) or the next one;
     // then the question whether to create it for all assets of the company.
-    NytAarUdfald NytAar(const VaelgAar& vaelgAar);
+    // dannet is called once the year is in the list, before that question, so
+    // the page can show the year the question is about.
+    NytAarUdfald NytAar(const VaelgAar& vaelgAar, const std::function<void()>& dannet = {});
     // "Slet år": deletes the newest year; false when there is none.
     bool SletAar();
 
@@ -102,8 +107,9 @@ private:
     int m_vist = -1; // position of the shown year, -1: none
     bool m_redigerbar = false;
     bool m_saldo = false;
-    CSkatAar m_gemt;    // the shown year as stored
-    CSkatAar m_aktuelt; // the shown year with the fields' values
+    bool m_aendret = false; // the fields changed the shown year since it was shown
+    CSkatAar m_gemt;        // the shown year as stored
+    CSkatAar m_aktuelt;     // the shown year with the fields' values
 
     int m_nytAar = 0;
     int m_antalForAlle = 0;

@@ -183,6 +183,34 @@ TEST(SkatSide, FieldsRecalculateAndStoreTheNewestYear)
     EXPECT_EQ(Linjer(side)[0], "2005|0,00|100.000,00|5.000,00|25.000,00");
 }
 
+// A year nobody edited is never rewritten, even when recomputing it would not
+// give exactly the stored amounts (here a depreciation rounded to whole øre).
+TEST(SkatSide, AYearNobodyEditedStaysAsStored)
+{
+    SkatTestDb t;
+    const long id = t.NytAktiv(D(2005, 3, 1), 120000.0);
+    const double pct = 100.0 / 7.0;
+    t.NytSkatAar(id, 2005, 0.0, pct, 17142.86, 102857.14, 120000.0);
+    const CSkatAar foer = t.Aar(id)[0];
+
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+    EXPECT_FALSE(side.HarAendringer());
+    EXPECT_TRUE(side.Gem());
+    side.VaelgRaekke(0);
+    t.db.sink.answer = Answer::No;
+    ASSERT_EQ(side.NytAar({}), CSkatSide::NytAarUdfald::Dannet);
+    EXPECT_EQ(t.Aar(id)[0], foer);
+
+    // Edited, it is recomputed from the exact percentage.
+    ASSERT_TRUE(side.SletAar());
+    side.Genberegn(true, side.VistAar().pct, 0.0, 1000.0);
+    EXPECT_TRUE(side.HarAendringer());
+    ASSERT_TRUE(side.Gem());
+    EXPECT_DOUBLE_EQ(t.Aar(id)[0].pct, pct);
+    EXPECT_DOUBLE_EQ(t.Aar(id)[0].afskriv, 121000.0 * pct * 0.01);
+}
+
 TEST(SkatSide, SubAssetsAreChosenByTheirActions)
 {
     SkatTestDb t;

@@ -1,6 +1,7 @@
 #include "CDataPropertySheet.h"
 
 #include "CStamdataDlg.h"
+#include "tax/CSkatDlg.h"
 
 CDataPropertySheet::CDataPropertySheet(IHovedvindue& frame, QWidget* parent) : QTabWidget(parent)
 {
@@ -8,4 +9,7 @@ CDataPropertySheet::CDataPropertySheet(IHovedvindue& frame, QWidget* parent) : Q
     m_stamdata = new CStamdataDlg(frame, this);
     m_stamdata->setObjectName(QStringLiteral("stamdata"));
     addTab(m_stamdata, QStringLiteral("Aktiv"));
+    m_skat = new CSkatDlg(frame, this);
+    m_skat->setObjectName(QStringLiteral("skat"));
+    addTab(m_skat, QStringLiteral("Skattemæssig afskrivning"));
 }

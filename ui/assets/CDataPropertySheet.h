@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 
+class CSkatDlg;
 class CStamdataDlg;
 class IHovedvindue;
 
@@ -14,7 +15,9 @@ public:
     CDataPropertySheet(IHovedvindue& frame, QWidget* parent = nullptr);
 
     CStamdataDlg* Stamdata() const { return m_stamdata; }
+    CSkatDlg* Skat() const { return m_skat; }
 
 private:
     CStamdataDlg* m_stamdata = nullptr;
+    CSkatDlg* m_skat = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "CStamdataDlg.h"
 #include "app/CHjaelp.h"
 #include "assets/CAktivListe.h"
+#include "tax/CSkatDlg.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -69,9 +70,11 @@ CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
     connect(m_slet, &QPushButton::clicked, this, &CHovedView::OnSletAktiv);
     connect(m_luk, &QPushButton::clicked, this, [this] { Frame().CloseWindow(Kind()); });
     connect(Stamdata(), &CStamdataDlg::nrNavnAendret, this, &CHovedView::OmdoebIndgang);
-    // Coming back to the master data shows what the other pages changed.
+    // Coming back to the master data or the tax page shows what the other
+    // pages changed (a sale date, a group, straks).
     connect(m_sheet, &QTabWidget::currentChanged, this, [this](int side) {
-        if (side == 0 && Stamdata()->Indlaest()) {
+        const bool skat = side == m_sheet->indexOf(m_sheet->Skat()) && m_sheet->Skat()->Indlaest();
+        if ((side == 0 && Stamdata()->Indlaest()) || skat) {
             GemAktiv();
             IndlaesValgt();
         }
@@ -112,6 +115,7 @@ void CHovedView::GemAktiv()
         if (gemt)
             emit Doc().AktivAendret(m_firmaId, m_aktivId);
     }
+    m_sheet->Skat()->Gem();
 }
 
 void CHovedView::IndlaesValgt()
@@ -127,6 +131,9 @@ void CHovedView::IndlaesValgt()
     m_arbejde = m_indlaest;
     m_aktivId = m_ids[i];
     Stamdata()->FyldFraAktiv(m_arbejde);
+    CFirma firma;
+    m_firmaer.Read(m_firmaId, firma);
+    m_sheet->Skat()->Load(m_aktivId, m_firmaId, firma.regnskabsmd);
 }
 
 void CHovedView::OmdoebIndgang(long nr, const QString& navn)
