@@ -33,12 +33,7 @@ int RunCompanies(CliContext& ctx)
     CFirmaTabel firma(session);
     CAktivTabel aktiv(session);
     for (const CFirma& f : firma.List()) {
-        long antal = 0;
-        if (aktiv.OpenSql(Sql("select count(*) from %s where firmaid = %d and hovedaktiv = -1", aktiv.TableName(),
-                              f.id)) == 1 &&
-            aktiv.HasRecords())
-            antal = static_cast<long>(DbLong(aktiv.GetValue(0)));
-        aktiv.Close();
+        const long antal = aktiv.CountMainAssets(f.id);
         std::printf("%ld\t%s\t%s\t%ld\n", f.id, f.navn.c_str(), CUtil::PeriodName(f.regnskabsmd).c_str(), antal);
     }
     return 0;
@@ -54,8 +49,7 @@ int RunAssets(CliContext& ctx)
         return 1;
     CAktivTabel aktiv(session);
     CBeloebFormat fmt;
-    if (aktiv.OpenSql(Sql("select * from %s where firmaid = %d and hovedaktiv = -1 order by nr", aktiv.TableName(),
-                          firmaid)) == -1)
+    if (aktiv.OpenMainAssets(firmaid, CAktivTabel::Orden::Nr) == -1)
         return 1;
     while (!aktiv.IsEOF()) {
         CAktiv a;

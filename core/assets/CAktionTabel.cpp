@@ -60,3 +60,21 @@ std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
     return ReadRows<CAktion>(Sql("select * from %s where aktivid = %d order by tid, id", TableName(), aktivId),
                              [&](CAktion& a) { ReadRow(a); });
 }
+
+bool CAktionTabel::NewestForRef(long aktivId, long refId, CAktion& aktion)
+{
+    bool fundet = false;
+    if (OpenSql(Sql("select * from %s where aktivid = %d and refid = %d order by id desc", TableName(), aktivId,
+                    refId)) == 1 &&
+        HasRecords()) {
+        ReadRow(aktion);
+        fundet = true;
+    }
+    Close();
+    return fundet;
+}
+
+bool CAktionTabel::Delete(long id)
+{
+    return ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
+}

@@ -19,4 +19,9 @@ public:
     bool SeekRef(long refId);
     // The asset's actions in date order.
     std::vector<CAktion> LoadForAktiv(long aktivId);
+    // The asset's action that carries the sub-asset, the newest when there are
+    // several; false when there is none.
+    bool NewestForRef(long aktivId, long refId, CAktion& aktion);
+    // One action row. False when the database refused.
+    bool Delete(long id);
 };

@@ -1,59 +1,37 @@
 #include "assets/CAktivListe.h"
 
+namespace {
+CAktivRaekke Raekke(const CAktiv& a)
+{
+    return {a.id, a.nr, a.navn};
+}
+} // namespace
+
 std::vector<CAktivRaekke> CAktivListe::HovedAktiver(CAktivTabel& tabel, long firmaid)
 {
     std::vector<CAktivRaekke> liste;
-    if (tabel.OpenSql(Sql("select * from %s where firmaid = %d and hovedaktiv = -1 order by id", tabel.TableName(),
-                          firmaid)) == 1) {
-        while (!tabel.IsEOF()) {
-            CAktivRaekke r;
-            r.id = static_cast<long>(DbLong(tabel.GetValue("id")));
-            r.nr = static_cast<long>(DbLong(tabel.GetValue("nr")));
-            r.navn = DbText(tabel.GetValue("navn"));
-            liste.push_back(r);
-            tabel.MoveNext();
-        }
-    }
-    tabel.Close();
+    for (const CAktiv& a : tabel.MainAssets(firmaid, CAktivTabel::Orden::Id))
+        liste.push_back(Raekke(a));
     return liste;
 }
 
 bool CAktivListe::Nyeste(CAktivTabel& tabel, long firmaid, CAktivRaekke& raekke)
 {
-    bool fundet = false;
-    if (tabel.OpenSql(Sql("select * from %s where firmaid = %d order by id desc", tabel.TableName(), firmaid)) == 1 &&
-        !tabel.IsEOF()) {
-        raekke.id = static_cast<long>(DbLong(tabel.GetValue("id")));
-        raekke.nr = static_cast<long>(DbLong(tabel.GetValue("nr")));
-        raekke.navn = DbText(tabel.GetValue("navn"));
-        fundet = true;
-    }
-    tabel.Close();
-    return fundet;
+    CAktiv a;
+    if (!tabel.NewestAsset(firmaid, a))
+        return false;
+    raekke = Raekke(a);
+    return true;
 }
 
 long CAktivListe::AntalAktiver(CAktivTabel& tabel, long firmaid)
 {
-    long antal = 0;
-    if (tabel.OpenSql(Sql("select count(*) from %s where firmaid = %d", tabel.TableName(), firmaid)) == 1 &&
-        !tabel.IsEOF())
-        antal = static_cast<long>(DbLong(tabel.GetValue(0)));
-    tabel.Close();
-    return antal;
+    return tabel.CountAssets(firmaid);
 }
 
 std::map<long, long> CAktivListe::HovedAktiverPrFirma(CAktivTabel& tabel)
 {
-    std::map<long, long> antal;
-    if (tabel.OpenSql(
-            Sql("select firmaid, count(*) from %s where hovedaktiv = -1 group by firmaid", tabel.TableName())) == 1) {
-        while (!tabel.IsEOF()) {
-            antal[static_cast<long>(DbLong(tabel.GetValue(0)))] = static_cast<long>(DbLong(tabel.GetValue(1)));
-            tabel.MoveNext();
-        }
-    }
-    tabel.Close();
-    return antal;
+    return tabel.MainAssetCountPerCompany();
 }
 
 bool CAktivListe::OpretNyt(CAktivTabel& tabel, long firmaid, CAktivRaekke& ny)

@@ -231,3 +231,169 @@ bool CAktivTabel::DetachSubgroup(long undergrp)
 {
     return ExecuteSql(Sql("update %s set undergrp = -1 where undergrp = %d", TableName(), undergrp)) != -1;
 }
+
+const char* CAktivTabel::OrderBy(Orden orden)
+{
+    switch (orden) {
+    case Orden::Id:
+        return " order by id";
+    case Orden::Nr:
+        return " order by nr";
+    case Orden::HovedgrpNr:
+        return " order by hovedgrp, nr";
+    case Orden::HovedgrpUndergrpNr:
+        return " order by hovedgrp, undergrp, nr";
+    case Orden::Hovedgrp:
+        return " order by hovedgrp";
+    case Orden::HovedgrpUndergrp:
+        return " order by hovedgrp, undergrp";
+    case Orden::HovedgrpId:
+        return " order by hovedgrp, id";
+    case Orden::HovedgrpUndergrpId:
+        return " order by hovedgrp, undergrp, id";
+    case Orden::Ingen:
+        break;
+    }
+    return "";
+}
+
+std::vector<CAktiv> CAktivTabel::Select(const std::string& sql)
+{
+    return ReadRows<CAktiv>(sql, [&](CAktiv& a) { ReadFields(a); });
+}
+
+bool CAktivTabel::SelectFirst(const std::string& sql, CAktiv& aktiv)
+{
+    bool fundet = false;
+    if (OpenSql(sql) == 1 && !IsEOF()) {
+        ReadFields(aktiv);
+        fundet = true;
+    }
+    Close();
+    return fundet;
+}
+
+std::vector<long> CAktivTabel::SelectIds(const std::string& sql)
+{
+    return ReadRows<long>(sql, [&](long& id) { id = static_cast<long>(DbLong(GetValue(0))); });
+}
+
+std::vector<CAktiv> CAktivTabel::CompanyAssets(long firmaid)
+{
+    return Select(Sql("select * from %s where firmaid = %d", TableName(), firmaid));
+}
+
+std::vector<CAktiv> CAktivTabel::MainAssets(long firmaid, Orden orden)
+{
+    return Select(Sql("select * from %s where firmaid = %d and hovedaktiv = -1", TableName(), firmaid) +
+                  OrderBy(orden));
+}
+
+int CAktivTabel::OpenMainAssets(long firmaid, Orden orden)
+{
+    return OpenSql(Sql("select * from %s where firmaid = %d and hovedaktiv = -1", TableName(), firmaid) +
+                   OrderBy(orden));
+}
+
+std::vector<CAktiv> CAktivTabel::AssetsHeldAt(long firmaid, const CDato& dato, Orden orden)
+{
+    return Select(Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)", TableName(),
+                      firmaid, DatoLiteral(dato), DatoLiteral(dato)) +
+                  OrderBy(orden));
+}
+
+std::vector<CAktiv> CAktivTabel::MainAssetsHeldAt(long firmaid, const CDato& dato, Orden orden)
+{
+    return Select(
+        Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) and hovedaktiv = -1",
+            TableName(), firmaid, DatoLiteral(dato), DatoLiteral(dato)) +
+        OrderBy(orden));
+}
+
+std::vector<CAktiv> CAktivTabel::AssetsHeldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden)
+{
+    return Select(Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)", TableName(),
+                      firmaid, DatoLiteral(slut), DatoLiteral(start)) +
+                  OrderBy(orden));
+}
+
+std::vector<CAktiv> CAktivTabel::MainAssetsHeldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden)
+{
+    return Select(
+        Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) and hovedaktiv = -1",
+            TableName(), firmaid, DatoLiteral(slut), DatoLiteral(start)) +
+        OrderBy(orden));
+}
+
+std::vector<CAktiv> CAktivTabel::MainAssetsSoldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden)
+{
+    return Select(Sql("select * from %s where firmaid = %d and solgt >= %s and solgt < %s and hovedaktiv = -1",
+                      TableName(), firmaid, DatoLiteral(start), DatoLiteral(slut)) +
+                  OrderBy(orden));
+}
+
+std::vector<long> CAktivTabel::AssetIds(long firmaid)
+{
+    return SelectIds(Sql("select id from %s where firmaid = %d order by id", TableName(), firmaid));
+}
+
+std::vector<long> CAktivTabel::AllAssetIds()
+{
+    return SelectIds(Sql("select id from %s order by id", TableName()));
+}
+
+long CAktivTabel::CountAssets(long firmaid)
+{
+    return Count(Sql("select count(*) from %s where firmaid = %d", TableName(), firmaid));
+}
+
+long CAktivTabel::CountMainAssets(long firmaid)
+{
+    return Count(Sql("select count(*) from %s where firmaid = %d and hovedaktiv = -1", TableName(), firmaid));
+}
+
+std::map<long, long> CAktivTabel::MainAssetCountPerCompany()
+{
+    std::map<long, long> antal;
+    if (OpenSql(Sql("select firmaid, count(*) from %s where hovedaktiv = -1 group by firmaid", TableName())) == 1) {
+        while (!IsEOF()) {
+            antal[static_cast<long>(DbLong(GetValue(0)))] = static_cast<long>(DbLong(GetValue(1)));
+            MoveNext();
+        }
+    }
+    Close();
+    return antal;
+}
+
+bool CAktivTabel::ReadRow(long id, CAktiv& aktiv)
+{
+    return SelectFirst(Sql("select * from %s where id = %d", TableName(), id), aktiv);
+}
+
+bool CAktivTabel::NewestAsset(long firmaid, CAktiv& aktiv)
+{
+    return SelectFirst(Sql("select * from %s where firmaid = %d order by id desc", TableName(), firmaid), aktiv);
+}
+
+bool CAktivTabel::NewestSubAsset(long firmaid, const CDato& koebt, CAktiv& aktiv)
+{
+    return SelectFirst(Sql("select * from %s where firmaid = %d and hovedaktiv = 0 and koebt = %s order by id desc",
+                           TableName(), firmaid, DatoLiteral(koebt)),
+                       aktiv);
+}
+
+bool CAktivTabel::SetGroups(long id, int hovedgrp, int undergrp)
+{
+    return ExecuteSql(Sql("update %s set hovedgrp = %d, undergrp = %d where id = %d", TableName(), hovedgrp, undergrp,
+                          id)) == 1;
+}
+
+bool CAktivTabel::DeleteSubAsset(long id)
+{
+    SqliteTransaction tx(m_session.Db());
+    if (ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) != 1)
+        return false;
+    if (m_afskriv.ExecuteSql(Sql("delete from %s where aktivid = %d", m_afskriv.TableName(), id)) != 1)
+        return false;
+    return tx.Commit();
+}

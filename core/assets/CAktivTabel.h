@@ -6,6 +6,9 @@
 #include "assets/CTidlAfskrivTabel.h"
 #include "storage/CTabel.h"
 
+#include <map>
+#include <vector>
+
 // The asset table, and the whole asset with its dependent rows: load, store
 // (actions and schedule kept in step with the arrays) and delete.
 class CAktivTabel : public CTabel {
@@ -32,12 +35,72 @@ public:
     // Folds a sub-asset's lines into a whole-asset view.
     static void Merge(CAktiv& whole, const CAktiv& sub);
 
+    // The order a selection of assets comes in. Ingen asks for none: the rows of a
+    // company come as the database finds them.
+    enum class Orden {
+        Ingen,
+        Id,
+        Nr,
+        HovedgrpNr,
+        HovedgrpUndergrpNr,
+        Hovedgrp,
+        HovedgrpUndergrp,
+        HovedgrpId,
+        HovedgrpUndergrpId
+    };
+
+    // The selections of asset rows the layers above ask for, each read with
+    // ReadFields (arrays untouched). "Assets" are main assets and sub-assets alike.
+    // An asset is held at a date when it was bought before the date and not sold
+    // before it: one bought on the date is not held yet, one sold on it still is.
+    // A database failure ends the reading; what was read stays.
+    std::vector<CAktiv> CompanyAssets(long firmaid);
+    std::vector<CAktiv> MainAssets(long firmaid, Orden orden);
+    // The same selection left open for the caller to walk with ReadFields; 1 or -1.
+    int OpenMainAssets(long firmaid, Orden orden);
+    // Held at the date: with the end of a period (exclusive), held when it ends.
+    std::vector<CAktiv> AssetsHeldAt(long firmaid, const CDato& dato, Orden orden);
+    std::vector<CAktiv> MainAssetsHeldAt(long firmaid, const CDato& dato, Orden orden);
+    // Held at some time from start up to slut (exclusive): bought before slut and
+    // not sold before start.
+    std::vector<CAktiv> AssetsHeldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden);
+    std::vector<CAktiv> MainAssetsHeldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden);
+    // Sold from start up to slut (exclusive).
+    std::vector<CAktiv> MainAssetsSoldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden);
+
+    // The ids of every asset of the company / of every company, by id.
+    std::vector<long> AssetIds(long firmaid);
+    std::vector<long> AllAssetIds();
+    // Every asset row of the company, sub-assets included / its main assets; 0 on failure.
+    long CountAssets(long firmaid);
+    long CountMainAssets(long firmaid);
+    // Main assets per company id; companies without any are absent.
+    std::map<long, long> MainAssetCountPerCompany();
+
+    // The asset's row alone (arrays untouched); false when there is none or the
+    // table cannot be opened.
+    bool ReadRow(long id, CAktiv& aktiv);
+    // The company's asset added last, main asset or not; false when there is none.
+    bool NewestAsset(long firmaid, CAktiv& aktiv);
+    // The company's sub-asset bought on the date that was added last.
+    bool NewestSubAsset(long firmaid, const CDato& koebt, CAktiv& aktiv);
+
+    // Moves one asset row to a group and subgroup. False when the database refused.
+    bool SetGroups(long id, int hovedgrp, int undergrp);
+    // A sub-asset's row and its stored schedule (it has no actions or earlier years
+    // of its own), in one transaction. False when the database refused.
+    bool DeleteSubAsset(long id);
+
     CAktionTabel& Aktioner() { return m_aktioner; }
     CAfskrivTabel& Afskrivninger() { return m_afskriv; }
     CTidlAfskrivTabel& TidlAfskrivninger() { return m_tidl; }
 
 private:
     void SetFields(const CAktiv& aktiv);
+    std::vector<CAktiv> Select(const std::string& sql);
+    bool SelectFirst(const std::string& sql, CAktiv& aktiv);
+    std::vector<long> SelectIds(const std::string& sql);
+    static const char* OrderBy(Orden orden);
     void StoreAktioner(CAktiv& aktiv);
 
     CAktionTabel m_aktioner;

@@ -72,18 +72,7 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
 
 long CGenberegning::GenberegnFirma(long firmaid)
 {
-    std::vector<long> ids;
-    const std::string sql =
-        firmaid == -1 ? Sql("select id from %s order by id", m_aktiver.TableName())
-                      : Sql("select id from %s where firmaid = %d order by id", m_aktiver.TableName(), firmaid);
-    if (m_aktiver.OpenSql(sql) == 1) {
-        while (!m_aktiver.IsEOF()) {
-            ids.push_back(static_cast<long>(DbLong(m_aktiver.GetValue(0))));
-            m_aktiver.MoveNext();
-        }
-    }
-    m_aktiver.Close();
-    return GenberegnListe(ids);
+    return GenberegnListe(firmaid == -1 ? m_aktiver.AllAssetIds() : m_aktiver.AssetIds(firmaid));
 }
 
 long CGenberegning::GenberegnAktiv(long aktivid)

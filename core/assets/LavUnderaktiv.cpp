@@ -44,14 +44,8 @@ bool LavUnderaktiv(CDbSession& session, const CAktiv& hovedaktiv, CAktion& aktio
     if (!tabel.Store(under, true))
         return false;
     // The newest sub-asset of the company bought that day is the one just stored.
-    if (tabel.OpenSql(Sql("select * from %s where firmaid = %d and hovedaktiv = 0 and koebt = %s order by id desc",
-                          tabel.TableName(), under.firmaid, DatoLiteral(under.koebt))) != 1 ||
-        !tabel.HasRecords()) {
-        tabel.Close();
+    if (!tabel.NewestSubAsset(under.firmaid, under.koebt, under))
         return false;
-    }
-    tabel.ReadFields(under);
-    tabel.Close();
 
     CAktion gemt = aktion;
     gemt.aktivid = hovedaktiv.id;
@@ -61,14 +55,8 @@ bool LavUnderaktiv(CDbSession& session, const CAktiv& hovedaktiv, CAktion& aktio
     CAktionTabel& aktioner = tabel.Aktioner();
     if (!aktioner.WriteRow(gemt, gemt.id == -1))
         return false;
-    if (aktioner.OpenSql(Sql("select * from %s where aktivid = %d and refid = %d order by id desc",
-                             aktioner.TableName(), gemt.aktivid, gemt.refid)) != 1 ||
-        !aktioner.HasRecords()) {
-        aktioner.Close();
+    if (!aktioner.NewestForRef(gemt.aktivid, gemt.refid, gemt))
         return false;
-    }
-    aktioner.ReadRow(gemt);
-    aktioner.Close();
     if (!tx.Commit())
         return false;
 

@@ -126,8 +126,7 @@ int UnderaktiverFoelgerGruppe(CDbSession& session, const CAktiv& aktiv)
             continue;
         if (under.hovedgrp == aktiv.hovedgrp && under.undergrp == aktiv.undergrp)
             continue;
-        if (tabel.ExecuteSql(Sql("update %s set hovedgrp = %d, undergrp = %d where id = %d", tabel.TableName(),
-                                 aktiv.hovedgrp, aktiv.undergrp, under.id)) == 1)
+        if (tabel.SetGroups(under.id, aktiv.hovedgrp, aktiv.undergrp))
             ++aendret;
     }
     return tx.Commit() ? aendret : 0;

@@ -14,16 +14,12 @@ bool SletAktion(CDbSession& session, CAktiv& hovedaktiv, std::size_t indeks, std
     CAktivTabel tabel(session);
     SqliteTransaction tx(session.Db());
     if (harUnderaktiv) {
-        if (tabel.ExecuteSql(Sql("delete from %s where id = %d", tabel.TableName(), aktion.refid)) != 1)
-            return false;
-        CAfskrivTabel& afskriv = tabel.Afskrivninger();
-        if (afskriv.ExecuteSql(Sql("delete from %s where aktivid = %d", afskriv.TableName(), aktion.refid)) != 1)
+        if (!tabel.DeleteSubAsset(aktion.refid))
             return false;
     }
     // An action that was never stored has no row to delete.
     if (aktion.id != -1) {
-        CAktionTabel& aktioner = tabel.Aktioner();
-        if (aktioner.ExecuteSql(Sql("delete from %s where id = %d", aktioner.TableName(), aktion.id)) != 1)
+        if (!tabel.Aktioner().Delete(aktion.id))
             return false;
     }
     if (!tx.Commit())

@@ -81,16 +81,8 @@ bool CRapportKontekst::Forbered(CDbSession& session, const RapportValg& valg, CR
     }
 
     CAktivTabel aktiver(session);
-    if (aktiver.OpenSql(Sql("select * from %s where firmaid = %d and hovedaktiv = -1 order by nr", aktiver.TableName(),
-                            k.firma.id)) == 1) {
-        while (!aktiver.IsEOF()) {
-            CAktiv a;
-            aktiver.ReadFields(a);
-            k.aktiver.push_back({a.id, std::to_string(a.nr) + " " + a.navn, true});
-            aktiver.MoveNext();
-        }
-    }
-    aktiver.Close();
+    for (const CAktiv& a : aktiver.MainAssets(k.firma.id, CAktivTabel::Orden::Nr))
+        k.aktiver.push_back({a.id, std::to_string(a.nr) + " " + a.navn, true});
 
     // A company that has main groups of its own sees only those; otherwise the common ones.
     CGruppeTabel grupper(session);

@@ -18,25 +18,13 @@ std::string CAarsregnskab::Titel(const CRapportKontekst& kontekst) const
 std::vector<CAktiv> CAarsregnskab::LaesAktiver(const CRapportKontekst& k)
 {
     // Every asset held at some time in the period, sub-assets included.
-    const char* fmt = "select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)";
+    CAktivTabel::Orden orden = CAktivTabel::Orden::Ingen;
     if (k.valg.gruppering == RapportValg::Grupper)
-        fmt = "select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) order by hovedgrp";
+        orden = CAktivTabel::Orden::Hovedgrp;
     else if (k.valg.gruppering == RapportValg::GrupperOgUndergrupper)
-        fmt = "select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) order by hovedgrp, "
-              "undergrp";
-    std::vector<CAktiv> aktiver;
+        orden = CAktivTabel::Orden::HovedgrpUndergrp;
     CAktivTabel tabel(k.Session());
-    if (tabel.OpenSql(
-            Sql(fmt, tabel.TableName(), k.firma.id, DatoLiteral(k.periode.slut), DatoLiteral(k.periode.start))) == 1) {
-        while (!tabel.IsEOF()) {
-            CAktiv a;
-            tabel.ReadFields(a);
-            aktiver.push_back(std::move(a));
-            tabel.MoveNext();
-        }
-    }
-    tabel.Close();
-    return aktiver;
+    return tabel.AssetsHeldDuring(k.firma.id, k.periode.start, k.periode.slut, orden);
 }
 
 void CAarsregnskab::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)

@@ -1,7 +1,6 @@
 #include "reports/CAfgangsliste.h"
 
 #include "print/CRapportKontekst.h"
-#include "storage/Sql.h"
 
 const CListeAfsnit::Skabelon CAfgangsliste::kSkabelon = {7, "  123456 En traktor og en plov  12/12-04 ",
                                                          " 10.000.000,00", "12/12-04  10.000.000,00", 1.0 / 7.0};
@@ -11,11 +10,9 @@ std::string CAfgangsliste::Titel(const CRapportKontekst& kontekst) const
     return "Afgang " + kontekst.TitelTekst();
 }
 
-std::string CAfgangsliste::Udvalg(const CRapportKontekst& k, const std::string& tabel) const
+std::vector<CAktiv> CAfgangsliste::Udvalg(const CRapportKontekst& k, CAktivTabel& tabel) const
 {
-    return Sql("select * from %s where firmaid = %d and solgt >= %s and solgt < %s and hovedaktiv = -1", tabel,
-               k.firma.id, DatoLiteral(k.periode.start), DatoLiteral(k.periode.slut)) +
-           Orden(k.valg.gruppering);
+    return tabel.MainAssetsSoldDuring(k.firma.id, k.periode.start, k.periode.slut, Orden(k.valg.gruppering));
 }
 
 // A sub-asset is given its main asset's sale date when the sale is stored; one stored

@@ -15,7 +15,7 @@ public:
 protected:
     const Skabelon& Skabeloner() const override { return kSkabelon; }
     int KolonneHovedArt() const override { return 5; }
-    std::string Udvalg(const CRapportKontekst& k, const std::string& tabel) const override;
+    std::vector<CAktiv> Udvalg(const CRapportKontekst& k, CAktivTabel& tabel) const override;
     CDato LinjeDato(const CAktiv& del, const CAktiv& hovedaktiv) const override;
     bool BrugerSamletAfskrivning() const override { return true; }
     std::vector<double> Kolonner(const Del& d) const override;

@@ -1,7 +1,6 @@
 #include "reports/CAktivliste.h"
 
 #include "print/CRapportKontekst.h"
-#include "storage/Sql.h"
 
 const CListeAfsnit::Skabelon CAktivliste::kSkabelon = {5, "  123456  En traktor og en plov  12/12-04",
                                                        " 100.000.000,00", " 12/12-04 100.000.000,00", 0.2};
@@ -11,12 +10,10 @@ std::string CAktivliste::Titel(const CRapportKontekst& kontekst) const
     return "Aktivliste " + kontekst.TitelTekst();
 }
 
-std::string CAktivliste::Udvalg(const CRapportKontekst& k, const std::string& tabel) const
+std::vector<CAktiv> CAktivliste::Udvalg(const CRapportKontekst& k, CAktivTabel& tabel) const
 {
     // Held at the end of the period: bought before it and not sold before it.
-    return Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) and hovedaktiv = -1",
-               tabel, k.firma.id, DatoLiteral(k.periode.slut), DatoLiteral(k.periode.slut)) +
-           Orden(k.valg.gruppering);
+    return tabel.MainAssetsHeldAt(k.firma.id, k.periode.slut, Orden(k.valg.gruppering));
 }
 
 CDato CAktivliste::LinjeDato(const CAktiv& del, const CAktiv&) const

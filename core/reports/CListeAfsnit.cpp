@@ -163,15 +163,15 @@ std::string CListeAfsnit::KortDato(const CDato& dato)
     return buf;
 }
 
-const char* CListeAfsnit::Orden(int gruppering)
+CAktivTabel::Orden CListeAfsnit::Orden(int gruppering)
 {
     // Within a main group the subgroups come one after the other, so that every
     // subgroup has one heading and one total.
     if (gruppering == 2)
-        return " order by hovedgrp, undergrp, nr";
+        return CAktivTabel::Orden::HovedgrpUndergrpNr;
     if (gruppering == 1)
-        return " order by hovedgrp, nr";
-    return " order by nr";
+        return CAktivTabel::Orden::HovedgrpNr;
+    return CAktivTabel::Orden::Nr;
 }
 
 bool CListeAfsnit::Medtages(const CRapportKontekst&, const CAktiv&, const std::vector<CAktion>&) const
@@ -202,16 +202,7 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
     SkrivKolonneHoved(r);
     u.SetHeaderColumns(KolonneHovedArt(), r.p);
 
-    std::vector<CAktiv> aktiver;
-    if (r.tabel.OpenSql(Udvalg(k, r.tabel.TableName())) == 1) {
-        while (!r.tabel.IsEOF()) {
-            CAktiv a;
-            r.tabel.ReadFields(a);
-            aktiver.push_back(std::move(a));
-            r.tabel.MoveNext();
-        }
-    }
-    r.tabel.Close();
+    const std::vector<CAktiv> aktiver = Udvalg(k, r.tabel);
 
     auto taget = [&](const CAktiv& a) {
         if (gruppering == RapportValg::Aktiver)
@@ -348,14 +339,7 @@ CListeAfsnit::Del CListeAfsnit::SkrivAktiv(Koersel& r, const CAktiv& aktiv, cons
         if (handling.refid == CAktion::kIngenRef || handling.tid.Dage() >= r.k.periode.slut.Dage())
             continue;
         CAktiv under;
-        bool fundet = false;
-        if (r.tabel.OpenSql(Sql("select * from %s where id = %d", r.tabel.TableName(), handling.refid)) == 1 &&
-            !r.tabel.IsEOF()) {
-            r.tabel.ReadFields(under);
-            fundet = true;
-        }
-        r.tabel.Close();
-        if (fundet)
+        if (r.tabel.ReadRow(handling.refid, under))
             dele.emplace_back(std::move(under),
                               handling.type == CAktion::Nyanskaffelse ? " + nyanskaffelse" : " + opskrivning");
     }

@@ -4,12 +4,12 @@
 #include "print/IRapportAfsnit.h"
 #include "assets/CAktion.h"
 #include "assets/CAktiv.h"
+#include "assets/CAktivTabel.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-class CAktivTabel;
 class CGruppeOpslag;
 
 // What the asset list, the additions list and the disposals list share: one line per
@@ -55,8 +55,8 @@ protected:
     virtual const Skabelon& Skabeloner() const = 0;
     // The column header block kind (2, 4 or 5) of the page writer.
     virtual int KolonneHovedArt() const = 0;
-    // The statement that reads the list's main assets for the grouping, in list order.
-    virtual std::string Udvalg(const CRapportKontekst& k, const std::string& tabel) const = 0;
+    // The list's main assets, in the order Orden gives for the grouping.
+    virtual std::vector<CAktiv> Udvalg(const CRapportKontekst& k, CAktivTabel& tabel) const = 0;
     // Whether a selected main asset with these actions (stored order) is listed.
     virtual bool Medtages(const CRapportKontekst& k, const CAktiv& aktiv, const std::vector<CAktion>& aktioner) const;
     // The date printed in a part's line.
@@ -66,8 +66,8 @@ protected:
     // The amount columns of a line, from a part or a sum of parts.
     virtual std::vector<double> Kolonner(const Del& d) const = 0;
 
-    // "order by nr", "order by hovedgrp, nr" or "order by hovedgrp, undergrp, nr".
-    static const char* Orden(int gruppering);
+    // By number, by main group and number, or by main group, subgroup and number.
+    static CAktivTabel::Orden Orden(int gruppering);
 
 private:
     struct Koersel;

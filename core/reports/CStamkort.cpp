@@ -109,18 +109,7 @@ void CStamkort::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int ma
     std::vector<CAktiv> aktiver;
     {
         CAktivTabel tabel(k.Session());
-        if (tabel.OpenSql(Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) and "
-                              "hovedaktiv = -1 order by nr",
-                              tabel.TableName(), k.firma.id, DatoLiteral(k.periode.slut),
-                              DatoLiteral(k.periode.start))) == 1) {
-            while (!tabel.IsEOF()) {
-                CAktiv a;
-                tabel.ReadFields(a);
-                aktiver.push_back(std::move(a));
-                tabel.MoveNext();
-            }
-        }
-        tabel.Close();
+        aktiver = tabel.MainAssetsHeldDuring(k.firma.id, k.periode.start, k.periode.slut, CAktivTabel::Orden::Nr);
     }
 
     CGruppeOpslag grupper(k.Session());

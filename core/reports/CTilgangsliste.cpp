@@ -1,7 +1,6 @@
 #include "reports/CTilgangsliste.h"
 
 #include "print/CRapportKontekst.h"
-#include "storage/Sql.h"
 
 const CListeAfsnit::Skabelon CTilgangsliste::kSkabelon = {4, "  123456 En traktor og en plov  12/12-04 ",
                                                           " 10.000.000,00", "12/12-04  10.000.000,00", 0.25};
@@ -11,11 +10,9 @@ std::string CTilgangsliste::Titel(const CRapportKontekst& kontekst) const
     return "Tilgang " + kontekst.TitelTekst();
 }
 
-std::string CTilgangsliste::Udvalg(const CRapportKontekst& k, const std::string& tabel) const
+std::vector<CAktiv> CTilgangsliste::Udvalg(const CRapportKontekst& k, CAktivTabel& tabel) const
 {
-    return Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) and hovedaktiv = -1",
-               tabel, k.firma.id, DatoLiteral(k.periode.slut), DatoLiteral(k.periode.start)) +
-           Orden(k.valg.gruppering);
+    return tabel.MainAssetsHeldDuring(k.firma.id, k.periode.start, k.periode.slut, Orden(k.valg.gruppering));
 }
 
 bool CTilgangsliste::Medtages(const CRapportKontekst& k, const CAktiv& aktiv,

@@ -9,8 +9,6 @@
 #include "companies/CGruppekontoTabel.h"
 #include "tax/CSkatTabel.h"
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -193,27 +191,9 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
     if (skat.OpenTableDef() == 1 && skat.DefHasField("regulertxt")) {
         skat.Close();
         std::string keep = kGammelSkat;
-        for (int n = 2; n < 100; ++n) {
-            SqliteStatement q(session.Db(), "SELECT 1 FROM sqlite_master WHERE name = ?");
-            q.Bind(1, FraTekst(keep));
-            if (q.Step() != SQLITE_ROW)
-                break;
+        for (int n = 2; n < 100 && skat.NameTaken(keep); ++n)
             keep = std::string(kGammelSkat) + std::to_string(n);
-        }
-        SqliteTransaction tx(session.Db());
-        bool moved = session.Db().Exec("ALTER TABLE skat RENAME TO \"" + keep + "\"") == SQLITE_OK;
-        // Index names are global; the kept table's indexes would block the new ones.
-        std::vector<std::string> indexes;
-        {
-            SqliteStatement q(session.Db(),
-                              "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
-            q.Bind(1, FraTekst(keep));
-            while (q.Step() == SQLITE_ROW)
-                indexes.push_back(DbText(q.Column(0)));
-        }
-        for (const auto& i : indexes)
-            session.Db().Exec("DROP INDEX \"" + i + "\"");
-        if (moved && tx.Commit()) {
+        if (skat.KeepAs(keep)) {
             const std::string path = session.Path();
             session.Close();
             session.Open(path);

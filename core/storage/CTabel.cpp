@@ -123,6 +123,32 @@ int CTabel::AppendField(const FeltDef& felt)
     return 1;
 }
 
+bool CTabel::NameTaken(const std::string& navn)
+{
+    SqliteStatement q(m_session.Db(), "SELECT 1 FROM sqlite_master WHERE name = ?");
+    q.Bind(1, FraTekst(navn));
+    return q.Step() == SQLITE_ROW;
+}
+
+bool CTabel::KeepAs(const std::string& navn)
+{
+    Close();
+    SqliteConnection& db = m_session.Db();
+    SqliteTransaction tx(db);
+    const bool moved = db.Exec("ALTER TABLE " + TableName() + " RENAME TO \"" + navn + "\"") == SQLITE_OK;
+    std::vector<std::string> indexes;
+    {
+        SqliteStatement q(db,
+                          "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
+        q.Bind(1, FraTekst(navn));
+        while (q.Step() == SQLITE_ROW)
+            indexes.push_back(DbText(q.Column(0)));
+    }
+    for (const auto& i : indexes)
+        db.Exec("DROP INDEX \"" + i + "\"");
+    return moved && tx.Commit();
+}
+
 int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table)
 {
     Close();

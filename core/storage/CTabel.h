@@ -35,6 +35,12 @@ public:
     bool DefHasField(const std::string& navn) const;
     // Appends a field to the existing table (layout upgrades); 1 or -1, no message.
     int AppendField(const FeltDef& felt);
+    // Whether the database holds anything (a table, an index) of that name.
+    bool NameTaken(const std::string& navn);
+    // Keeps the table with its rows under another name, in one transaction, and
+    // without its indexes: index names are global, and the kept table's would block
+    // those of a table made anew. False when nothing was renamed. No message.
+    bool KeepAs(const std::string& navn);
 
     // The whole table, in id order, updatable, ready for Seek. 1 or -1.
     int OpenTable();

@@ -28,17 +28,11 @@ bool CSkatAfskrivning::Tilfoej(CSkatAar& aar)
     if (!skat.Save(aar, true))
         return false;
     // The new row's id, so that the year can be edited afterwards.
-    bool fundet = false;
-    if (skat.OpenSql(Sql("select * from %s where aktivid = %d and aar = %d", skat.TableName(), aar.aktivid, aar.aar)) ==
-            1 &&
-        skat.HasRecords()) {
-        CSkatAar gemt;
-        skat.ReadCurrent(gemt);
-        aar.id = gemt.id;
-        fundet = true;
-    }
-    skat.Close();
-    return fundet;
+    CSkatAar gemt;
+    if (!skat.ReadYear(aar.aktivid, aar.aar, gemt))
+        return false;
+    aar.id = gemt.id;
+    return true;
 }
 
 CSkatAfskrivning::Udfald CSkatAfskrivning::NytAar(const CAktiv& aktiv, int regnskabsmd, int foersteAar, CSkatAar& ny)
@@ -74,16 +68,7 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
     // The company's assets are read first, so that no selection stays open
     // while rows are added.
     CAktivTabel aktivTabel(m_session);
-    std::vector<CAktiv> aktiver;
-    if (aktivTabel.OpenSql(Sql("select * from %s where firmaid = %d", aktivTabel.TableName(), aktiv.firmaid)) == 1) {
-        while (!aktivTabel.IsEOF()) {
-            CAktiv a;
-            aktivTabel.ReadFields(a);
-            aktiver.push_back(a);
-            aktivTabel.MoveNext();
-        }
-    }
-    aktivTabel.Close();
+    std::vector<CAktiv> aktiver = aktivTabel.CompanyAssets(aktiv.firmaid);
 
     SqliteTransaction tx(m_session.Db());
     CSkatTabel skat(m_session);
@@ -135,5 +120,5 @@ bool CSkatAfskrivning::SletNyesteAar(long aktivId)
     if (aar.empty())
         return false;
     CSkatTabel skat(m_session);
-    return skat.ExecuteSql(Sql("delete from %s where id = %d", skat.TableName(), aar.back().id)) == 1;
+    return skat.Delete(aar.back().id);
 }

@@ -75,17 +75,6 @@ struct CSkatRapport::Koersel {
         return g ? g->navn : kUdenGruppe;
     }
 
-    bool LaesAktiv(long id, CAktiv& aktiv)
-    {
-        bool fundet = false;
-        if (aktiver.OpenSql(Sql("select * from %s where id = %d", aktiver.TableName(), id)) == 1 && !aktiver.IsEOF()) {
-            aktiver.ReadFields(aktiv);
-            fundet = true;
-        }
-        aktiver.Close();
-        return fundet;
-    }
-
     // The asset's own line, the lines of the sub-assets its actions made up to the end of
     // the period, and the asset's total when it has such lines. Lines of a year the asset
     // has no tax year for are left out; they add nothing.
@@ -107,7 +96,7 @@ struct CSkatRapport::Koersel {
                 continue;
             harUnderaktiver = true;
             CAktiv under;
-            if (LaesAktiv(a.refid, under) && SkatAarTilRapport(skat, aar, under, md, std::nullopt, linie)) {
+            if (aktiver.ReadRow(a.refid, under) && SkatAarTilRapport(skat, aar, under, md, std::nullopt, linie)) {
                 Linie(aktiv.nr, a.type == CAktion::Nyanskaffelse ? " + nyanskaffelse" : " + opskrivning", linie);
                 sum += linie;
             }
@@ -153,21 +142,9 @@ CSkatRapport::Kolonner CSkatRapport::BeregnKolonner(CUdskrift& u, bool grupperet
 
 std::vector<CAktiv> CSkatRapport::LaesHovedaktiver(const CRapportKontekst& k)
 {
-    const char* fmt = k.valg.gruppering == RapportValg::Aktiver
-                          ? "select * from %s where firmaid = %d and hovedaktiv = -1 order by nr"
-                          : "select * from %s where firmaid = %d and hovedaktiv = -1 order by hovedgrp, nr";
     CAktivTabel tabel(k.Session());
-    std::vector<CAktiv> aktiver;
-    if (tabel.OpenSql(Sql(fmt, tabel.TableName(), k.firma.id)) == 1) {
-        while (!tabel.IsEOF()) {
-            CAktiv a;
-            tabel.ReadFields(a);
-            aktiver.push_back(std::move(a));
-            tabel.MoveNext();
-        }
-    }
-    tabel.Close();
-    return aktiver;
+    return tabel.MainAssets(k.firma.id, k.valg.gruppering == RapportValg::Aktiver ? CAktivTabel::Orden::Nr
+                                                                                  : CAktivTabel::Orden::HovedgrpNr);
 }
 
 bool CSkatRapport::Valgt(const CRapportKontekst& k, const CAktiv& aktiv)

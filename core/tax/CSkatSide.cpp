@@ -268,7 +268,7 @@ bool CSkatSide::SletAar()
     if (m_aarIds.empty())
         return false;
     CSkatTabel skat(m_session);
-    if (skat.ExecuteSql(Sql("delete from %s where id = %d", skat.TableName(), m_aarIds.back())) != 1)
+    if (!skat.Delete(m_aarIds.back()))
         return false;
     Fyld(false);
     VisNyeste();

@@ -63,3 +63,20 @@ std::vector<CSkatAar> CSkatTabel::LoadForAktiv(long aktivId)
     return ReadRows<CSkatAar>(Sql("select * from %s where aktivid = %d order by aar", TableName(), aktivId),
                               [&](CSkatAar& s) { ReadCurrent(s); });
 }
+
+bool CSkatTabel::ReadYear(long aktivId, int aar, CSkatAar& skatAar)
+{
+    bool fundet = false;
+    if (OpenSql(Sql("select * from %s where aktivid = %d and aar = %d", TableName(), aktivId, aar)) == 1 &&
+        HasRecords()) {
+        ReadCurrent(skatAar);
+        fundet = true;
+    }
+    Close();
+    return fundet;
+}
+
+bool CSkatTabel::Delete(long id)
+{
+    return ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
+}

@@ -14,24 +14,12 @@ constexpr int kFoersteAar = 1900;
 constexpr int kSidsteAar = 2200;
 } // namespace
 
-std::vector<CAktiv> BilagsAktiver(CDbSession& session, long firmaid, const CRapportPeriode& periode, const char* orden)
+std::vector<CAktiv> BilagsAktiver(CDbSession& session, long firmaid, const CRapportPeriode& periode,
+                                  CAktivTabel::Orden orden)
 {
     CAktivTabel tabel(session);
     // An asset sold on the first day after the period is still held in it.
-    const std::string sql = Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)",
-                                tabel.TableName(), firmaid, DatoLiteral(periode.slut), DatoLiteral(periode.slut)) +
-                            orden;
-    std::vector<CAktiv> aktiver;
-    if (tabel.OpenSql(sql) == 1) {
-        while (!tabel.IsEOF()) {
-            CAktiv a;
-            tabel.ReadFields(a);
-            aktiver.push_back(std::move(a));
-            tabel.MoveNext();
-        }
-    }
-    tabel.Close();
-    return aktiver;
+    return tabel.AssetsHeldAt(firmaid, periode.slut, orden);
 }
 
 std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, const CRapportPeriode& periode)

@@ -2,6 +2,7 @@
 
 #include "voucher/CBogfLinie.h"
 #include "assets/CAktiv.h"
+#include "assets/CAktivTabel.h"
 
 #include <string>
 #include <vector>
@@ -12,10 +13,10 @@ struct CFirma;
 
 // The assets the bookkeeping voucher of a period posts: every asset of the company,
 // main assets and sub-assets alike, bought before the period ends and not sold before
-// it ends. orden is appended to the statement ("" for the table's own order, or an
-// " order by ..." clause). A database failure ends the reading; what was read stays.
+// it ends, in the order asked for. A database failure ends the reading; what was
+// read stays.
 std::vector<CAktiv> BilagsAktiver(CDbSession& session, long firmaid, const CRapportPeriode& periode,
-                                  const char* orden = "");
+                                  CAktivTabel::Orden orden = CAktivTabel::Orden::Ingen);
 
 // The postings of the bookkeeping voucher of a company for a period, the lines the
 // export writes: per asset its depreciation, write-ups and write-downs of the period

@@ -94,8 +94,9 @@ void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side
     // Both group orders keep the assets of one group (and subgroup) together; the id
     // keeps assets of the same group in the same order on every run.
     const bool somAktiver = k.valg.gruppering == RapportValg::Aktiver;
-    const std::vector<CAktiv> aktiver = BilagsAktiver(
-        k.Session(), k.firma.id, k.periode, somAktiver ? " order by hovedgrp, id" : " order by hovedgrp, undergrp, id");
+    const std::vector<CAktiv> aktiver =
+        BilagsAktiver(k.Session(), k.firma.id, k.periode,
+                      somAktiver ? CAktivTabel::Orden::HovedgrpId : CAktivTabel::Orden::HovedgrpUndergrpId);
 
     // Each asset's accounts and amounts are read once and serve all three categories.
     CAktivTabel tabel(k.Session());
