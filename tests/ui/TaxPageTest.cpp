@@ -282,7 +282,7 @@ TEST_F(TaxPageTest, SaleYearWithAndWithoutStraks)
         if (t.straks) {
             vindue->Sheet()->setCurrentIndex(0);
             Pump();
-            vindue->Stamdata()->StraksFelt()->setChecked(true);
+            vindue->Stamdata()->findChild<QCheckBox*>("straks")->setChecked(true);
             vindue->Sheet()->setCurrentWidget(side);
             Pump();
         }
