@@ -3,6 +3,7 @@
 #include "app/IHovedvindue.h"
 #include "assets/OpsamlStamdata.h"
 #include "assets/StamdataGrupper.h"
+#include "base/CBeloebFelt.h"
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
@@ -41,9 +42,10 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
         e->setObjectName(QString::fromLatin1(navn));
         return e;
     };
-    auto beloebFelt = [&](const char* navn) {
-        CFeltEdit* e = felt(navn);
-        e->setAlignment(Qt::AlignRight);
+    // Every amount field is rewritten in the amount form when it is left.
+    auto beloebFelt = [this](const char* navn) {
+        auto* e = new CBeloebFelt(this);
+        e->setObjectName(QString::fromLatin1(navn));
         return e;
     };
     m_nr = felt("nr");
@@ -196,8 +198,6 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     for (int i = 1; i < raekkefoelge.size(); ++i)
         setTabOrder(raekkefoelge[i - 1], raekkefoelge[i]);
 
-    for (CFeltEdit* e : {m_fkoebt, m_scrap, m_ejafskriv})
-        connect(e, &CFeltEdit::forladt, this, [e] { FormaterBeloeb(e); });
     connect(m_nr, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
     connect(m_navn, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
     connect(m_nr, &CFeltEdit::forladt, this, &CStamdataDlg::NrNavnForladt);
@@ -212,11 +212,6 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
         if (!fil.isEmpty())
             m_filnavn->setText(fil);
     });
-}
-
-void CStamdataDlg::FormaterBeloeb(CFeltEdit* felt)
-{
-    felt->setText(Beloeb(ParseBeloeb(Tekst(felt))));
 }
 
 long CStamdataDlg::NrVist() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/CAktiv.h"
+#include "base/CBeloebFelt.h"
 #include "base/CDato.h"
 
 #include <QWidget>
@@ -56,7 +57,6 @@ private:
     long ValgtUndergruppe() const;
     void SaetKategori(int kategori);
     void NrNavnForladt();
-    static void FormaterBeloeb(CFeltEdit* felt);
     long NrVist() const;
 
     IHovedvindue& m_frame;
@@ -75,10 +75,10 @@ private:
     CDatoFelt* m_solgt = nullptr;
     CFeltEdit* m_koebtaf = nullptr;
     CFeltEdit* m_solgttil = nullptr;
-    CFeltEdit* m_fkoebt = nullptr;
-    CFeltEdit* m_fsolgt = nullptr;
-    CFeltEdit* m_scrap = nullptr;
-    CFeltEdit* m_ejafskriv = nullptr;
+    CBeloebFelt* m_fkoebt = nullptr;
+    CBeloebFelt* m_fsolgt = nullptr;
+    CBeloebFelt* m_scrap = nullptr;
+    CBeloebFelt* m_ejafskriv = nullptr;
     CFeltEdit* m_filnavn = nullptr;
     QPushButton* m_browse = nullptr;
     CFeltEdit* m_bilag = nullptr;
