@@ -1,5 +1,6 @@
 #include "CDataPropertySheet.h"
 
+#include "CAfskrivDlg.h"
 #include "CStamdataDlg.h"
 #include "tax/CSkatDlg.h"
 
@@ -9,6 +10,9 @@ CDataPropertySheet::CDataPropertySheet(IHovedvindue& frame, QWidget* parent) : Q
     m_stamdata = new CStamdataDlg(frame, this);
     m_stamdata->setObjectName(QStringLiteral("stamdata"));
     addTab(m_stamdata, QStringLiteral("Aktiv"));
+    m_afskriv = new CAfskrivDlg(frame, this);
+    m_afskriv->setObjectName(QStringLiteral("afskrivning"));
+    addTab(m_afskriv, QStringLiteral("Driftsmæssig afskrivning"));
     m_skat = new CSkatDlg(frame, this);
     m_skat->setObjectName(QStringLiteral("skat"));
     addTab(m_skat, QStringLiteral("Skattemæssig afskrivning"));

@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 
+class CAfskrivDlg;
 class CSkatDlg;
 class CStamdataDlg;
 class IHovedvindue;
@@ -15,9 +16,11 @@ public:
     CDataPropertySheet(IHovedvindue& frame, QWidget* parent = nullptr);
 
     CStamdataDlg* Stamdata() const { return m_stamdata; }
+    CAfskrivDlg* Afskriv() const { return m_afskriv; }
     CSkatDlg* Skat() const { return m_skat; }
 
 private:
     CStamdataDlg* m_stamdata = nullptr;
+    CAfskrivDlg* m_afskriv = nullptr;
     CSkatDlg* m_skat = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "CHovedView.h"
 
+#include "CAfskrivDlg.h"
 #include "CDataPropertySheet.h"
 #include "CStamdataDlg.h"
 #include "app/CHjaelp.h"
@@ -70,11 +71,13 @@ CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
     connect(m_slet, &QPushButton::clicked, this, &CHovedView::OnSletAktiv);
     connect(m_luk, &QPushButton::clicked, this, [this] { Frame().CloseWindow(Kind()); });
     connect(Stamdata(), &CStamdataDlg::nrNavnAendret, this, &CHovedView::OmdoebIndgang);
-    // Coming back to the master data or the tax page shows what the other
-    // pages changed (a sale date, a group, straks).
+    // Coming back to the master data, the depreciation page or the tax page
+    // shows what the other pages changed (a sale date, a group, straks, a
+    // schedule).
     connect(m_sheet, &QTabWidget::currentChanged, this, [this](int side) {
+        const bool afskriv = m_sheet->widget(side) == Afskriv() && Afskriv()->Indlaest();
         const bool skat = side == m_sheet->indexOf(m_sheet->Skat()) && m_sheet->Skat()->Indlaest();
-        if ((side == 0 && Stamdata()->Indlaest()) || skat) {
+        if ((side == 0 && Stamdata()->Indlaest()) || afskriv || skat) {
             GemAktiv();
             IndlaesValgt();
         }
@@ -89,6 +92,11 @@ CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
 CStamdataDlg* CHovedView::Stamdata() const
 {
     return m_sheet->Stamdata();
+}
+
+CAfskrivDlg* CHovedView::Afskriv() const
+{
+    return m_sheet->Afskriv();
 }
 
 QString CHovedView::Titel() const
@@ -108,10 +116,12 @@ void CHovedView::GemAktiv()
 {
     if (m_aktivId == -1)
         return;
+    Afskriv()->Saml(m_arbejde);
     Stamdata()->SamlIAktiv(m_arbejde);
     if (!m_arbejde.Same(m_indlaest)) {
         const bool gemt = m_aktiver.Store(m_arbejde, false);
         m_indlaest = m_arbejde;
+        Afskriv()->HovedaktivGemt(m_arbejde);
         if (gemt)
             emit Doc().AktivAendret(m_firmaId, m_aktivId);
     }
@@ -133,6 +143,7 @@ void CHovedView::IndlaesValgt()
     Stamdata()->FyldFraAktiv(m_arbejde);
     CFirma firma;
     m_firmaer.Read(m_firmaId, firma);
+    Afskriv()->Indlaes(m_arbejde, firma);
     m_sheet->Skat()->Load(m_aktivId, m_firmaId, firma.regnskabsmd);
 }
 

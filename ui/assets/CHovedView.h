@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CAfskrivDlg;
 class CDataPropertySheet;
 class CStamdataDlg;
 class QComboBox;
@@ -46,6 +47,7 @@ public:
 
     QComboBox* AktivListe() const { return m_liste; }
     CStamdataDlg* Stamdata() const;
+    CAfskrivDlg* Afskriv() const;
     CDataPropertySheet* Sheet() const { return m_sheet; }
     const CAktiv& Indlaest() const { return m_indlaest; }
 

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "assets/CAfskrivSide.h"
+#include "companies/CFirma.h"
+
+#include <QWidget>
+
+class CFeltEdit;
+class IHovedvindue;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// The page "Driftsmæssig afskrivning" of the asset window: the principle,
+// method and life, the computed schedule month by month or per fiscal year
+// with the asset's actions in it, and the buttons that add, edit and delete
+// actions and enter earlier years. What it stores itself (sub-assets, scrap
+// values, life changes, earlier years) it announces through the document.
+class CAfskrivDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit CAfskrivDlg(IHovedvindue& frame, QWidget* parent = nullptr);
+
+    // Shows a freshly loaded asset of the company.
+    void Indlaes(const CAktiv& aktiv, const CFirma& firma);
+    bool Indlaest() const { return m_side.Indlaest(); }
+    // Collect into the window's copy of the asset, before the master data.
+    void Saml(CAktiv& vinduesKopi);
+    // The window stored the asset.
+    void HovedaktivGemt(const CAktiv& gemt);
+
+    const CAfskrivSide& Side() const { return m_side; }
+
+    // The controls' handlers.
+    void OnMetode(int metode);
+    void OnNormal();
+    void OnIngen();
+    void OnVisAlt(bool alt);
+    void OnBeregn();
+    void OnDel(int indeks);
+    void OnOpNedskrivning();
+    void OnSletAktion();
+    void OnRediger();
+    void OnIndtast();
+    void OnNyScrap();
+    void OnBrugstid();
+
+private:
+    // The life in years as the years edit reads.
+    double LevetidFelt() const;
+    int ValgtRaekke() const;
+    // The life edits from the asset worked on.
+    void VisLevetid();
+    // Shows, hides, enables and fills every control but the list.
+    void VisKontroller();
+    void VisListe();
+    void OpdaterAktionsknapper();
+    // Tells the document when the page stored something itself.
+    void Meld();
+
+    IHovedvindue& m_frame;
+    CAfskrivSide m_side;
+
+    QComboBox* m_metode = nullptr;
+    QRadioButton* m_normal = nullptr;
+    QRadioButton* m_ingen = nullptr;
+    QLabel* m_aarLabel = nullptr;
+    CFeltEdit* m_aar = nullptr;
+    QLabel* m_maanedLabel = nullptr;
+    CFeltEdit* m_maaneder = nullptr;
+    QLabel* m_hint = nullptr;
+    QRadioButton* m_visAlt = nullptr;
+    QRadioButton* m_visAar = nullptr;
+    QPushButton* m_beregn = nullptr;
+    QLabel* m_delLabel = nullptr;
+    QComboBox* m_del = nullptr;
+    QTreeWidget* m_liste = nullptr;
+    QPushButton* m_opned = nullptr;
+    QPushButton* m_slet = nullptr;
+    QPushButton* m_rediger = nullptr;
+    QPushButton* m_indtast = nullptr;
+    QPushButton* m_nyScrap = nullptr;
+    QPushButton* m_brugstid = nullptr;
+};
