@@ -12,6 +12,12 @@
 #   09-opstartfejl.png         the start-up error dialog (dialog 117)
 #   10-aktiv-skat.png          the asset window's tax page, on an asset sold this year
 #   11-vaelg-aar.png           "Vælg år" (dialog 116) for an asset's first tax year
+#   12-afskrivning-aar.png     the depreciation page, one line per fiscal year, with sub-assets
+#   13-afskrivning-maaneder.png  the depreciation page, every month ("Vis alt")
+#   14-opnedskrivning.png      "Op-/nedskrivning" (dialog 106)
+#   15-indtast-afskrivninger.png  "Indtast afskrivninger" (dialog 107)
+#   16-ny-scrapvaerdi.png      "Ny scrapværdi" (dialog 108)
+#   17-aendr-brugstid.png      "Ændr brugstid" (dialog 109)
 # Needs Xvfb, xdotool, imagemagick (import) and sqlite3: scripts/setup-debian.sh
 # installs them. Nothing of the user's own data is touched: the program runs
 # from a copy in a temporary folder.
@@ -47,6 +53,8 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # --- Demo data: one company with four assets, tax years 2006-2008 ------------
+# The tractor has a front loader (1 Apr 2008) and a write-up (1 Jan 2010), each
+# depreciated on its own as sub-assets 5 and 6, and a new scrap value from 2011.
 mkdir -p "$tmp/app" "$tmp/fejl" "$tmp/run"
 chmod 700 "$tmp/run"
 cp "$root/build/ui/kvedra" "$tmp/app/kvedra"
@@ -62,7 +70,13 @@ VALUES
  (1, -1, 38718, 0, 250000, 0, 0, 'Traktor John Deere 6320', 1, 'Med frontlæsser', '', 25000, 0, 'B-1001', '', 'Maskincentret A/S', 0, 0, 8, 1, 6, -1, -1, 0),
  (1, -1, 38961, 0, 42000, 0, 0, 'Kontorinventar', 2, '', '', 0, 0, 'B-1017', '', 'Møbelhuset', 1, 0, 5, 1, 7, -1, -1, 0),
  (1, -1, 39083, 39722, 18500, 9000, 0, 'Computer og printer', 3, '', '', 0, 0, 'B-1102', 'Genbrugsbørsen', 'Datahuset', 0, 0, 3, 1, 7, -1, -1, 0),
- (1, -1, 39873, 0, 165000, 0, 0, 'Varevogn Ford Transit', 4, '', '', 20000, 0, 'B-1240', '', 'Autohuset Vest', 0, 0, 5, 1, 7, -1, -1, 0);
+ (1, -1, 39873, 0, 165000, 0, 0, 'Varevogn Ford Transit', 4, '', '', 20000, 0, 'B-1240', '', 'Autohuset Vest', 0, 0, 5, 1, 7, -1, -1, 0),
+ (1, 0, 39539, 0, 60000, 0, 0, '', 0, '', '', 0, 0, '', '', '', 0, 0, 8, 1, 6, -1, 0, -1),
+ (1, 0, 40179, 0, 20000, 0, 0, '', 0, '', '', 0, 0, '', '', '', 0, 0, 8, 1, 6, -1, 0, -1);
+INSERT INTO aktion (aktivid, type, tid, beloeb, refid, bIndgaar, bBevarLevetid) VALUES
+ (1, 0, 39539, 60000, 5, -1, -1),
+ (1, 1, 40179, 20000, 6, -1, -1),
+ (1, 3, 40544, 15000, -1, -1, -1);
 INSERT INTO gruppekonto (firmaid, gruppeid, type, knt) VALUES (1, 7, 0, '5310'), (1, 7, 1, '2730');
 SQL
 "$root/build/cli/kvedra-cli" --db "$tmp/app/ravnik.mdb" recalc >/dev/null || true
@@ -215,8 +229,9 @@ step "om-boksen" about
 
 tax_page() {
   focus_main
-  # The asset list, its three buttons, the page tabs: the tax page of the van.
-  keys alt+a Tab Tab Tab Tab Right
+  # The asset list, its three buttons, the page tabs: the tax page of the van,
+  # after the depreciation page.
+  keys alt+a Tab Tab Tab Tab Right Right
   # "Nyt år" comes after "Tilgang" and the list (Alt+N is also "Nyt aktiv");
   # the van has no tax year yet.
   keys alt+t Tab Tab space
@@ -230,6 +245,43 @@ tax_page() {
   shot "$main" 10-aktiv-skat.png
 }
 step "skattesiden og dialog 116" tax_page
+
+depreciation_page() {
+  focus_main
+  # The tractor, the first asset; then from the asset list over the three
+  # buttons to the page tabs, and from the tax page to the depreciation page.
+  keys alt+a Home
+  keys Tab Tab Tab Tab Left Left Right
+  shot "$main" 12-afskrivning-aar.png
+  # Alt+I is also "Indtast afskrivninger...": the first press moves to "Vis
+  # summering pr. år", and Up checks "Vis alt" beside it.
+  keys alt+i Up
+  shot "$main" 13-afskrivning-maaneder.png
+}
+step "afskrivningssiden" depreciation_page
+
+# Opens a dialog with KEYS, saves it as FILE and closes it again.
+action_dialog() { # title regex, file, keys...
+  local title="$1" file="$2" id
+  shift 2
+  keys "$@"
+  id="$(find_window "$title")" || return 1
+  shot "$id" "$file"
+  keys Escape
+  wait_gone "$title" || true
+  focus_main
+}
+
+action_dialogs() {
+  # Right after "Vis alt" a second press of Alt+I moves to "Indtast
+  # afskrivninger...", which space presses; the next two buttons follow it in
+  # the tab order.
+  action_dialog '^Indtast afskrivninger' 15-indtast-afskrivninger.png alt+i space
+  action_dialog '^Ny scrapv' 16-ny-scrapvaerdi.png Tab space
+  action_dialog 'ndr brugstid$' 17-aendr-brugstid.png Tab space
+  action_dialog '^Op-/nedskrivning' 14-opnedskrivning.png alt+o
+}
+step "dialog 106/107/108/109" action_dialogs
 
 help_window() {
   focus_main
