@@ -193,6 +193,35 @@ TEST_F(GruppeRedigeringTest, AccountIsStoredOnceAndClearingACommonOneDeletesNoth
     EXPECT_EQ(db.Count("SELECT count(*) FROM gruppekonto WHERE firmaid = -1 AND type = 1"), 1);
 }
 
+TEST_F(GruppeRedigeringTest, EditingACommonAccountMakesTheCompanysOwnRowAndLeavesTheCommonOne)
+{
+    const long andre = Gruppe("Andre anlæg, driftsmateriel og inventar");
+    CGruppekontoTabel konti(db.session);
+    CGruppekonto k;
+    k.firmaid = -1;
+    k.gruppeid = andre;
+    k.type = 0;
+    k.knt = "1200";
+    ASSERT_TRUE(konti.Save(k, true));
+    CFirmaTabel firmaer(db.session);
+    const long andet = firmaer.CreateNew();
+
+    R r(db.session, db.sink, firma);
+    ASSERT_EQ(r.Felter(R::Gruppe).konto[0], "1200");
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.konto[0] = "1300"; });
+    r.Gem();
+    const std::string raekker = "SELECT group_concat(firmaid || ':' || knt, ' ') FROM (SELECT * FROM gruppekonto "
+                                "WHERE type = 0 ORDER BY firmaid)";
+    EXPECT_EQ(db.Scalar(raekker), "-1:1200 " + std::to_string(firma) + ":1300");
+
+    // A second edit updates the company's own row.
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.konto[0] = "1400"; });
+    r.Gem();
+    EXPECT_EQ(db.Scalar(raekker), "-1:1200 " + std::to_string(firma) + ":1400");
+    R andre_(db.session, db.sink, andet);
+    EXPECT_EQ(andre_.Felter(R::Gruppe).konto[0], "1200");
+}
+
 TEST_F(GruppeRedigeringTest, ApplyToAllOffersTheThirdChoiceOnlyForALoadedAccount)
 {
     CGruppekontoTabel konti(db.session);
