@@ -279,6 +279,9 @@ bool CGruppeRedigering::BenytIAlle(Niveau n, int kind, KontoAlleValg valg)
     if (!kol.vist)
         return false;
     const bool ok = m_konti.ApplyToAll(kol.indlaest.id, kind, valg, kol.felter.konto[kind], kol.konti[kind].knt);
-    IndlaesKonti(n);
+    // Only this account is reloaded; what is typed in the other two stays
+    // in the fields until it is saved.
+    kol.konti[kind] = m_konti.Lookup(m_firmaId, kol.indlaest.id, kind);
+    kol.felter.konto[kind] = kol.konti[kind].knt;
     return ok;
 }

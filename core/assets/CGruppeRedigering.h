@@ -96,7 +96,7 @@ public:
     std::array<std::string, 3> BenytTekster(Niveau n, int kind) const;
     bool TredjeValgMuligt(Niveau n, int kind) const { return !KontoIndlaest(n, kind).empty(); }
     // Pushes the account number now in the field to every company as chosen,
-    // then reloads the three account numbers of the row shown.
+    // then reloads that account number; the other two keep what was typed.
     bool BenytIAlle(Niveau n, int kind, KontoAlleValg valg);
     // Saves the shown group and subgroup where they differ from what was
     // loaded (before "&Vælg" and OK).

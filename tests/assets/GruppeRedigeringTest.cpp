@@ -249,6 +249,23 @@ TEST_F(GruppeRedigeringTest, ApplyToAllOffersTheThirdChoiceOnlyForALoadedAccount
     EXPECT_EQ(db.Scalar("SELECT group_concat(knt) FROM gruppekonto"), "1300");
 }
 
+TEST_F(GruppeRedigeringTest, ApplyToAllKeepsWhatIsTypedInTheOtherAccounts)
+{
+    R r(db.session, db.sink, firma);
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) {
+        f.konto[0] = "1200";
+        f.konto[1] = "4000";
+        f.konto[2] = "5000";
+    });
+    ASSERT_TRUE(r.BenytIAlle(R::Gruppe, 0, KontoAlleValg::Uanset));
+    EXPECT_EQ(r.Felter(R::Gruppe).konto[0], "1200");
+    EXPECT_EQ(r.Felter(R::Gruppe).konto[1], "4000");
+    EXPECT_EQ(r.Felter(R::Gruppe).konto[2], "5000");
+    r.Gem();
+    EXPECT_EQ(db.Scalar("SELECT group_concat(knt, ' ') FROM (SELECT knt FROM gruppekonto ORDER BY type)"),
+              "1200 4000 5000");
+}
+
 TEST_F(GruppeRedigeringTest, DeletingAsksThenDetachesTheAssetsAndEmptiesTheColumns)
 {
     R r(db.session, db.sink, firma);
