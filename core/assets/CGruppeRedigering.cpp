@@ -1,5 +1,6 @@
 #include "assets/CGruppeRedigering.h"
 
+#include "assets/CAktivTabel.h"
 #include "assets/SletGruppe.h"
 #include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
@@ -211,6 +212,21 @@ bool CGruppeRedigering::Ny(Niveau n)
 {
     if (n == Undergruppe && !m_kol[Gruppe].vist)
         return false;
+    // The company's first own group ends its use of the common groups; the
+    // user is told first how many assets stand in a common group.
+    if (n == Gruppe && m_egne && !m_grupper.UsesOwnGroups(m_firmaId)) {
+        CAktivTabel aktiver(m_session);
+        const long antal = aktiver.CountMainAssetsInCommonGroups(m_firmaId);
+        if (antal > 0) {
+            const std::string hvor = antal == 1 ? "1 aktiv står" : std::to_string(antal) + " aktiver står";
+            if (m_sink.Ask(MessageIcon::Warning, "Egne grupper",
+                           hvor + " i en af de fælles grupper. Når virksomheden benytter sine egne grupper, kan de "
+                                  "fælles grupper ikke længere vælges til nye aktiver, men de aktiver, der står i "
+                                  "dem, beholder deres gruppe.\n\nOpret virksomhedens første egne gruppe?",
+                           Buttons::OkCancel) != Answer::Ok)
+                return false;
+        }
+    }
     Gem();
     const long id = n == Gruppe ? m_grupper.InsertGroup(Scope(), m_kategori)
                                 : m_grupper.InsertGroup(Scope(), m_kategori, m_kol[Gruppe].indlaest.id);

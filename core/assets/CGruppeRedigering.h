@@ -81,8 +81,9 @@ public:
     // The user selected a row: the shown row is saved, the selected one shown.
     void Vaelg(Niveau n, int raekke);
     // "&Ny gruppe" / "N&y undergruppe": saves, adds "Ny hovedgruppe" or
-    // "Ny undergruppe" at the end of the list and shows it. False when nothing
-    // was added.
+    // "Ny undergruppe" at the end of the list and shows it. The company's first
+    // own group is asked about first when assets stand in common groups. False
+    // when nothing was added.
     bool Ny(Niveau n);
     // "&Slet" / "S&let": asks, then deletes the row shown (a group with its
     // subgroups), detaching its assets.

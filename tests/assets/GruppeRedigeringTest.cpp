@@ -105,6 +105,32 @@ TEST_F(GruppeRedigeringTest, FirstOwnGroupSwitchesTheCompanyToItsOwnGroups)
     EXPECT_EQ(Navne(igen, R::Gruppe), std::vector<std::string>{"Ny hovedgruppe"});
 }
 
+TEST_F(GruppeRedigeringTest, FirstOwnGroupIsAskedAboutWhenAssetsStandInCommonGroups)
+{
+    CAktivTabel aktiver(db.session);
+    for (int i = 0; i < 2; ++i) {
+        CAktiv a;
+        a.firmaid = firma;
+        a.hovedgrp = static_cast<int>(Gruppe("Produktionsanlæg og maskiner"));
+        ASSERT_TRUE(aktiver.Store(a, true));
+    }
+    R r(db.session, db.sink, firma);
+    r.VisEgne();
+    db.sink.answer = Answer::Cancel;
+    EXPECT_FALSE(r.Ny(R::Gruppe));
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].text.rfind("2 aktiver står i en af de fælles grupper.", 0), 0u)
+        << db.sink.entries[0].text;
+    EXPECT_EQ(db.Count("SELECT count(*) FROM gruppe WHERE firmaid = " + std::to_string(firma)), 0);
+
+    db.sink.answer = Answer::Ok;
+    ASSERT_TRUE(r.Ny(R::Gruppe));
+    // Once the company has its own groups nothing more is asked.
+    ASSERT_TRUE(r.Ny(R::Gruppe));
+    EXPECT_EQ(db.sink.entries.size(), 2u);
+    EXPECT_EQ(db.Count("SELECT count(*) FROM aktiv WHERE hovedgrp = -1"), 0);
+}
+
 // A name typed into the fields is stored by the next command that leaves the
 // group shown, and by nothing else.
 TEST_F(GruppeRedigeringTest, TypedNameIsStoredWhenTheGroupIsLeftOrTheDialogSaves)

@@ -6,6 +6,7 @@
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
 #include "companies/CFirmaView.h"
+#include "companies/CGruppeTabel.h"
 #include "companies/CVirkView.h"
 
 #include <QCheckBox>
@@ -127,6 +128,21 @@ TEST_F(AssetWindowTest, CommonGroupGivesLifeAndCategoryAndRefusesAnotherCategory
     v->GemAktiv();
     EXPECT_EQ(Tekst("select hovedgrp || '/' || undergrp || '/' || kategori || '/' || levetid from aktiv"),
               "-1/-1/2/5.0");
+}
+
+TEST_F(AssetWindowTest, ShowingAnAssetInACommonGroupAfterTheCompanyTookItsOwnKeepsTheGroup)
+{
+    const long id = NytFirma("Smed ApS", 1);
+    const long gruppe = GruppeId("Produktionsanlæg og maskiner");
+    db.session.Db().Exec("update aktiv set hovedgrp = " + std::to_string(gruppe));
+    CGruppeTabel grupper(db.session);
+    grupper.InsertGroup(id, 1);
+    CHovedView* v = AabnAktiv(id);
+    CStamdataDlg* s = v->Stamdata();
+    EXPECT_EQ(W<QComboBox>(*s, "gruppe")->currentText(), "Materiel:  Produktionsanlæg og maskiner");
+    W<CFeltEdit>(*s, "navn")->setText("Drejebænk");
+    v->GemAktiv();
+    EXPECT_EQ(Tekst("select navn || '|' || hovedgrp from aktiv"), "Drejebænk|" + std::to_string(gruppe));
 }
 
 TEST_F(AssetWindowTest, ClearingTheSaleDateSetsTheSaleFieldsAsideAndCheckingItBringsThemBack)

@@ -253,11 +253,11 @@ void CStamdataDlg::OnSalgsdatoSkiftet(bool harDato)
 
 // ---- groups ----
 
-void CStamdataDlg::FyldGrupper()
+void CStamdataDlg::FyldGrupper(long behold)
 {
     m_gruppe->clear();
     m_gruppeIds.clear();
-    for (const CGruppeValg& v : GruppeValg(m_frame.Session(), m_firmaId)) {
+    for (const CGruppeValg& v : GruppeValg(m_frame.Session(), m_firmaId, behold)) {
         m_gruppe->addItem(QString::fromStdString(v.tekst));
         m_gruppeIds.push_back(v.id);
     }
@@ -335,7 +335,7 @@ void CStamdataDlg::OnGrupper()
     // and accounts of every company.
     emit m_frame.Doc().GrupperAendret(m_firmaId);
     emit m_frame.Doc().GrupperAendret(-1);
-    FyldGrupper();
+    FyldGrupper(gruppeFoer);
     VaelgGruppe(dlg.ValgtGruppe() != -1 ? dlg.ValgtGruppe() : gruppeFoer);
     FyldUndergrupper();
     VaelgUndergruppe(dlg.ValgtUndergruppe() != -1 ? dlg.ValgtUndergruppe() : underFoer);
@@ -385,7 +385,7 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
     m_bemaerk->setPlainText(QString::fromStdString(aktiv.bemaerk));
     m_koebtaf->setText(QString::fromStdString(aktiv.koebtaf));
 
-    FyldGrupper();
+    FyldGrupper(aktiv.hovedgrp);
     VaelgGruppe(aktiv.hovedgrp);
     FyldUndergrupper();
     VaelgUndergruppe(aktiv.undergrp);

@@ -50,7 +50,9 @@ private:
     // Selects the entry of the given id (-1 "Ingen").
     void VaelgGruppe(long gruppeId);
     void VaelgUndergruppe(long undergruppeId);
-    void FyldGrupper();
+    // The groups offered; behold is the group of the asset shown, kept in
+    // the list when it is not one of them.
+    void FyldGrupper(long behold);
     void FyldUndergrupper();
     long ValgtGruppe() const;
     long ValgtUndergruppe() const;
