@@ -3,6 +3,7 @@
 #include "assets/CAktivTabel.h"
 #include "assets/SletGruppe.h"
 #include "base/CBeloebFormat.h"
+#include "base/FeltGraenser.h"
 #include "companies/CFirmaTabel.h"
 
 namespace {
@@ -150,6 +151,19 @@ void CGruppeRedigering::GemKolonne(Niveau n)
     if (kontoGemt) {
         for (int k = 0; k < 3; ++k)
             kol.konti[k] = m_konti.Lookup(m_firmaId, kol.indlaest.id, k);
+    }
+    // A life or a percentage the program cannot hold is refused: the field
+    // goes back to what was loaded and the rest is saved.
+    const std::string levetidFejl = LevetidFejl(kol.felter.levetid);
+    if (!levetidFejl.empty()) {
+        m_sink.Show(MessageIcon::Warning, kCaptionAdvarsel, levetidFejl);
+        kol.felter.levetid = FormatBeloeb(kol.indlaest.levetid);
+    }
+    const std::string pctFejl = n == Gruppe ? ProcentFejl(kol.felter.pct) : std::string();
+    if (!pctFejl.empty()) {
+        m_sink.Show(MessageIcon::Warning, kCaptionAdvarsel, pctFejl);
+        CBeloebFormat f;
+        kol.felter.pct = f.FormatFri(kol.indlaest.pct);
     }
     const CGruppe& foer = kol.indlaest;
     CGruppe r = foer;

@@ -100,7 +100,9 @@ public:
     // then reloads that account number; the other two keep what was typed.
     bool BenytIAlle(Niveau n, int kind, KontoAlleValg valg);
     // Saves the shown group and subgroup where they differ from what was
-    // loaded (before "&Vælg" and OK).
+    // loaded (before "&Vælg" and OK). A negative or too large life and a
+    // percentage outside 0 to 100 are refused with a message; the field shows
+    // what was loaded again.
     void Gem();
 
 private:

@@ -197,6 +197,33 @@ TEST_F(GruppeRedigeringTest, StoredGroupAndSubgroupTakeTheFieldsAsTheDialogReads
     EXPECT_EQ(igen.Felter(R::Undergruppe).levetid, "8,00");
 }
 
+TEST_F(GruppeRedigeringTest, ALifeOrPercentageThatCannotBeHeldIsRefusedAndTheRestSaved)
+{
+    R r(db.session, db.sink, firma);
+    const long id = r.ValgtId(R::Gruppe);
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) {
+        f.navn = "Maskiner";
+        f.levetid = "-3";
+        f.pct = "-5";
+    });
+    db.sink.Clear();
+    r.Gem();
+    EXPECT_EQ(db.sink.Texts(),
+              (std::vector<std::string>{"Levetiden kan ikke være negativ.", "Procentsatsen skal være fra 0 til 100."}));
+    EXPECT_EQ(r.Felter(R::Gruppe).levetid, "5,00");
+    EXPECT_EQ(r.Felter(R::Gruppe).pct, "25,00");
+    EXPECT_EQ(Felt("SELECT navn || '|' || levetid || '|' || pct FROM gruppe WHERE id = " + std::to_string(id)),
+              "Maskiner|5.0|25.0");
+
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.pct = "100,5"; });
+    r.Gem();
+    EXPECT_EQ(db.sink.entries.size(), 3u);
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.pct = "100"; });
+    r.Gem();
+    EXPECT_EQ(db.sink.entries.size(), 3u);
+    EXPECT_EQ(Felt("SELECT pct || '' FROM gruppe WHERE id = " + std::to_string(id)), "100.0");
+}
+
 TEST_F(GruppeRedigeringTest, AccountIsStoredOnceAndClearingACommonOneDeletesNothing)
 {
     R r(db.session, db.sink, firma);

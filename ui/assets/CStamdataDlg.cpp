@@ -6,6 +6,7 @@
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
+#include "base/FeltGraenser.h"
 #include "companies/CGruppeDlg.h"
 #include "storage/CDbSession.h"
 
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -197,7 +199,14 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
         setTabOrder(raekkefoelge[i - 1], raekkefoelge[i]);
 
     for (CFeltEdit* e : {m_fkoebt, m_scrap, m_ejafskriv})
-        connect(e, &CFeltEdit::forladt, this, [e] { FormaterBeloeb(e); });
+        connect(e, &CFeltEdit::forladt, this, [this, e] {
+            if (!KontrolFelt(e))
+                return;
+            FormaterBeloeb(e);
+            m_godkendt[e] = e->text();
+        });
+    connect(m_fsolgt, &CFeltEdit::forladt, this, [this] { KontrolFelt(m_fsolgt); });
+    connect(m_nr, &CFeltEdit::forladt, this, [this] { KontrolFelt(m_nr); });
     connect(m_nr, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
     connect(m_navn, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
     connect(m_nr, &CFeltEdit::forladt, this, &CStamdataDlg::NrNavnForladt);
@@ -212,6 +221,32 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
         if (!fil.isEmpty())
             m_filnavn->setText(fil);
     });
+}
+
+bool CStamdataDlg::KontrolFelt(CFeltEdit* felt)
+{
+    const QString godkendt = m_godkendt.value(felt);
+    if (felt->text() == godkendt)
+        return true;
+    const std::string tekst = Tekst(felt);
+    const std::string fejl = felt == m_nr ? AktivNrFejl(tekst) : BeloebFejl(tekst);
+    bool ok = fejl.empty();
+    if (!ok)
+        m_frame.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, fejl);
+    else if (felt == m_fkoebt && NegativtBeloeb(tekst))
+        ok = m_frame.Sink().Ask(MessageIcon::Question, kCaptionAdvarsel, kNegativKoebsprisSpoergsmaal,
+                                Buttons::YesNo) == Answer::Yes;
+    if (!ok) {
+        felt->setText(godkendt);
+        // The focus goes back once the move away from the field is over.
+        QTimer::singleShot(0, felt, [felt] {
+            felt->setFocus();
+            felt->selectAll();
+        });
+        return false;
+    }
+    m_godkendt[felt] = felt->text();
+    return true;
 }
 
 void CStamdataDlg::FormaterBeloeb(CFeltEdit* felt)
@@ -380,6 +415,9 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
     m_tabTekst->setVisible(solgt);
     m_solgtIndlaest = aktiv.solgt;
 
+    for (const CFeltEdit* e : {m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
+        m_godkendt[e] = e->text();
+
     m_koebt->SetDato(aktiv.koebt);
     m_bilag->setText(QString::fromStdString(aktiv.bilag));
     m_bemaerk->setPlainText(QString::fromStdString(aktiv.bemaerk));
@@ -396,6 +434,9 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
 
 void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
 {
+    // A field still being typed in when the asset is stored is checked as if it were left.
+    for (CFeltEdit* e : {m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
+        KontrolFelt(e);
     CStamdataFelter f;
     f.nr = Tekst(m_nr);
     f.navn = Tekst(m_navn);

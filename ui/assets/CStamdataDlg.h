@@ -3,6 +3,8 @@
 #include "assets/CAktiv.h"
 #include "base/CDato.h"
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -58,6 +60,10 @@ private:
     long ValgtUndergruppe() const;
     void SaetKategori(int kategori);
     void NrNavnForladt();
+    // Refuses what the number or an amount field cannot hold, and a negative
+    // purchase price the user does not confirm: a message, the field's last
+    // accepted text back and the focus on it. True when the text is accepted.
+    bool KontrolFelt(CFeltEdit* felt);
     static void FormaterBeloeb(CFeltEdit* felt);
     long NrVist() const;
 
@@ -70,6 +76,8 @@ private:
     CDato m_solgtIndlaest;
     QString m_gemtSalgspris;
     QString m_gemtSolgtTil;
+    // The last accepted text of the number and the amount fields.
+    QHash<const CFeltEdit*, QString> m_godkendt;
 
     CFeltEdit* m_nr = nullptr;
     CFeltEdit* m_navn = nullptr;
