@@ -352,6 +352,13 @@ long CAktivTabel::CountMainAssets(long firmaid)
     return Count(Sql("select count(*) from %s where firmaid = %d and hovedaktiv = -1", TableName(), firmaid));
 }
 
+long CAktivTabel::CountMainAssetsInCommonGroups(long firmaid)
+{
+    return Count(Sql("select count(*) from %s where firmaid = %d and hovedaktiv = -1 and hovedgrp in "
+                     "(select id from gruppe where firmaid = -1 and hovedid = -1)",
+                     TableName(), firmaid));
+}
+
 std::map<long, long> CAktivTabel::MainAssetCountPerCompany()
 {
     std::map<long, long> antal;

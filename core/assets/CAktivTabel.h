@@ -74,6 +74,8 @@ public:
     // Every asset row of the company, sub-assets included / its main assets; 0 on failure.
     long CountAssets(long firmaid);
     long CountMainAssets(long firmaid);
+    // The company's main assets whose group is one of the common groups.
+    long CountMainAssetsInCommonGroups(long firmaid);
     // Main assets per company id; companies without any are absent.
     std::map<long, long> MainAssetCountPerCompany();
 

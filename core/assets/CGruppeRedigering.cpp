@@ -1,7 +1,9 @@
 #include "assets/CGruppeRedigering.h"
 
+#include "assets/CAktivTabel.h"
 #include "assets/SletGruppe.h"
 #include "base/CBeloebFormat.h"
+#include "base/FeltGraenser.h"
 #include "companies/CFirmaTabel.h"
 
 namespace {
@@ -150,6 +152,19 @@ void CGruppeRedigering::GemKolonne(Niveau n)
         for (int k = 0; k < 3; ++k)
             kol.konti[k] = m_konti.Lookup(m_firmaId, kol.indlaest.id, k);
     }
+    // A life or a percentage the program cannot hold is refused: the field
+    // goes back to what was loaded and the rest is saved.
+    const std::string levetidFejl = LevetidFejl(kol.felter.levetid);
+    if (!levetidFejl.empty()) {
+        m_sink.Show(MessageIcon::Warning, kCaptionAdvarsel, levetidFejl);
+        kol.felter.levetid = FormatBeloeb(kol.indlaest.levetid);
+    }
+    const std::string pctFejl = n == Gruppe ? ProcentFejl(kol.felter.pct) : std::string();
+    if (!pctFejl.empty()) {
+        m_sink.Show(MessageIcon::Warning, kCaptionAdvarsel, pctFejl);
+        CBeloebFormat f;
+        kol.felter.pct = f.FormatFri(kol.indlaest.pct);
+    }
     const CGruppe& foer = kol.indlaest;
     CGruppe r = foer;
     r.navn = Navn70(kol.felter.navn);
@@ -211,6 +226,21 @@ bool CGruppeRedigering::Ny(Niveau n)
 {
     if (n == Undergruppe && !m_kol[Gruppe].vist)
         return false;
+    // The company's first own group ends its use of the common groups; the
+    // user is told first how many assets stand in a common group.
+    if (n == Gruppe && m_egne && !m_grupper.UsesOwnGroups(m_firmaId)) {
+        CAktivTabel aktiver(m_session);
+        const long antal = aktiver.CountMainAssetsInCommonGroups(m_firmaId);
+        if (antal > 0) {
+            const std::string hvor = antal == 1 ? "1 aktiv står" : std::to_string(antal) + " aktiver står";
+            if (m_sink.Ask(MessageIcon::Warning, "Egne grupper",
+                           hvor + " i en af de fælles grupper. Når virksomheden benytter sine egne grupper, kan de "
+                                  "fælles grupper ikke længere vælges til nye aktiver, men de aktiver, der står i "
+                                  "dem, beholder deres gruppe.\n\nOpret virksomhedens første egne gruppe?",
+                           Buttons::OkCancel) != Answer::Ok)
+                return false;
+        }
+    }
     Gem();
     const long id = n == Gruppe ? m_grupper.InsertGroup(Scope(), m_kategori)
                                 : m_grupper.InsertGroup(Scope(), m_kategori, m_kol[Gruppe].indlaest.id);
@@ -279,6 +309,9 @@ bool CGruppeRedigering::BenytIAlle(Niveau n, int kind, KontoAlleValg valg)
     if (!kol.vist)
         return false;
     const bool ok = m_konti.ApplyToAll(kol.indlaest.id, kind, valg, kol.felter.konto[kind], kol.konti[kind].knt);
-    IndlaesKonti(n);
+    // Only this account is reloaded; what is typed in the other two stays
+    // in the fields until it is saved.
+    kol.konti[kind] = m_konti.Lookup(m_firmaId, kol.indlaest.id, kind);
+    kol.felter.konto[kind] = kol.konti[kind].knt;
     return ok;
 }

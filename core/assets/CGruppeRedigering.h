@@ -81,8 +81,9 @@ public:
     // The user selected a row: the shown row is saved, the selected one shown.
     void Vaelg(Niveau n, int raekke);
     // "&Ny gruppe" / "N&y undergruppe": saves, adds "Ny hovedgruppe" or
-    // "Ny undergruppe" at the end of the list and shows it. False when nothing
-    // was added.
+    // "Ny undergruppe" at the end of the list and shows it. The company's first
+    // own group is asked about first when assets stand in common groups. False
+    // when nothing was added.
     bool Ny(Niveau n);
     // "&Slet" / "S&let": asks, then deletes the row shown (a group with its
     // subgroups), detaching its assets.
@@ -96,10 +97,12 @@ public:
     std::array<std::string, 3> BenytTekster(Niveau n, int kind) const;
     bool TredjeValgMuligt(Niveau n, int kind) const { return !KontoIndlaest(n, kind).empty(); }
     // Pushes the account number now in the field to every company as chosen,
-    // then reloads the three account numbers of the row shown.
+    // then reloads that account number; the other two keep what was typed.
     bool BenytIAlle(Niveau n, int kind, KontoAlleValg valg);
     // Saves the shown group and subgroup where they differ from what was
-    // loaded (before "&Vælg" and OK).
+    // loaded (before "&Vælg" and OK). A negative or too large life and a
+    // percentage outside 0 to 100 are refused with a message; the field shows
+    // what was loaded again.
     void Gem();
 
 private:

@@ -2,15 +2,21 @@
 
 #include "companies/CGruppeTabel.h"
 
-std::vector<CGruppeValg> GruppeValg(CDbSession& session, long firmaId)
+std::vector<CGruppeValg> GruppeValg(CDbSession& session, long firmaId, long vistGruppe)
 {
     CGruppeTabel tabel(session);
     std::vector<CGruppeValg> valg{{-1, "Ingen"}};
     std::vector<CGruppe> grupper = tabel.CompanyGroups(firmaId);
     if (grupper.empty())
         grupper = tabel.AllCommonGroups();
-    for (const CGruppe& g : grupper)
+    bool vistFundet = vistGruppe == -1;
+    for (const CGruppe& g : grupper) {
         valg.push_back({g.id, std::string(KategoriNavn(static_cast<int>(g.type))) + ":  " + g.navn});
+        vistFundet = vistFundet || g.id == vistGruppe;
+    }
+    CGruppe vist;
+    if (!vistFundet && tabel.Read(vistGruppe, vist) && vist.hovedid == -1)
+        valg.push_back({vist.id, std::string(KategoriNavn(static_cast<int>(vist.type))) + ":  " + vist.navn});
     return valg;
 }
 

@@ -18,7 +18,9 @@ struct CGruppeValg {
 
 // "Ingen", then the company's own groups, or the common groups when it has
 // none, by category then name, each behind its category ("Materiel:  ").
-std::vector<CGruppeValg> GruppeValg(CDbSession& session, long firmaId);
+// The asset's own group (vistGruppe) is added at the end when it is not among
+// them, so that showing the asset never loses its group.
+std::vector<CGruppeValg> GruppeValg(CDbSession& session, long firmaId, long vistGruppe = -1);
 // "Ingen", then the group's subgroups by name; only "Ingen" without a group.
 std::vector<CGruppeValg> UndergruppeValg(CDbSession& session, long gruppeId);
 

@@ -35,7 +35,8 @@ bool CFirmaTabel::Save(const CFirma& firma, bool isNew)
 
 std::vector<CFirma> CFirmaTabel::List()
 {
-    return ReadRows<CFirma>(Sql("select * from %s order by navn", TableName()), [&](CFirma& f) { ReadRow(f); });
+    return ReadRows<CFirma>(Sql("select * from %s order by navn collate DANSK", TableName()),
+                            [&](CFirma& f) { ReadRow(f); });
 }
 
 bool CFirmaTabel::Newest(CFirma& firma)

@@ -1,6 +1,5 @@
 #include "companies/CGruppeTabel.h"
 
-
 #include <ctime>
 #include <random>
 
@@ -118,29 +117,31 @@ std::vector<CGruppe> CGruppeTabel::Query(const std::string& sql)
 
 std::vector<CGruppe> CGruppeTabel::Groups(long firmaid, long type)
 {
-    return Query(Sql("select * from %s where firmaid = %d and hovedid = -1 and type = %d order by navn", TableName(),
-                     firmaid, type));
+    return Query(Sql("select * from %s where firmaid = %d and hovedid = -1 and type = %d order by navn collate DANSK",
+                     TableName(), firmaid, type));
 }
 
 std::vector<CGruppe> CGruppeTabel::Subgroups(long hovedid, long firmaid)
 {
-    return Query(Sql("select * from %s where hovedid = %d and firmaid = %d order by navn", TableName(), hovedid,
-                     firmaid));
+    return Query(Sql("select * from %s where hovedid = %d and firmaid = %d order by navn collate DANSK", TableName(),
+                     hovedid, firmaid));
 }
 
 std::vector<CGruppe> CGruppeTabel::AllCommonGroups()
 {
-    return Query(Sql("select * from %s where hovedid = -1 and firmaid = -1 order by type, navn", TableName()));
+    return Query(
+        Sql("select * from %s where hovedid = -1 and firmaid = -1 order by type, navn collate DANSK", TableName()));
 }
 
 std::vector<CGruppe> CGruppeTabel::CompanyGroups(long firmaid)
 {
-    return Query(Sql("select * from %s where hovedid = -1 and firmaid = %d order by type, navn", TableName(), firmaid));
+    return Query(Sql("select * from %s where hovedid = -1 and firmaid = %d order by type, navn collate DANSK",
+                     TableName(), firmaid));
 }
 
 std::vector<CGruppe> CGruppeTabel::AllSubgroups(long hovedid)
 {
-    return Query(Sql("select * from %s where hovedid = %d order by navn", TableName(), hovedid));
+    return Query(Sql("select * from %s where hovedid = %d order by navn collate DANSK", TableName(), hovedid));
 }
 
 bool CGruppeTabel::UsesOwnGroups(long firmaid)

@@ -101,7 +101,9 @@ bool CGruppekontoTabel::SaveAccount(long firmaid, long gruppeid, long type, cons
     k.gruppeid = gruppeid;
     k.type = type;
     k.knt = value;
-    if (loaded.knt.empty())
+    // A number shown from the common row becomes the company's own row; the
+    // common row stays as the other companies see it.
+    if (loaded.knt.empty() || (!loaded.egen && firmaid != -1))
         return Save(k, true);
     k.id = loaded.rowId;
     return Save(k, false);

@@ -4,6 +4,84 @@
 
 #include <atomic>
 
+namespace {
+// The next code point of UTF-8 text; a broken sequence yields its first byte.
+char32_t NaesteTegn(std::string_view t, size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    size_t laengde = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (laengde <= 1 || i + laengde > t.size()) {
+        ++i;
+        return c;
+    }
+    char32_t cp = c & (0xFF >> (laengde + 1));
+    for (size_t k = 1; k < laengde; ++k) {
+        const unsigned char f = static_cast<unsigned char>(t[i + k]);
+        if ((f & 0xC0) != 0x80) {
+            ++i;
+            return c;
+        }
+        cp = (cp << 6) | (f & 0x3F);
+    }
+    i += laengde;
+    return cp;
+}
+
+// The weight of one character: case is ignored, æ, ø and å follow z (ä and ö
+// count as æ and ø, accented e as e), everything else keeps its place.
+std::uint32_t Vaegt(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        c += 0x20;
+    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        c += 0x20;
+    switch (c) {
+    case 0xE6: // æ
+    case 0xE4: // ä
+        return U'z' + 1;
+    case 0xF8: // ø
+    case 0xF6: // ö
+        return U'z' + 2;
+    case 0xE5: // å
+        return U'z' + 3;
+    case 0xE8: // è
+    case 0xE9: // é
+    case 0xEA: // ê
+    case 0xEB: // ë
+        return U'e';
+    default:
+        break;
+    }
+    // Signs between the letters and the Danish letters keep their order after them.
+    if (c >= U'{' && c < 0x80)
+        return c + 3;
+    return c < 0x80 ? c : c + 0x100;
+}
+
+int DanskKollation(void*, int la, const void* a, int lb, const void* b)
+{
+    return DanskSammenlign(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
+                           std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
+}
+} // namespace
+
+int DanskSammenlign(std::string_view a, std::string_view b)
+{
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const std::uint32_t va = Vaegt(NaesteTegn(a, i));
+        const std::uint32_t vb = Vaegt(NaesteTegn(b, j));
+        if (va != vb)
+            return va < vb ? -1 : 1;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    const int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
 SqliteConnection::~SqliteConnection()
 {
     Close();
@@ -20,7 +98,12 @@ int SqliteConnection::Open(const std::string& path, int flags)
         return rc;
     }
     sqlite3_extended_result_codes(m_db, 0);
-    return SQLITE_OK;
+    rc = sqlite3_create_collation_v2(m_db, kDanskKollation, SQLITE_UTF8, nullptr, DanskKollation, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    return rc;
 }
 
 void SqliteConnection::Close()

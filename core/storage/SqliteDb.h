@@ -4,13 +4,25 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-// A thin owner of one SQLite connection. Errors are returned as SQLite result
+// The name of the collation every connection registers: names compared without
+// regard to case in Danish alphabetical order, ... x, y, z, æ, ø, å. Queries
+// that list by name order with "collate DANSK".
+inline constexpr const char* kDanskKollation = "DANSK";
+
+// Compares two UTF-8 texts as the DANSK collation does: negative, 0 or
+// positive. Texts that differ only in case are told apart by their bytes, so
+// the order is always the same.
+int DanskSammenlign(std::string_view a, std::string_view b);
+
+// A thin owner of one SQLite connection; every connection opened has the
+// DANSK collation. Errors are returned as SQLite result
 // codes; nothing here throws.
 class SqliteConnection {
 public:

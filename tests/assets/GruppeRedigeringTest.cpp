@@ -105,6 +105,32 @@ TEST_F(GruppeRedigeringTest, FirstOwnGroupSwitchesTheCompanyToItsOwnGroups)
     EXPECT_EQ(Navne(igen, R::Gruppe), std::vector<std::string>{"Ny hovedgruppe"});
 }
 
+TEST_F(GruppeRedigeringTest, FirstOwnGroupIsAskedAboutWhenAssetsStandInCommonGroups)
+{
+    CAktivTabel aktiver(db.session);
+    for (int i = 0; i < 2; ++i) {
+        CAktiv a;
+        a.firmaid = firma;
+        a.hovedgrp = static_cast<int>(Gruppe("Produktionsanlæg og maskiner"));
+        ASSERT_TRUE(aktiver.Store(a, true));
+    }
+    R r(db.session, db.sink, firma);
+    r.VisEgne();
+    db.sink.answer = Answer::Cancel;
+    EXPECT_FALSE(r.Ny(R::Gruppe));
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].text.rfind("2 aktiver står i en af de fælles grupper.", 0), 0u)
+        << db.sink.entries[0].text;
+    EXPECT_EQ(db.Count("SELECT count(*) FROM gruppe WHERE firmaid = " + std::to_string(firma)), 0);
+
+    db.sink.answer = Answer::Ok;
+    ASSERT_TRUE(r.Ny(R::Gruppe));
+    // Once the company has its own groups nothing more is asked.
+    ASSERT_TRUE(r.Ny(R::Gruppe));
+    EXPECT_EQ(db.sink.entries.size(), 2u);
+    EXPECT_EQ(db.Count("SELECT count(*) FROM aktiv WHERE hovedgrp = -1"), 0);
+}
+
 // A name typed into the fields is stored by the next command that leaves the
 // group shown, and by nothing else.
 TEST_F(GruppeRedigeringTest, TypedNameIsStoredWhenTheGroupIsLeftOrTheDialogSaves)
@@ -171,6 +197,33 @@ TEST_F(GruppeRedigeringTest, StoredGroupAndSubgroupTakeTheFieldsAsTheDialogReads
     EXPECT_EQ(igen.Felter(R::Undergruppe).levetid, "8,00");
 }
 
+TEST_F(GruppeRedigeringTest, ALifeOrPercentageThatCannotBeHeldIsRefusedAndTheRestSaved)
+{
+    R r(db.session, db.sink, firma);
+    const long id = r.ValgtId(R::Gruppe);
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) {
+        f.navn = "Maskiner";
+        f.levetid = "-3";
+        f.pct = "-5";
+    });
+    db.sink.Clear();
+    r.Gem();
+    EXPECT_EQ(db.sink.Texts(),
+              (std::vector<std::string>{"Levetiden kan ikke være negativ.", "Procentsatsen skal være fra 0 til 100."}));
+    EXPECT_EQ(r.Felter(R::Gruppe).levetid, "5,00");
+    EXPECT_EQ(r.Felter(R::Gruppe).pct, "25,00");
+    EXPECT_EQ(Felt("SELECT navn || '|' || levetid || '|' || pct FROM gruppe WHERE id = " + std::to_string(id)),
+              "Maskiner|5.0|25.0");
+
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.pct = "100,5"; });
+    r.Gem();
+    EXPECT_EQ(db.sink.entries.size(), 3u);
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.pct = "100"; });
+    r.Gem();
+    EXPECT_EQ(db.sink.entries.size(), 3u);
+    EXPECT_EQ(Felt("SELECT pct || '' FROM gruppe WHERE id = " + std::to_string(id)), "100.0");
+}
+
 TEST_F(GruppeRedigeringTest, AccountIsStoredOnceAndClearingACommonOneDeletesNothing)
 {
     R r(db.session, db.sink, firma);
@@ -191,6 +244,35 @@ TEST_F(GruppeRedigeringTest, AccountIsStoredOnceAndClearingACommonOneDeletesNoth
     Skriv(ryd, R::Gruppe, [](CGruppeFelter& f) { f.konto[1].clear(); });
     ryd.Gem();
     EXPECT_EQ(db.Count("SELECT count(*) FROM gruppekonto WHERE firmaid = -1 AND type = 1"), 1);
+}
+
+TEST_F(GruppeRedigeringTest, EditingACommonAccountMakesTheCompanysOwnRowAndLeavesTheCommonOne)
+{
+    const long andre = Gruppe("Andre anlæg, driftsmateriel og inventar");
+    CGruppekontoTabel konti(db.session);
+    CGruppekonto k;
+    k.firmaid = -1;
+    k.gruppeid = andre;
+    k.type = 0;
+    k.knt = "1200";
+    ASSERT_TRUE(konti.Save(k, true));
+    CFirmaTabel firmaer(db.session);
+    const long andet = firmaer.CreateNew();
+
+    R r(db.session, db.sink, firma);
+    ASSERT_EQ(r.Felter(R::Gruppe).konto[0], "1200");
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.konto[0] = "1300"; });
+    r.Gem();
+    const std::string raekker = "SELECT group_concat(firmaid || ':' || knt, ' ') FROM (SELECT * FROM gruppekonto "
+                                "WHERE type = 0 ORDER BY firmaid)";
+    EXPECT_EQ(db.Scalar(raekker), "-1:1200 " + std::to_string(firma) + ":1300");
+
+    // A second edit updates the company's own row.
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.konto[0] = "1400"; });
+    r.Gem();
+    EXPECT_EQ(db.Scalar(raekker), "-1:1200 " + std::to_string(firma) + ":1400");
+    R andre_(db.session, db.sink, andet);
+    EXPECT_EQ(andre_.Felter(R::Gruppe).konto[0], "1200");
 }
 
 TEST_F(GruppeRedigeringTest, ApplyToAllOffersTheThirdChoiceOnlyForALoadedAccount)
@@ -218,6 +300,23 @@ TEST_F(GruppeRedigeringTest, ApplyToAllOffersTheThirdChoiceOnlyForALoadedAccount
     ASSERT_TRUE(r.BenytIAlle(R::Gruppe, 0, KontoAlleValg::HvorLigMed));
     EXPECT_EQ(r.KontoIndlaest(R::Gruppe, 0), "1300");
     EXPECT_EQ(db.Scalar("SELECT group_concat(knt) FROM gruppekonto"), "1300");
+}
+
+TEST_F(GruppeRedigeringTest, ApplyToAllKeepsWhatIsTypedInTheOtherAccounts)
+{
+    R r(db.session, db.sink, firma);
+    Skriv(r, R::Gruppe, [](CGruppeFelter& f) {
+        f.konto[0] = "1200";
+        f.konto[1] = "4000";
+        f.konto[2] = "5000";
+    });
+    ASSERT_TRUE(r.BenytIAlle(R::Gruppe, 0, KontoAlleValg::Uanset));
+    EXPECT_EQ(r.Felter(R::Gruppe).konto[0], "1200");
+    EXPECT_EQ(r.Felter(R::Gruppe).konto[1], "4000");
+    EXPECT_EQ(r.Felter(R::Gruppe).konto[2], "5000");
+    r.Gem();
+    EXPECT_EQ(db.Scalar("SELECT group_concat(knt, ' ') FROM (SELECT knt FROM gruppekonto ORDER BY type)"),
+              "1200 4000 5000");
 }
 
 TEST_F(GruppeRedigeringTest, DeletingAsksThenDetachesTheAssetsAndEmptiesTheColumns)

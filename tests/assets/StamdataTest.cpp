@@ -142,6 +142,19 @@ TEST_F(StamdataTest, GroupListOffersTheCompanysOwnGroupsOnceItHasAny)
     EXPECT_EQ(Tekster(UndergruppeValg(db.session, -1)), std::vector<std::string>{"Ingen"});
 }
 
+TEST_F(StamdataTest, AnAssetInACommonGroupKeepsItAfterTheCompanyTakesItsOwnGroups)
+{
+    const long maskiner = Gruppe("Produktionsanlæg og maskiner");
+    CGruppeTabel grupper(db.session);
+    grupper.InsertGroup(firma, 1);
+    const std::vector<CGruppeValg> valg = GruppeValg(db.session, firma, maskiner);
+    EXPECT_EQ(Tekster(valg), (std::vector<std::string>{"Ingen", "Materiel:  Ny hovedgruppe",
+                                                       "Materiel:  Produktionsanlæg og maskiner"}));
+    EXPECT_EQ(valg.back().id, maskiner);
+    // The asset's group already listed is not listed twice.
+    EXPECT_EQ(GruppeValg(db.session, firma, valg[1].id).size(), 2u);
+}
+
 TEST_F(StamdataTest, CategoryShownAndChosenIsTheGroupsWhileAGroupIsChosen)
 {
     const long maskiner = Gruppe("Produktionsanlæg og maskiner");

@@ -6,6 +6,7 @@
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
 #include "companies/CFirmaView.h"
+#include "companies/CGruppeTabel.h"
 #include "companies/CVirkView.h"
 
 #include <QCheckBox>
@@ -127,6 +128,56 @@ TEST_F(AssetWindowTest, CommonGroupGivesLifeAndCategoryAndRefusesAnotherCategory
     v->GemAktiv();
     EXPECT_EQ(Tekst("select hovedgrp || '/' || undergrp || '/' || kategori || '/' || levetid from aktiv"),
               "-1/-1/2/5.0");
+}
+
+TEST_F(AssetWindowTest, ValuesTheProgramCannotHoldAreRefusedAtTheField)
+{
+    const long id = NytFirma("Smed ApS", 1);
+    CHovedView* v = AabnAktiv(id);
+    CStamdataDlg* s = v->Stamdata();
+    auto forlad = [&](const char* navn, const char* tekst) {
+        W<CFeltEdit>(*s, navn)->setText(QString::fromUtf8(tekst));
+        emit W<CFeltEdit>(*s, navn)->forladt();
+        return W<CFeltEdit>(*s, navn)->text().toStdString();
+    };
+    db.sink.Clear();
+    EXPECT_EQ(forlad("nr", "99999999999"), "1");
+    EXPECT_EQ(forlad("ejafskriv", "99999999999999999999"), "0,00");
+    EXPECT_EQ(forlad("scrap", "-1.000.000.000.000"), "0,00");
+    ASSERT_EQ(db.sink.entries.size(), 3u);
+    EXPECT_EQ(db.sink.entries[0].text, "Aktivets nr skal være et helt tal fra 1 til 2.147.483.647.");
+    EXPECT_EQ(db.sink.entries[1].text.rfind("Beløbet er for stort.", 0), 0u);
+    EXPECT_EQ(forlad("nr", "2147483647"), "2147483647");
+    forlad("ejafskriv", "999.999.999.999,99");
+    EXPECT_EQ(db.sink.entries.size(), 3u);
+
+    // A negative purchase price is kept only when the user says yes.
+    db.sink.answer = Answer::No;
+    EXPECT_EQ(forlad("fkoebt", "-1.500,75"), "0,00");
+    EXPECT_EQ(db.sink.entries.back().text, "Købsprisen er negativ. Skal den gemmes alligevel?");
+    db.sink.answer = Answer::Yes;
+    EXPECT_EQ(forlad("fkoebt", "-1.500,75"), "-1.500,75");
+
+    // Typed but not left: the window still refuses it when it stores the asset.
+    W<CFeltEdit>(*s, "scrap")->setText("99999999999999999999");
+    v->GemAktiv();
+    EXPECT_EQ(Tekst("select nr || '|' || fkoebt || '|' || scrap || '|' || ejafskriv from aktiv"),
+              "2147483647|-1500.75|0.0|999999999999.99");
+}
+
+TEST_F(AssetWindowTest, ShowingAnAssetInACommonGroupAfterTheCompanyTookItsOwnKeepsTheGroup)
+{
+    const long id = NytFirma("Smed ApS", 1);
+    const long gruppe = GruppeId("Produktionsanlæg og maskiner");
+    db.session.Db().Exec("update aktiv set hovedgrp = " + std::to_string(gruppe));
+    CGruppeTabel grupper(db.session);
+    grupper.InsertGroup(id, 1);
+    CHovedView* v = AabnAktiv(id);
+    CStamdataDlg* s = v->Stamdata();
+    EXPECT_EQ(W<QComboBox>(*s, "gruppe")->currentText(), "Materiel:  Produktionsanlæg og maskiner");
+    W<CFeltEdit>(*s, "navn")->setText("Drejebænk");
+    v->GemAktiv();
+    EXPECT_EQ(Tekst("select navn || '|' || hovedgrp from aktiv"), "Drejebænk|" + std::to_string(gruppe));
 }
 
 TEST_F(AssetWindowTest, ClearingTheSaleDateSetsTheSaleFieldsAsideAndCheckingItBringsThemBack)

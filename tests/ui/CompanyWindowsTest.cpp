@@ -88,6 +88,28 @@ TEST_F(CompanyWindowsTest, RenameInCompanyWindowUpdatesListAtOnceAndDatabaseWhen
     EXPECT_EQ(Tekst("select navn || '/' || regnskabsmd from firma"), "Ny ApS/6");
 }
 
+TEST_F(CompanyWindowsTest, AnEmptyCompanyNameIsRefusedAtTheField)
+{
+    NytFirma("Gammel", 0);
+    Start();
+    Virksomhedsliste()->VaelgKnap()->click();
+    Pump();
+    CFirmaView* firma = FirmaVindue();
+    ASSERT_NE(firma, nullptr);
+    db.sink.Clear();
+    firma->NavnFelt()->setText("   ");
+    emit firma->NavnFelt()->forladt();
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].text, "Firmaet skal have et navn.");
+    EXPECT_EQ(firma->NavnFelt()->text(), "Gammel");
+
+    // Cleared again without leaving the field: the window stores the old name.
+    firma->NavnFelt()->clear();
+    frame->OpenWindow(kVirksomhedsliste);
+    Pump();
+    EXPECT_EQ(Tekst("select navn from firma"), "Gammel");
+}
+
 TEST_F(CompanyWindowsTest, DeleteCompanyAsksClosesItsWindowsAndKeepsItsAssets)
 {
     const long id = NytFirma("Slettes A/S", 1);

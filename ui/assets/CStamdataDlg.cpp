@@ -7,6 +7,7 @@
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
+#include "base/FeltGraenser.h"
 #include "companies/CGruppeDlg.h"
 #include "storage/CDbSession.h"
 
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -198,6 +200,15 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     for (int i = 1; i < raekkefoelge.size(); ++i)
         setTabOrder(raekkefoelge[i - 1], raekkefoelge[i]);
 
+    for (CFeltEdit* e : {m_fkoebt, m_scrap, m_ejafskriv})
+        connect(e, &CFeltEdit::forladt, this, [this, e] {
+            if (!KontrolFelt(e))
+                return;
+            FormaterBeloeb(e);
+            m_godkendt[e] = e->text();
+        });
+    connect(m_fsolgt, &CFeltEdit::forladt, this, [this] { KontrolFelt(m_fsolgt); });
+    connect(m_nr, &CFeltEdit::forladt, this, [this] { KontrolFelt(m_nr); });
     connect(m_nr, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
     connect(m_navn, &QLineEdit::textEdited, this, [this] { emit nrNavnAendret(NrVist(), m_navn->text()); });
     connect(m_nr, &CFeltEdit::forladt, this, &CStamdataDlg::NrNavnForladt);
@@ -212,6 +223,37 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
         if (!fil.isEmpty())
             m_filnavn->setText(fil);
     });
+}
+
+bool CStamdataDlg::KontrolFelt(CFeltEdit* felt)
+{
+    const QString godkendt = m_godkendt.value(felt);
+    if (felt->text() == godkendt)
+        return true;
+    const std::string tekst = Tekst(felt);
+    const std::string fejl = felt == m_nr ? AktivNrFejl(tekst) : BeloebFejl(tekst);
+    bool ok = fejl.empty();
+    if (!ok)
+        m_frame.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, fejl);
+    else if (felt == m_fkoebt && NegativtBeloeb(tekst))
+        ok = m_frame.Sink().Ask(MessageIcon::Question, kCaptionAdvarsel, kNegativKoebsprisSpoergsmaal,
+                                Buttons::YesNo) == Answer::Yes;
+    if (!ok) {
+        felt->setText(godkendt);
+        // The focus goes back once the move away from the field is over.
+        QTimer::singleShot(0, felt, [felt] {
+            felt->setFocus();
+            felt->selectAll();
+        });
+        return false;
+    }
+    m_godkendt[felt] = felt->text();
+    return true;
+}
+
+void CStamdataDlg::FormaterBeloeb(CFeltEdit* felt)
+{
+    felt->setText(Beloeb(ParseBeloeb(Tekst(felt))));
 }
 
 long CStamdataDlg::NrVist() const
@@ -248,11 +290,11 @@ void CStamdataDlg::OnSalgsdatoSkiftet(bool harDato)
 
 // ---- groups ----
 
-void CStamdataDlg::FyldGrupper()
+void CStamdataDlg::FyldGrupper(long behold)
 {
     m_gruppe->clear();
     m_gruppeIds.clear();
-    for (const CGruppeValg& v : GruppeValg(m_frame.Session(), m_firmaId)) {
+    for (const CGruppeValg& v : GruppeValg(m_frame.Session(), m_firmaId, behold)) {
         m_gruppe->addItem(QString::fromStdString(v.tekst));
         m_gruppeIds.push_back(v.id);
     }
@@ -330,7 +372,7 @@ void CStamdataDlg::OnGrupper()
     // and accounts of every company.
     emit m_frame.Doc().GrupperAendret(m_firmaId);
     emit m_frame.Doc().GrupperAendret(-1);
-    FyldGrupper();
+    FyldGrupper(gruppeFoer);
     VaelgGruppe(dlg.ValgtGruppe() != -1 ? dlg.ValgtGruppe() : gruppeFoer);
     FyldUndergrupper();
     VaelgUndergruppe(dlg.ValgtUndergruppe() != -1 ? dlg.ValgtUndergruppe() : underFoer);
@@ -375,12 +417,15 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
     m_tabTekst->setVisible(solgt);
     m_solgtIndlaest = aktiv.solgt;
 
+    for (const CFeltEdit* e : {m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
+        m_godkendt[e] = e->text();
+
     m_koebt->SetDato(aktiv.koebt);
     m_bilag->setText(QString::fromStdString(aktiv.bilag));
     m_bemaerk->setPlainText(QString::fromStdString(aktiv.bemaerk));
     m_koebtaf->setText(QString::fromStdString(aktiv.koebtaf));
 
-    FyldGrupper();
+    FyldGrupper(aktiv.hovedgrp);
     VaelgGruppe(aktiv.hovedgrp);
     FyldUndergrupper();
     VaelgUndergruppe(aktiv.undergrp);
@@ -391,6 +436,9 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
 
 void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
 {
+    // A field still being typed in when the asset is stored is checked as if it were left.
+    for (CFeltEdit* e : {m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
+        KontrolFelt(e);
     CStamdataFelter f;
     f.nr = Tekst(m_nr);
     f.navn = Tekst(m_navn);

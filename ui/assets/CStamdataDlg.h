@@ -4,6 +4,8 @@
 #include "base/CBeloebFelt.h"
 #include "base/CDato.h"
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -51,12 +53,19 @@ private:
     // Selects the entry of the given id (-1 "Ingen").
     void VaelgGruppe(long gruppeId);
     void VaelgUndergruppe(long undergruppeId);
-    void FyldGrupper();
+    // The groups offered; behold is the group of the asset shown, kept in
+    // the list when it is not one of them.
+    void FyldGrupper(long behold);
     void FyldUndergrupper();
     long ValgtGruppe() const;
     long ValgtUndergruppe() const;
     void SaetKategori(int kategori);
     void NrNavnForladt();
+    // Refuses what the number or an amount field cannot hold, and a negative
+    // purchase price the user does not confirm: a message, the field's last
+    // accepted text back and the focus on it. True when the text is accepted.
+    bool KontrolFelt(CFeltEdit* felt);
+    static void FormaterBeloeb(CFeltEdit* felt);
     long NrVist() const;
 
     IHovedvindue& m_frame;
@@ -68,6 +77,8 @@ private:
     CDato m_solgtIndlaest;
     QString m_gemtSalgspris;
     QString m_gemtSolgtTil;
+    // The last accepted text of the number and the amount fields.
+    QHash<const CFeltEdit*, QString> m_godkendt;
 
     CFeltEdit* m_nr = nullptr;
     CFeltEdit* m_navn = nullptr;

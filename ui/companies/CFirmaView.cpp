@@ -4,6 +4,7 @@
 #include "assets/CAktivListe.h"
 #include "base/CFeltEdit.h"
 #include "base/CFlerlinjeEdit.h"
+#include "base/FeltGraenser.h"
 #include "companies/CUtil.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -136,6 +138,16 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     // Name and fiscal year show elsewhere as soon as the user leaves them; they
     // are saved when the window is left.
     auto meldRedigeret = [this] {
+        // A company always has a name: a blank one is refused at the field.
+        const std::string fejl = FirmaNavnFejl(m_navn->text().toStdString());
+        if (!fejl.empty()) {
+            Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, fejl);
+            m_navn->setText(QString::fromStdString(m_indlaest.navn));
+            QTimer::singleShot(0, m_navn, [this] {
+                m_navn->setFocus();
+                m_navn->selectAll();
+            });
+        }
         emit Doc().FirmaRedigeret(m_firmaId, m_navn->text(), m_regnskabsaar->currentIndex());
     };
     connect(m_navn, &CFeltEdit::forladt, this, meldRedigeret);
@@ -312,6 +324,8 @@ void CFirmaView::GemFirma()
         return;
     CFirma vist = m_indlaest;
     vist.navn = m_navn->text().toStdString();
+    if (!FirmaNavnFejl(vist.navn).empty())
+        vist.navn = m_indlaest.navn;
     vist.txt = m_bemaerk->toPlainText().toStdString();
     vist.regnskabsmd = m_regnskabsaar->currentIndex();
     if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd) {
