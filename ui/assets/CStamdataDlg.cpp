@@ -417,7 +417,7 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
     m_tabTekst->setVisible(solgt);
     m_solgtIndlaest = aktiv.solgt;
 
-    for (const CFeltEdit* e : {m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
+    for (const CFeltEdit* e : std::initializer_list<CFeltEdit*>{m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
         m_godkendt[e] = e->text();
 
     m_koebt->SetDato(aktiv.koebt);
@@ -437,7 +437,7 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
 void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
 {
     // A field still being typed in when the asset is stored is checked as if it were left.
-    for (CFeltEdit* e : {m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
+    for (CFeltEdit* e : std::initializer_list<CFeltEdit*>{m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
         KontrolFelt(e);
     CStamdataFelter f;
     f.nr = Tekst(m_nr);
