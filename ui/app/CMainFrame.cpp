@@ -71,6 +71,11 @@ CMainFrame::~CMainFrame()
     disconnect(m_mdi, nullptr, this, nullptr);
 }
 
+std::string CMainFrame::SettingsFil() const
+{
+    return m_katalog.Fil(CSettings::kFilnavn);
+}
+
 QPrinter& CMainFrame::Printer()
 {
     if (!m_printer)
@@ -115,15 +120,20 @@ void CMainFrame::LavMenuer()
     udskrifter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_1));
     udskrifter->setIcon(CIkoner::Udskrifter());
     connect(udskrifter, &QAction::triggered, this, &CMainFrame::OnUdskrifter);
-    // Printing and its preview belong to the reports window; until one is
-    // active there is nothing to print.
+    // Printing and its preview belong to the active window, when it prints.
     QAction* udskriv =
         NyHandling("udskriv", QStringLiteral("Udskriv...\tCtrl+P"), QStringLiteral("Udskriv på printer\nUdskriv"));
     udskriv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    udskriv->setEnabled(false);
+    connect(udskriv, &QAction::triggered, this, [this] {
+        if (m_aktivRamme && !m_aktivRamme->Lukket() && m_aktivRamme->View()->KanUdskrive())
+            m_aktivRamme->View()->Udskriv();
+    });
     QAction* vis =
         NyHandling("visudskrift", QStringLiteral("Vis udskrift"), QStringLiteral("Vis udskrift\nVis Udskrift"));
-    vis->setEnabled(false);
+    connect(vis, &QAction::triggered, this, [this] {
+        if (m_aktivRamme && !m_aktivRamme->Lukket() && m_aktivRamme->View()->KanUdskrive())
+            m_aktivRamme->View()->VisUdskrift();
+    });
     QAction* printer = NyHandling("printer", QStringLiteral("&Printer..."),
                                   QStringLiteral("Rediger printer og printopsætning\nPrintopsætning"));
     connect(printer, &QAction::triggered, this, &CMainFrame::OnPrinter);
@@ -267,6 +277,9 @@ void CMainFrame::OpdaterMenuer()
         a->setVisible(dokumenter);
     for (QAction* a : m_tomMenuer)
         a->setVisible(!dokumenter);
+    const bool udskriver = m_aktivRamme && !m_aktivRamme->Lukket() && m_aktivRamme->View()->KanUdskrive();
+    Handling("udskriv")->setEnabled(udskriver);
+    Handling("visudskrift")->setEnabled(udskriver);
 }
 
 void CMainFrame::OpdaterVinduesMenu()
@@ -423,6 +436,7 @@ void CMainFrame::Aktiveret(QMdiSubWindow* w)
     }
     m_aktivRamme = ramme;
     OpdaterTitler();
+    OpdaterMenuer();
 }
 
 void CMainFrame::OpdaterTitler()
