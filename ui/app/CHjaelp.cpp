@@ -94,6 +94,14 @@ const std::vector<CHjaelp::Emne>& CHjaelp::Emner()
         {"udskr-1080", "Eksporter bogføring til fil",
          "<p>Skriver bogføringsbilaget for perioden til en tekstfil i det format, dit økonomisystem læser.</p>"},
         {"udskr-1072", "Luk vindue", "<p>Lukker udskrifterne.</p>"},
+        {"dlg-120", "Eksporter bogføringsbilag",
+         "<p>Formatet for eksporten af bogføringsbilaget til en tekstfil, som et økonomisystem kan læse: hvilke "
+         "felter en linie har og i hvilken rækkefølge, hvad hvert felt indeholder, hvordan det omsluttes og "
+         "formateres, feltseparator, tegnsæt og filnavn. Eksemplet viser en linie, som den skrives i filen. "
+         "<i>OK</i> gemmer formatet, <i>Afbryd</i> glemmer ændringerne; <i>Eksporter til fil</i> bruger formatet, "
+         "som det står.</p>"},
+        {"dlg-112", "Indstilling af udskrift",
+         "<p>Skrifttype og størrelse (8 til 24 punkter) og sidemarginer i millimeter for alle udskrifter.</p>"},
         {"dlg-110", "Grupper",
          "<p>Grupper og undergrupper inden for en kategori (Immaterielle, Materielle, Finansielle) med levetid, "
          "skattemæssig afskrivningsprocent og kontonumre. Virksomheden bruger enten de fælles grupper eller sine "

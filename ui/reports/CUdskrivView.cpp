@@ -3,7 +3,10 @@
 #include "app/CHjaelp.h"
 #include "companies/CFirmaTabel.h"
 #include "print/CRapportPeriode.h"
+#include "settings/CSettings.h"
 #include "storage/CDbSession.h"
+#include "voucher/BogfLinier.h"
+#include "voucher/CBogfEksportDlg.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -533,4 +536,18 @@ void CUdskrivView::OnGemSomPdf() {}
 
 void CUdskrivView::OnSkrifttype() {}
 
-void CUdskrivView::OnEksporter() {}
+void CUdskrivView::OnEksporter()
+{
+    const RapportValg valg = Valg();
+    if (valg.rapport != RapportValg::Bogfoeringsbilag || valg.firmaid == -1)
+        return;
+    std::vector<CBogfLinie> linier;
+    std::string fejl;
+    if (!BogfLinier(Frame().Session(), valg.firmaid, valg.aar, valg.periode, linier, fejl)) {
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl, fejl);
+        return;
+    }
+    CBogfEksportDlg dlg(linier, Frame().Settings(), Frame().SettingsFil(), Frame().Session().Clock(), Frame().Sink(),
+                        this);
+    dlg.exec();
+}
