@@ -9,6 +9,7 @@
 #include "CLaasIndikator.h"
 #include "assets/CAktivListe.h"
 #include "companies/CFirmaTabel.h"
+#include "reports/CPrintIndstillingDlg.h"
 #include "settings/CSettings.h"
 
 #include <QAction>
@@ -142,7 +143,10 @@ void CMainFrame::LavMenuer()
     connect(datafiler, &QAction::triggered, this, &CMainFrame::OnDatafiler);
     QAction* skrift = NyHandling("udskriftsopsaetning", QStringLiteral("Uds&krift..."),
                                  QStringLiteral("Vælg skrifttype til samtlige udskrifter"));
-    skrift->setEnabled(false);
+    connect(skrift, &QAction::triggered, this, [this] {
+        CPrintIndstillingDlg dlg(m_settings, m_katalog.Fil(CSettings::kFilnavn), m_sink, this);
+        dlg.exec();
+    });
 
     QAction* vaerktoej = NyHandling("vaerktoejslinje", QStringLiteral("&Værktøjslinje"), QString());
     vaerktoej->setCheckable(true);

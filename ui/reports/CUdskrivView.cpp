@@ -1,5 +1,6 @@
 #include "CUdskrivView.h"
 
+#include "CPrintIndstillingDlg.h"
 #include "app/CHjaelp.h"
 #include "companies/CFirmaTabel.h"
 #include "print/CRapportPeriode.h"
@@ -534,7 +535,11 @@ void CUdskrivView::Udskriv() {}
 
 void CUdskrivView::OnGemSomPdf() {}
 
-void CUdskrivView::OnSkrifttype() {}
+void CUdskrivView::OnSkrifttype()
+{
+    CPrintIndstillingDlg dlg(Frame().Settings(), Frame().SettingsFil(), Frame().Sink(), this);
+    dlg.exec();
+}
 
 void CUdskrivView::OnEksporter()
 {
