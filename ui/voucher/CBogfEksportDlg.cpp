@@ -79,7 +79,7 @@ CBogfEksportDlg::CBogfEksportDlg(const std::vector<CBogfLinie>& linier, CSetting
     m_felter = new QListWidget(this);
     m_felter->setObjectName(QStringLiteral("felter"));
     m_felter->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_felter->setMinimumSize(260, 210);
+    m_felter->setMinimumSize(310, 210);
     m_feltnummer = new QLineEdit(this);
     m_feltnummer->setObjectName(QStringLiteral("feltnummer"));
     m_feltnummer->setReadOnly(true);
