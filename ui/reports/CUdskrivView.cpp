@@ -1,9 +1,12 @@
 #include "CUdskrivView.h"
 
 #include "CPrintIndstillingDlg.h"
+#include "CUdskrivningsforloeb.h"
 #include "app/CHjaelp.h"
 #include "companies/CFirmaTabel.h"
 #include "print/CRapportPeriode.h"
+#include "reports/CRapportUdskrivning.h"
+#include "reports/RapportKatalog.h"
 #include "settings/CSettings.h"
 #include "storage/CDbSession.h"
 #include "voucher/BogfLinier.h"
@@ -12,6 +15,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,9 +24,14 @@
 #include <QListWidget>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -529,11 +539,126 @@ void CUdskrivView::OnPrinteropsaetning()
 
 // ---- printing and export ----
 
-void CUdskrivView::VisUdskrift() {}
+bool CUdskrivView::Forbered(CRapportUdskrivning& rapport) const
+{
+    // Without a company there is nothing to print.
+    const RapportValg valg = Valg();
+    if (valg.firmaid == -1)
+        return false;
+    std::string fejl;
+    if (!rapport.Forbered(Frame().Session(), valg, fejl)) {
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl, fejl);
+        return false;
+    }
+    return true;
+}
 
-void CUdskrivView::Udskriv() {}
+QString CUdskrivView::Navn() const
+{
+    const RapportValg valg = Valg();
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(RapportValg::RapportNavn(valg.rapport))).arg(valg.aar);
+}
 
-void CUdskrivView::OnGemSomPdf() {}
+void CUdskrivView::VisUdskrift()
+{
+    CRapportUdskrivning rapport;
+    if (!Forbered(rapport))
+        return;
+    const PageSetup opsaetning = RapportKatalog::Opsaetning(Frame().Settings());
+    QPrintPreviewDialog dlg(&Frame().Printer(), this);
+    dlg.setObjectName(QStringLiteral("forhaandsvisning"));
+    dlg.setWindowTitle(QStringLiteral("Vis udskrift - %1").arg(Navn()));
+    // The pages are laid out again whenever the preview changes paper or orientation.
+    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
+        CUdskrivningsforloeb forloeb(&dlg, QStringLiteral("Udskriften dannes..."));
+        forloeb.Tegn(*printer, rapport, opsaetning);
+    });
+    if (QWidget* w = window())
+        dlg.resize(w->size() * 9 / 10);
+    dlg.exec();
+    VisOrientering();
+}
+
+void CUdskrivView::Udskriv()
+{
+    CRapportUdskrivning rapport;
+    if (!Forbered(rapport))
+        return;
+    const PageSetup opsaetning = RapportKatalog::Opsaetning(Frame().Settings());
+    QPrinter& printer = Frame().Printer();
+    int sider = 0;
+    {
+        // The counting run gives the print dialog its last page.
+        CUdskrivningsforloeb taelling(this, QStringLiteral("Siderne tælles..."));
+        sider = taelling.TaelSider(printer, rapport, opsaetning);
+    }
+    if (sider <= 0)
+        return;
+    QPrintDialog dlg(&printer, this);
+    dlg.setWindowTitle(QStringLiteral("Udskriv"));
+    dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintShowPageSize);
+    dlg.setMinMax(1, sider);
+    dlg.setFromTo(1, sider);
+    const int svar = dlg.exec();
+    VisOrientering();
+    if (svar != QDialog::Accepted)
+        return;
+    PageRange omfang;
+    if (printer.printRange() == QPrinter::PageRange) {
+        omfang.first = printer.fromPage();
+        omfang.last = printer.toPage();
+    }
+    CUdskrivningsforloeb forloeb(this, QStringLiteral("Udskriver..."));
+    const Tegneudfald udfald = forloeb.Tegn(printer, rapport, opsaetning, omfang);
+    if (!udfald.ok && !udfald.afbrudt)
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl, "Udskriften kunne ikke sendes til printeren.");
+}
+
+void CUdskrivView::OnGemSomPdf()
+{
+    const RapportValg valg = Valg();
+    if (valg.firmaid == -1)
+        return;
+    QFileDialog vaelg(this, QStringLiteral("Gem som PDF"), QDir::home().filePath(Navn() + QStringLiteral(".pdf")),
+                      QStringLiteral("PDF-filer (*.pdf)"));
+    vaelg.setAcceptMode(QFileDialog::AcceptSave);
+    vaelg.setDefaultSuffix(QStringLiteral("pdf"));
+    if (vaelg.exec() != QDialog::Accepted || vaelg.selectedFiles().isEmpty())
+        return;
+    GemPdf(vaelg.selectedFiles().front());
+}
+
+bool CUdskrivView::GemPdf(const QString& sti)
+{
+    CRapportUdskrivning rapport;
+    if (!Forbered(rapport))
+        return false;
+    const PageSetup opsaetning = RapportKatalog::Opsaetning(Frame().Settings());
+    // The file takes the place of an earlier one only when the whole report is written.
+    QSaveFile fil(sti);
+    Tegneudfald udfald;
+    if (fil.open(QIODevice::WriteOnly)) {
+        QPdfWriter pdf(&fil);
+        pdf.setCreator(QStringLiteral("Kvedra"));
+        pdf.setTitle(Navn());
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(Valg().liggende ? QPageLayout::Landscape : QPageLayout::Portrait);
+        CUdskrivningsforloeb forloeb(this, QStringLiteral("PDF-filen skrives..."));
+        udfald = forloeb.Tegn(pdf, rapport, opsaetning);
+    }
+    if (udfald.afbrudt) {
+        fil.cancelWriting();
+        return false;
+    }
+    if (!udfald.ok || !fil.commit()) {
+        fil.cancelWriting();
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl,
+                            "PDF-filen " + QDir::toNativeSeparators(sti).toStdString() + " kunne ikke skrives.");
+        return false;
+    }
+    return true;
+}
 
 void CUdskrivView::OnSkrifttype()
 {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CRapportUdskrivning;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -36,11 +37,17 @@ public:
 
     // Buttons.
     void OnGemSomPdf();
+    // Writes the report to a PDF file, replacing the file only when all of it was written.
+    bool GemPdf(const QString& sti);
     void OnSkrifttype();
     void OnPrinteropsaetning();
     void OnEksporter();
 
 private:
+    // The choice made ready to print; false, after telling the user why, when it cannot be.
+    bool Forbered(CRapportUdskrivning& rapport) const;
+    // "Aktivliste 2007": the report and year, for titles and file names.
+    QString Navn() const;
     void FyldFirmaer(long vaelg);
     void FirmaValgt();
     void RapportValgt();
