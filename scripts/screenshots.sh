@@ -18,6 +18,10 @@
 #   15-indtast-afskrivninger.png  "Indtast afskrivninger" (dialog 107)
 #   16-ny-scrapvaerdi.png      "Ny scrapværdi" (dialog 108)
 #   17-aendr-brugstid.png      "Ændr brugstid" (dialog 109)
+#   18-udskrifter.png          the reports window
+#   19-indstilling-udskrift.png "Indstilling af udskrift" (dialog 112)
+#   20-eksport.png             "Eksporter bogføringsbilag" (dialog 120)
+#   21-filen-findes.png        "Filen findes allerede" (dialog 121)
 # Needs Xvfb, xdotool, imagemagick (import) and sqlite3: scripts/setup-debian.sh
 # installs them. Nothing of the user's own data is touched: the program runs
 # from a copy in a temporary folder.
@@ -86,6 +90,11 @@ for aar in "--year 2006" "" ""; do
   # shellcheck disable=SC2086
   "$root/build/cli/kvedra-cli" --db "$tmp/app/ravnik.mdb" tax new-year --asset 1 $aar --all >/dev/null
 done
+# An export layout whose file exists already, so that exporting asks what to do with it.
+"$root/build/cli/kvedra-cli" settings fields "$tmp/app/settings.dat" --separator semicolon --charset ansi \
+  --file "$tmp/app/bilag.txt" --field account --field 'date,format=%d-%m-%Y' \
+  --field 'signed-amount,format=thousands' --field asset-name >/dev/null
+: >"$tmp/app/bilag.txt"
 
 # A second copy whose database is not a database shows the start-up error dialog.
 cp "$root/build/ui/kvedra" "$tmp/fejl/kvedra"
@@ -245,6 +254,44 @@ tax_page() {
   shot "$main" 10-aktiv-skat.png
 }
 step "skattesiden og dialog 116" tax_page
+reports_window() {
+  focus_main
+  keys alt+1
+  # The fiscal year 2007: the report list, then the year beside it.
+  keys alt+d Tab ctrl+a 2 0 0 7 Tab
+  shot "$main" 18-udskrifter.png
+}
+step "udskrifter" reports_window
+
+print_settings() {
+  focus_main
+  keys alt+u Right k # Udskrift, then Opsætning, Udskrift...
+  local id
+  id="$(find_window '^Indstilling af udskrift')" || return 1
+  shot "$id" 19-indstilling-udskrift.png
+  keys Escape
+  wait_gone '^Indstilling af udskrift' || true
+}
+step "dialog 112" print_settings
+
+export_dialogs() {
+  focus_main
+  # "Bogføringsbilag", then along the controls to "Eksporter bogføring til fil".
+  keys alt+d Down
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+  local id
+  id="$(find_window '^Eksporter bogf')" || return 1
+  shot "$id" 20-eksport.png
+  keys alt+e # "Eksporter til fil": the file exists
+  local findes
+  findes="$(find_window '^Filen findes allerede')" || return 1
+  shot "$findes" 21-filen-findes.png
+  keys Escape
+  wait_gone '^Filen findes allerede' || true
+  keys Escape
+  wait_gone '^Eksporter bogf' || true
+}
+step "dialog 120/121" export_dialogs
 
 depreciation_page() {
   focus_main

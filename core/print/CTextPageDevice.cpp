@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 int FloorDiv(int a, int b)
@@ -117,6 +119,7 @@ std::string CTextPageDevice::PageText(const std::vector<Item>& items) const
             const bool control = ch.size() == 1 && static_cast<unsigned char>(ch[0]) < 0x20;
             cells[col] = control ? " " : ch;
         };
+        std::vector<std::pair<int, const Item*>> texts;
         for (; i < sorted.size() && sorted[i]->y == y; ++i) {
             const Item& item = *sorted[i];
             if (item.line) {
@@ -125,11 +128,32 @@ std::string CTextPageDevice::PageText(const std::vector<Item>& items) const
                 for (int c = c1; c < c2; ++c)
                     put(c, "-");
             } else {
-                const std::vector<size_t> starts = Utf8Starts(item.text);
-                const int col = FloorDiv(item.x1, cw);
-                for (size_t k = 0; k + 1 < starts.size(); ++k)
-                    put(col + static_cast<int>(k), item.text.substr(starts[k], starts[k + 1] - starts[k]));
+                texts.emplace_back(FloorDiv(item.x1, cw), &item);
             }
+        }
+        // Whole characters cannot stand closer than the page drew them, so a text that
+        // would touch or cover the one before it moves right to keep one blank between
+        // them: every amount of a row stays readable on its own.
+        std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Blanks at either end of a text count as the blank between them.
+        int ledig = std::numeric_limits<int>::min();
+        for (const auto& [start, item] : texts) {
+            const std::vector<size_t> starts = Utf8Starts(item->text);
+            std::vector<std::string> tegn;
+            for (size_t k = 0; k + 1 < starts.size(); ++k)
+                tegn.push_back(item->text.substr(starts[k], starts[k + 1] - starts[k]));
+            const auto synlig = [](const std::string& t) { return t != " "; };
+            const auto foerste = std::find_if(tegn.begin(), tegn.end(), synlig);
+            if (foerste == tegn.end())
+                continue;
+            const int indrykning = static_cast<int>(foerste - tegn.begin());
+            const int sidste =
+                static_cast<int>(std::find_if(tegn.rbegin(), tegn.rend(), synlig).base() - tegn.begin()) - 1;
+            const int col = std::max(start, ledig - indrykning);
+            for (size_t k = 0; k < tegn.size(); ++k)
+                if (synlig(tegn[k]))
+                    put(col + static_cast<int>(k), tegn[k]);
+            ledig = col + sidste + 2;
         }
         while (!cells.empty() && cells.back() == " ")
             cells.pop_back();

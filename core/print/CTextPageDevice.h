@@ -7,8 +7,9 @@
 
 // Renders report pages as plain text with fixed metrics: every character is 0.6 em
 // wide, as on a typewriter, and a character cell is one point size high. Each text
-// stands at the column of its x, each line is a run of "-", texts drawn at the same
-// y share a row, and pages are separated by a form feed. Used for golden tests and by
+// stands at the column of its x, or further right when it would touch or cover the text
+// before it, so that a blank always parts two texts; each line is a run of "-", texts
+// drawn at the same y share a row, and pages are separated by a form feed. Used for golden tests and by
 // anyone who wants a report as text.
 class CTextPageDevice : public IPageDevice {
 public:

@@ -55,8 +55,6 @@ TEST_F(ShellTest, OpeningAnOpenKindBringsItForwardWithoutASecondWindow)
     frame->OpenWindow(kVirksomhedsliste);
     EXPECT_EQ(frame->OpenWindow(kAktivVindue), a);
     EXPECT_EQ(frame->CountWindows(), 2);
-    // The reports window comes with the reports.
-    EXPECT_EQ(frame->OpenWindow(kUdskriftVindue), nullptr);
 }
 
 TEST_F(ShellTest, CommandsDoNothingWithoutCompaniesOrAssets)

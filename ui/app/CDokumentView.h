@@ -31,6 +31,11 @@ public:
     // The company the main window's commands take from this window (the
     // company list's selected company, the company window's company); -1 for none.
     virtual long ValgtFirma() const { return -1; }
+    // Whether the window prints: the print commands of the main window work on
+    // the active window when it does.
+    virtual bool KanUdskrive() const { return false; }
+    virtual void Udskriv() {}
+    virtual void VisUdskrift() {}
 
     IHovedvindue& Frame() const { return m_frame; }
     CRavnikDoc& Doc() const { return m_frame.Doc(); }

@@ -62,7 +62,46 @@ const std::vector<CHjaelp::Emne>& CHjaelp::Emner()
          "aktivet solgt, beregnes tab eller gevinst ved salget; det vises på udskrifterne 'Stamkort' og "
          "'Afgangsliste'.</p><p>Aktivet gemmes, når du vælger et andet aktiv, opretter et nyt eller forlader "
          "vinduet.</p>"},
-        {"vindue-4", "Udskrifter", "<p>Udskrifterne af en virksomheds aktiver for et regnskabsår.</p>"},
+        {"vindue-4", "Udskrifter",
+         "<p>Udskrifterne af en virksomheds aktiver for et regnskabsår eller en del af det: vælg virksomhed, "
+         "udskrift, regnskabsår og periode, gruppering og de aktiver eller hovedgrupper, der skal med, og vis, "
+         "udskriv eller gem udskriften som PDF.</p>"},
+        {"udskr-1073", "Virksomhed", "<p>Virksomheden, hvis aktiver udskrives.</p>"},
+        {"udskr-1076", "Udskrift",
+         "<p>Hvilken udskrift: årsregnskab, bogføringsbilag, aktivliste, stamkort, tilgangs- og afgangsliste "
+         "eller den skattemæssige afskrivning. Bogføringsbilaget kan også eksporteres til en fil.</p>"},
+        {"udskr-1074", "Regnskabsår",
+         "<p>Regnskabsåret, navngivet efter det kalenderår, det begynder i. Pilene tæller året op og ned.</p>"},
+        {"udskr-1082", "Periode",
+         "<p>Hele regnskabsåret, et halvår, et kvartal eller en enkelt måned af regnskabsåret.</p>"},
+        {"udskr-1084", "Gruppering / fordeling",
+         "<p>Aktiver: udskriften vælger enkelte aktiver. Grupper eller grupper og undergrupper: aktiverne samles "
+         "og summeres pr. gruppe, og udskriften vælger hovedgrupper.</p>"},
+        {"udskr-kategori", "Immateriel, Materiel, Finansiel",
+         "<p>Hvilken kategoris hovedgrupper listen viser. Valget af grupper i de andre kategorier bevares.</p>"},
+        {"udskr-1086", "Udvælgelse",
+         "<p>De aktiver eller hovedgrupper, der kommer med på udskriften. Klik for at vælge eller fravælge.</p>"},
+        {"udskr-1077", "Vælg/fravælg alle",
+         "<p>Vælger alle i listen, eller fravælger alle, når de allerede er valgt.</p>"},
+        {"udskr-orientering", "Stående eller liggende ark",
+         "<p>Papirets retning for udskriften, forhåndsvisningen og PDF-filen.</p>"},
+        {"udskr-1070", "Vis udskrift", "<p>Viser udskriften side for side, som den bliver skrevet ud.</p>"},
+        {"udskr-1071", "Udskriv", "<p>Skriver udskriften ud på printeren; du kan vælge, hvilke sider.</p>"},
+        {"udskr-pdf", "Gem som PDF", "<p>Gemmer udskriften i en PDF-fil.</p>"},
+        {"udskr-1079", "Skrifttype og marginer",
+         "<p>Skrifttype, størrelse og marginer for alle udskrifter.</p>"},
+        {"udskr-1078", "Printeropsætning", "<p>Papir, printer og papirets retning.</p>"},
+        {"udskr-1080", "Eksporter bogføring til fil",
+         "<p>Skriver bogføringsbilaget for perioden til en tekstfil i det format, dit økonomisystem læser.</p>"},
+        {"udskr-1072", "Luk vindue", "<p>Lukker udskrifterne.</p>"},
+        {"dlg-120", "Eksporter bogføringsbilag",
+         "<p>Formatet for eksporten af bogføringsbilaget til en tekstfil, som et økonomisystem kan læse: hvilke "
+         "felter en linie har og i hvilken rækkefølge, hvad hvert felt indeholder, hvordan det omsluttes og "
+         "formateres, feltseparator, tegnsæt og filnavn. Eksemplet viser en linie, som den skrives i filen. "
+         "<i>OK</i> gemmer formatet, <i>Afbryd</i> glemmer ændringerne; <i>Eksporter til fil</i> bruger formatet, "
+         "som det står.</p>"},
+        {"dlg-112", "Indstilling af udskrift",
+         "<p>Skrifttype og størrelse (8 til 24 punkter) og sidemarginer i millimeter for alle udskrifter.</p>"},
         {"dlg-110", "Grupper",
          "<p>Grupper og undergrupper inden for en kategori (Immaterielle, Materielle, Finansielle) med levetid, "
          "skattemæssig afskrivningsprocent og kontonumre. Virksomheden bruger enten de fælles grupper eller sine "

@@ -9,6 +9,7 @@
 #include "CLaasIndikator.h"
 #include "assets/CAktivListe.h"
 #include "companies/CFirmaTabel.h"
+#include "reports/CPrintIndstillingDlg.h"
 #include "settings/CSettings.h"
 
 #include <QAction>
@@ -71,6 +72,11 @@ CMainFrame::~CMainFrame()
     disconnect(m_mdi, nullptr, this, nullptr);
 }
 
+std::string CMainFrame::SettingsFil() const
+{
+    return m_katalog.Fil(CSettings::kFilnavn);
+}
+
 QPrinter& CMainFrame::Printer()
 {
     if (!m_printer)
@@ -115,15 +121,20 @@ void CMainFrame::LavMenuer()
     udskrifter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_1));
     udskrifter->setIcon(CIkoner::Udskrifter());
     connect(udskrifter, &QAction::triggered, this, &CMainFrame::OnUdskrifter);
-    // Printing and its preview belong to the reports window; until one is
-    // active there is nothing to print.
+    // Printing and its preview belong to the active window, when it prints.
     QAction* udskriv =
         NyHandling("udskriv", QStringLiteral("Udskriv...\tCtrl+P"), QStringLiteral("Udskriv på printer\nUdskriv"));
     udskriv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    udskriv->setEnabled(false);
+    connect(udskriv, &QAction::triggered, this, [this] {
+        if (m_aktivRamme && !m_aktivRamme->Lukket() && m_aktivRamme->View()->KanUdskrive())
+            m_aktivRamme->View()->Udskriv();
+    });
     QAction* vis =
         NyHandling("visudskrift", QStringLiteral("Vis udskrift"), QStringLiteral("Vis udskrift\nVis Udskrift"));
-    vis->setEnabled(false);
+    connect(vis, &QAction::triggered, this, [this] {
+        if (m_aktivRamme && !m_aktivRamme->Lukket() && m_aktivRamme->View()->KanUdskrive())
+            m_aktivRamme->View()->VisUdskrift();
+    });
     QAction* printer = NyHandling("printer", QStringLiteral("&Printer..."),
                                   QStringLiteral("Rediger printer og printopsætning\nPrintopsætning"));
     connect(printer, &QAction::triggered, this, &CMainFrame::OnPrinter);
@@ -132,7 +143,10 @@ void CMainFrame::LavMenuer()
     connect(datafiler, &QAction::triggered, this, &CMainFrame::OnDatafiler);
     QAction* skrift = NyHandling("udskriftsopsaetning", QStringLiteral("Uds&krift..."),
                                  QStringLiteral("Vælg skrifttype til samtlige udskrifter"));
-    skrift->setEnabled(false);
+    connect(skrift, &QAction::triggered, this, [this] {
+        CPrintIndstillingDlg dlg(m_settings, m_katalog.Fil(CSettings::kFilnavn), m_sink, this);
+        dlg.exec();
+    });
 
     QAction* vaerktoej = NyHandling("vaerktoejslinje", QStringLiteral("&Værktøjslinje"), QString());
     vaerktoej->setCheckable(true);
@@ -267,6 +281,9 @@ void CMainFrame::OpdaterMenuer()
         a->setVisible(dokumenter);
     for (QAction* a : m_tomMenuer)
         a->setVisible(!dokumenter);
+    const bool udskriver = m_aktivRamme && !m_aktivRamme->Lukket() && m_aktivRamme->View()->KanUdskrive();
+    Handling("udskriv")->setEnabled(udskriver);
+    Handling("visudskrift")->setEnabled(udskriver);
 }
 
 void CMainFrame::OpdaterVinduesMenu()
@@ -423,6 +440,7 @@ void CMainFrame::Aktiveret(QMdiSubWindow* w)
     }
     m_aktivRamme = ramme;
     OpdaterTitler();
+    OpdaterMenuer();
 }
 
 void CMainFrame::OpdaterTitler()

@@ -45,12 +45,12 @@ public:
     const CModulKatalog& Katalog() const { return m_katalog; }
     QMdiArea* Mdi() const { return m_mdi; }
     QPrinter& Printer() override;
+    std::string SettingsFil() const override;
 
     // Navigation between the document windows.
     CDokumentView* FindView(int kind) const;
     // Brings an open window of the kind forward as it is, or opens one on the
-    // navigation values. The reports window is not part of this program yet:
-    // asking for it opens nothing.
+    // navigation values.
     CDokumentView* OpenWindow(int kind) override;
     // Sends the window of the kind a close request; true when it closed.
     bool CloseWindow(int kind) override;

@@ -3,6 +3,7 @@
 #include "assets/CHovedView.h"
 #include "companies/CFirmaView.h"
 #include "companies/CVirkView.h"
+#include "reports/CUdskrivView.h"
 
 CDokumentView* LavDokumentVindue(int kind, IHovedvindue& frame)
 {
@@ -13,6 +14,8 @@ CDokumentView* LavDokumentVindue(int kind, IHovedvindue& frame)
         return new CFirmaView(frame);
     case kAktivVindue:
         return new CHovedView(frame);
+    case kUdskriftVindue:
+        return new CUdskrivView(frame);
     default:
         return nullptr;
     }

@@ -2,6 +2,8 @@
 
 #include "CRavnikDoc.h"
 
+#include <string>
+
 class CDbSession;
 class CDokumentView;
 class CSettings;
@@ -23,6 +25,8 @@ public:
     virtual CRavnikDoc& Doc() = 0;
     // The printer chosen under "&Printer...", shared by everything that prints.
     virtual QPrinter& Printer() = 0;
+    // The settings file, written when a dialog's OK changes the settings.
+    virtual std::string SettingsFil() const = 0;
 
     // Brings an open window of the kind forward as it is, or opens one on the
     // document's navigation values; nullptr when the kind cannot be opened.

@@ -1,0 +1,108 @@
+#include "reports/CPrintIndstillingDlg.h"
+#include "settings/CSettings.h"
+#include "support/RecordingSink.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+template <class T> T* Find(QWidget* w, const char* navn)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(navn));
+    EXPECT_NE(c, nullptr) << navn;
+    return c;
+}
+
+// Chooses a font in the font chooser the next button opens.
+void VaelgSkrift(CPrintIndstillingDlg& dlg, const QFont& font)
+{
+    QTimer::singleShot(0, [font] {
+        auto* fd = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(fd, nullptr);
+        fd->setCurrentFont(font);
+        fd->accept();
+    });
+    Find<QPushButton>(&dlg, "vaelgskrifttype")->click();
+}
+} // namespace
+
+TEST(PrintSettingsSize, RoundsAndKeepsBetween8And24)
+{
+    const std::pair<double, int> cases[] = {{12, 12}, {10.4, 10}, {10.5, 11}, {7.6, 8}, {7, 8},
+                                            {2, 8},   {24, 24},   {24.4, 24}, {36, 24}};
+    for (const auto& [ind, ud] : cases)
+        EXPECT_EQ(CPrintIndstillingDlg::Punkter(ind), ud) << ind;
+}
+
+class PrintSettingsDialogTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string sti = dir.File("settings.dat");
+    CSettings settings;
+    RecordingSink sink;
+};
+
+TEST_F(PrintSettingsDialogTest, ShowsTheSettingsAndWritesThemOnlyWhenChanged)
+{
+    settings.margenVenstre = 25;
+    {
+        CPrintIndstillingDlg dlg(settings, sti, sink);
+        EXPECT_EQ(Find<QLineEdit>(&dlg, "skrifttype")->text(), QStringLiteral("Arial"));
+        EXPECT_EQ(Find<QLineEdit>(&dlg, "stoerrelse")->text(), QStringLiteral("12"));
+        EXPECT_EQ(Find<QLineEdit>(&dlg, "venstre")->text(), QStringLiteral("25"));
+        dlg.accept();
+    }
+    EXPECT_FALSE(std::filesystem::exists(sti));
+    {
+        CPrintIndstillingDlg dlg(settings, sti, sink);
+        Find<QLineEdit>(&dlg, "top")->setText(QStringLiteral("15"));
+        Find<QLineEdit>(&dlg, "hoejre")->clear(); // no number reads as 0
+        dlg.reject();
+    }
+    EXPECT_EQ(settings.margenTop, 10);
+    EXPECT_FALSE(std::filesystem::exists(sti));
+    {
+        CPrintIndstillingDlg dlg(settings, sti, sink);
+        Find<QLineEdit>(&dlg, "top")->setText(QStringLiteral("15"));
+        Find<QLineEdit>(&dlg, "hoejre")->clear();
+        dlg.accept();
+    }
+    EXPECT_EQ(settings.margenTop, 15);
+    EXPECT_EQ(settings.margenHoejre, 0);
+    CSettings laest;
+    EXPECT_EQ(laest.Load(sti).status, CSettings::Laesning::Status::Fuld);
+    EXPECT_EQ(laest.margenTop, 15);
+    EXPECT_EQ(laest.margenHoejre, 0);
+    EXPECT_EQ(laest.margenVenstre, 25);
+    EXPECT_TRUE(sink.entries.empty());
+}
+
+TEST_F(PrintSettingsDialogTest, FontChooserSizeIsClampedAndTheMarginsStay)
+{
+    CPrintIndstillingDlg dlg(settings, sti, sink);
+    Find<QLineEdit>(&dlg, "top")->setText(QStringLiteral("20"));
+    QFont stor(QStringLiteral("Liberation Serif"));
+    stor.setPointSize(36);
+    VaelgSkrift(dlg, stor);
+    EXPECT_EQ(Find<QLineEdit>(&dlg, "stoerrelse")->text(), QStringLiteral("24"));
+    EXPECT_EQ(Find<QLineEdit>(&dlg, "top")->text(), QStringLiteral("20"));
+    const QString face = Find<QLineEdit>(&dlg, "skrifttype")->text();
+    EXPECT_FALSE(face.isEmpty());
+    QFont lille(face);
+    lille.setPointSize(6);
+    VaelgSkrift(dlg, lille);
+    EXPECT_EQ(Find<QLineEdit>(&dlg, "stoerrelse")->text(), QStringLiteral("8"));
+    dlg.accept();
+    EXPECT_EQ(settings.fontStoerrelse, 8);
+    EXPECT_EQ(settings.fontNavn, face.toStdString());
+    EXPECT_EQ(settings.margenTop, 20);
+    EXPECT_TRUE(std::filesystem::exists(sti));
+}

@@ -1,0 +1,172 @@
+#include "UiFixture.h"
+
+#include "reports/CRapportUdskrivning.h"
+#include "reports/CUdskrivView.h"
+#include "reports/CUdskrivningsforloeb.h"
+#include "reports/RapportKatalog.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+namespace {
+std::string Read(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The pages of a PDF file as its page objects count them.
+int PdfSider(const std::string& pdf)
+{
+    const std::regex side("/Type\\s*/Page[^s]");
+    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), side), std::sregex_iterator()));
+}
+} // namespace
+
+class ReportPrintTest : public UiFixture {
+protected:
+    // A company whose asset list of 2006 fills several pages.
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        firma = NytFirma("Maskinstation", 0);
+        CAktivTabel tabel(db.session);
+        for (int i = 1; i <= 130; ++i) {
+            CAktiv a;
+            a.firmaid = firma;
+            a.nr = i;
+            a.navn = "Maskine " + std::to_string(i);
+            a.koebt = CDato::FraDato(2006, 1 + i % 12, 1);
+            a.fkoebt = 1000.0 * i;
+            ASSERT_EQ(tabel.Store(a, true), 1);
+        }
+        frame->Printer().setPageSize(QPageSize(QPageSize::A4));
+        frame->Printer().setPageOrientation(QPageLayout::Portrait);
+        frame->Doc().SetNavigation(firma, -1);
+        view = static_cast<CUdskrivView*>(frame->OpenWindow(kUdskriftVindue));
+        Pump();
+        view->findChild<QComboBox*>(QStringLiteral("udskrift"))->setCurrentIndex(RapportValg::Aktivliste);
+        view->findChild<QSpinBox*>(QStringLiteral("regnskabsaar"))->setValue(2006);
+    }
+    // The page count kvedra-cli reports for the same choice.
+    int CliSider(const std::string& ekstra = "")
+    {
+        const std::string pdf = dir.File("cli.pdf");
+        std::string ud, fejl;
+        EXPECT_EQ(RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " report --company " +
+                                 std::to_string(firma) + " --report 2 --year 2006 " + ekstra + " --out " + pdf,
+                             &ud, &fejl),
+                  0)
+            << fejl;
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(ud, m, std::regex(": (\\d+) sider"))) << ud;
+        return m.empty() ? -1 : std::stoi(m[1]);
+    }
+    // Opens the preview and hands its page widget to se before closing it.
+    void Forhaandsvis(std::function<void(QPrintPreviewWidget*)> se)
+    {
+        QTimer::singleShot(0, [se] {
+            auto* dlg = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            auto* w = dlg->findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(w, nullptr);
+            se(w);
+            dlg->reject();
+        });
+        view->VisUdskrift();
+    }
+
+    TempDir dir;
+    long firma = -1;
+    CUdskrivView* view = nullptr;
+};
+
+TEST_F(ReportPrintTest, PreviewAndPdfHaveThePagesOfTheCommandLine)
+{
+    const int sider = CliSider();
+    ASSERT_GT(sider, 1);
+    int vist = 0;
+    QString titel;
+    Forhaandsvis([&](QPrintPreviewWidget* w) {
+        vist = w->pageCount();
+        titel = w->window()->windowTitle();
+    });
+    EXPECT_EQ(vist, sider);
+    EXPECT_EQ(titel, QStringLiteral("Vis udskrift - Aktivliste 2006"));
+
+    const std::string pdf = dir.File("vindue.pdf");
+    ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
+    EXPECT_EQ(PdfSider(Read(pdf)), sider);
+
+    // Landscape in the window is landscape in the preview and the PDF.
+    view->findChild<QRadioButton*>(QStringLiteral("liggende"))->click();
+    const int liggende = CliSider("--landscape");
+    Forhaandsvis([&](QPrintPreviewWidget* w) { vist = w->pageCount(); });
+    EXPECT_EQ(vist, liggende);
+    ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
+    EXPECT_EQ(PdfSider(Read(pdf)), liggende);
+    EXPECT_NE(liggende, sider);
+}
+
+TEST_F(ReportPrintTest, PdfThatCannotBeWrittenSaysSoAndLeavesNothing)
+{
+    const std::string pdf = dir.File("findes-ikke") + "/rapport.pdf";
+    db.sink.Clear();
+    EXPECT_FALSE(view->GemPdf(QString::fromStdString(pdf)));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("findes-ikke")));
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].caption, "Fejl");
+    EXPECT_EQ(db.sink.entries[0].text, "PDF-filen " + pdf + " kunne ikke skrives.");
+}
+
+TEST_F(ReportPrintTest, OnlyTheChosenPagesAreDrawnAndAStopDrawsNothing)
+{
+    CRapportUdskrivning rapport;
+    std::string fejl;
+    ASSERT_TRUE(rapport.Forbered(db.session, view->Valg(), fejl)) << fejl;
+    const PageSetup opsaetning = RapportKatalog::Opsaetning(settings);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        CUdskrivningsforloeb forloeb(view, QStringLiteral("Udskriften dannes..."));
+        const Tegneudfald udfald = forloeb.Tegn(pdf, rapport, opsaetning, PageRange{2, 3});
+        EXPECT_TRUE(udfald.ok);
+        EXPECT_EQ(udfald.sider, CliSider());
+    }
+    EXPECT_EQ(PdfSider(buffer.data().toStdString()), 2);
+
+    QBuffer stoppet;
+    stoppet.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&stoppet);
+        CUdskrivningsforloeb forloeb(view, QStringLiteral("Udskriften dannes..."));
+        view->findChild<QProgressDialog*>(QStringLiteral("fremdrift"))->cancel();
+        const Tegneudfald udfald = forloeb.Tegn(pdf, rapport, opsaetning);
+        EXPECT_TRUE(udfald.afbrudt);
+        EXPECT_FALSE(udfald.ok);
+    }
+    EXPECT_EQ(stoppet.size(), 0);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class CSettings;
+class IMessageSink;
+class QLineEdit;
+
+// "Indstilling af udskrift": the report font and the four page margins of every
+// report. OK puts them into the settings and writes settings.dat, when anything
+// changed; the next preview or print uses them.
+class CPrintIndstillingDlg : public QDialog {
+    Q_OBJECT
+public:
+    CPrintIndstillingDlg(CSettings& settings, std::string settingsSti, IMessageSink& sink, QWidget* parent = nullptr);
+
+    // A chosen font size in points as the reports take it: rounded to whole points
+    // and kept between 8 and 24.
+    static int Punkter(double punkter);
+
+    void accept() override;
+
+private:
+    void OnVaelgSkrifttype();
+    void VisSkrifttype();
+
+    CSettings& m_settings;
+    std::string m_settingsSti;
+    IMessageSink& m_sink;
+    QString m_face;
+    int m_punkter = 12;
+
+    QLineEdit* m_skrifttype = nullptr;
+    QLineEdit* m_stoerrelse = nullptr;
+    QLineEdit* m_top = nullptr;
+    QLineEdit* m_bund = nullptr;
+    QLineEdit* m_venstre = nullptr;
+    QLineEdit* m_hoejre = nullptr;
+};
