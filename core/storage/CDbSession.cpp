@@ -73,6 +73,34 @@ DbFejl CDbSession::Create(const std::string& path)
     return DbFejl::Ingen;
 }
 
+std::string CDbSession::FejlAarsag(int rc, const std::string& detalje)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "databasen bruges af et andet program";
+    case SQLITE_READONLY:
+        return "databasen er skrivebeskyttet";
+    case SQLITE_CONSTRAINT:
+        return "databasen afviste ændringen (" + detalje + ")";
+    case SQLITE_FULL:
+        return "disken er fuld";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "databasen er beskadiget";
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return "databasen kan ikke skrives (" + detalje + ")";
+    default:
+        return "fejl i databasen (" + detalje + ")";
+    }
+}
+
+void CDbSession::NoterFejl()
+{
+    m_sidsteFejl = FejlAarsag(m_db.LastErrorCode(), m_db.LastError());
+}
+
 void CDbSession::Tune()
 {
     // Write-ahead logging: a commit is one append and one sync of the log
