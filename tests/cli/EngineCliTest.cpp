@@ -290,3 +290,19 @@ TEST_F(EngineCliTest, ARunLongerThanAnyScheduleIsRefused)
             << args << err;
     }
 }
+
+// A purchase date far outside the calendar is reported and the asset left alone.
+TEST_F(EngineCliTest, AnAssetWithADateOutsideTheCalendarIsReportedNotComputed)
+{
+    CDbSession session(sink);
+    ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+    ASSERT_EQ(session.Db().Exec("UPDATE aktiv SET koebt = 1e300 WHERE id = 1"), 0);
+    session.Close();
+    std::string out, err;
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --company 1"), &out, &err), 0);
+    EXPECT_EQ(out, "0 aktiver genberegnet\n");
+    EXPECT_NE(err.find("Aktiv 1 (id 1): En dato i databasen ligger uden for årene 1 til 9999; forløbet kan ikke "
+                       "beregnes."),
+              std::string::npos)
+        << err;
+}
