@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 
 namespace {
-// A short wait lets a brief write by another program pass; a lock held longer
-// is reported, not retried.
-constexpr int kBusyTimeoutMs = 250;
+// A wait lets a store by another program (the desktop saving an edit while a
+// bulk command runs) pass; a lock held longer is reported, not retried.
+constexpr int kBusyTimeoutMs = 5000;
 
 bool FileExists(const std::string& path, off_t* size = nullptr)
 {

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -305,4 +307,20 @@ TEST_F(EngineCliTest, AnAssetWithADateOutsideTheCalendarIsReportedNotComputed)
                        "beregnes."),
               std::string::npos)
         << err;
+}
+
+// Another program storing for a moment is waited for, not reported as a failure.
+TEST_F(EngineCliTest, RecalcWaitsForAShortStoreByAnotherProgram)
+{
+    CDbSession holder(sink);
+    ASSERT_EQ(holder.Open(db), DbFejl::Ingen);
+    ASSERT_EQ(holder.Db().Exec("BEGIN IMMEDIATE; UPDATE firma SET navn = 'x' WHERE id = 1"), 0);
+    std::thread slip([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        holder.Db().Exec("COMMIT");
+    });
+    std::string out, err;
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --company 2"), &out, &err), 0) << err;
+    slip.join();
+    EXPECT_EQ(out, "3 aktiver genberegnet\n");
 }
