@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -323,4 +325,19 @@ TEST_F(EngineCliTest, RecalcWaitsForAShortStoreByAnotherProgram)
     EXPECT_EQ(RunCommand(Cli(db, "recalc --company 2"), &out, &err), 0) << err;
     slip.join();
     EXPECT_EQ(out, "3 aktiver genberegnet\n");
+}
+
+// Only init makes a database; a read command leaves an empty file or a device alone.
+TEST(CliDatabase, ReadCommandsRefuseAnEmptyFileAndADevice)
+{
+    TempDir dir;
+    const std::string tom = dir.File("tom.mdb");
+    { std::ofstream(tom.c_str()); }
+    for (const std::string& sti : {tom, std::string("/dev/null")}) {
+        std::string out, err;
+        EXPECT_NE(RunCommand(Cli(sti, "companies"), &out, &err), 0) << sti;
+        EXPECT_EQ(err, "kvedra-cli: Databasen " + sti + " findes ikke. Dan den med \"kvedra-cli --db " + sti +
+                           " init\".\n");
+    }
+    EXPECT_EQ(std::filesystem::file_size(tom), 0u);
 }
