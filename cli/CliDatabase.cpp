@@ -1,9 +1,17 @@
 #include "CliDatabase.h"
+#include <sys/stat.h>
 
 #include "companies/CFirmaTabel.h"
 
 bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create, CStartResultat* result)
 {
+    // Only init makes a database: an empty file or a device (/dev/null) is
+    // no database for any other command, and must not be turned into one.
+    struct stat st {};
+    if (!create && (::stat(ctx.dbPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)) {
+        CliFejl("Databasen " + ctx.dbPath + " findes ikke. Dan den med \"kvedra-cli --db " + ctx.dbPath + " init\".");
+        return false;
+    }
     CStartResultat res = CDatabaseStart::Start(session, ctx.dbPath, "", create);
     if (result)
         *result = res;

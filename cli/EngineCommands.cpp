@@ -24,6 +24,10 @@ bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
     CAktivTabel tabel(session);
     if (tabel.Load(aktivid, aktiv))
         return true;
+    if (tabel.LaesteIkkeHelt()) {
+        CliFejl("Aktiv " + std::to_string(aktivid) + " kunne ikke læses helt.");
+        return false;
+    }
     CliFejl("Aktiv " + std::to_string(aktivid) + " findes ikke.");
     return false;
 }
@@ -53,8 +57,13 @@ int RunRecalc(CliContext& ctx)
         antal = genberegning.GenberegnFirma(firmaid);
     }
     if (antal < 0)
-        return CliFejl("Genberegningen kunne ikke gemmes; databasen er uændret.");
+        return CliFejl("Genberegningen kunne ikke gemmes (" + session.SidsteFejl() + "); databasen er uændret.");
     std::printf("%ld aktiver genberegnet\n", antal);
+    if (!genberegning.IkkeGemt().empty()) {
+        for (const std::string& linje : genberegning.IkkeGemt())
+            CliFejl(linje);
+        return CliFejl(std::to_string(genberegning.IkkeGemt().size()) + " aktiver er ikke genberegnet.");
+    }
     return 0;
 }
 

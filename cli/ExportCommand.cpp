@@ -29,9 +29,9 @@ int RunExport(CliContext& ctx)
     const CSettings::Laesning res = settings.Load(settingsSti);
     if (res.status == CSettings::Laesning::Status::IngenFil)
         return CliFejl("kan ikke åbne " + settingsSti + ".");
+    // Lines with only some of the layout's fields would be booked wrongly.
     if (res.status != CSettings::Laesning::Status::Fuld)
-        std::fprintf(stderr, "kvedra-cli: advarsel: %s kan ikke læses til ende; resten har standardværdier.\n",
-                     settingsSti.c_str());
+        return CliFejl(settingsSti + " kan ikke læses til ende; eksporten er ikke udført.");
     CBogfEksportLayout layout = settings.eksport;
     if (ctx.HasOption("--out"))
         layout.eksportfil = ctx.Option("--out");

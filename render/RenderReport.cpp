@@ -7,7 +7,10 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QBuffer>
 #include <QPdfWriter>
+
+#include <fstream>
 
 #include <algorithm>
 
@@ -86,7 +89,21 @@ RapportUdfald CountReportPages(QPagedPaintDevice& device, CDbSession& session, c
 
 int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job)
 {
-    QPdfWriter writer(QString::fromStdString(path));
-    SetupPdf(writer, landscape);
-    return RenderReport(writer, job);
+    // The PDF is made in memory and then written out, so that a file that
+    // cannot take it (a full disk, a link to /dev/full) is noticed.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    int sider = 0;
+    {
+        QPdfWriter writer(&buffer);
+        SetupPdf(writer, landscape);
+        sider = RenderReport(writer, job);
+    }
+    if (sider < 0)
+        return sider;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(buffer.data().constData(), buffer.data().size());
+    out.flush();
+    out.close();
+    return out ? sider : -1;
 }

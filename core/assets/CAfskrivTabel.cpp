@@ -49,8 +49,12 @@ bool CAfskrivTabel::SeekAktiv(long aktivId)
     return Seek("aktivid", {FraLong(aktivId)});
 }
 
-void CAfskrivTabel::Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud)
+bool CAfskrivTabel::Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud)
 {
+    // No schedule has more months than lie between year 1 and year 9999; a
+    // larger count is damage and would only exhaust memory.
+    if (row.antal > kMaksMaaneder)
+        return false;
     CAfskrivLinje l = row;
     l.antal = 1;
     ud.push_back(l);
@@ -63,6 +67,19 @@ void CAfskrivTabel::Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>&
         l.bogf -= l.afskriv;
         ud.push_back(l);
     }
+    return true;
+}
+
+bool CAfskrivTabel::ExpandRow(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud)
+{
+    if (Expand(row, ud))
+        return true;
+    MarkerLaesefejl();
+    m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                          "Tabellen afskriv har for aktiv " + std::to_string(row.aktivid) + " et forløb på " +
+                              std::to_string(row.antal) + " måneder; så mange kan et forløb ikke have, og " +
+                              "forløbet læses ikke.");
+    return false;
 }
 
 std::vector<CAfskrivLinje> CAfskrivTabel::Compress(const std::vector<CAfskrivLinje>& linjer)
@@ -97,7 +114,10 @@ std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
         while (!IsEOF()) {
             CAfskrivLinje row;
             ReadRow(row);
-            Expand(row, linjer);
+            if (!ExpandRow(row, linjer)) {
+                linjer.clear();
+                break;
+            }
             MoveNext();
         }
     }
@@ -111,16 +131,23 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
     const std::vector<CAfskrivLinje> rows = ReadRows<CAfskrivLinje>(
         Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId),
         [&](CAfskrivLinje& row) { ReadRow(row); });
+    if (ReadFailed())
+        return -1;
 
     int written = 0;
+    bool ok = true;
     if (!rows.empty() && runs.empty()) {
         if (ExecuteSql(Sql("delete from %s where aktivid = %d", TableName(), aktivId)) == 1)
             ++written;
+        else
+            ok = false;
     } else {
         for (size_t k = 0; k < rows.size(); ++k) {
             if (k >= runs.size()) {
                 if (ExecuteSql(Sql("delete from %s where id = %d", TableName(), rows[k].id)) == 1)
                     ++written;
+                else
+                    ok = false;
                 continue;
             }
             const CAfskrivLinje& run = runs[k];
@@ -138,6 +165,8 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
                 neu.aktivid = aktivId;
                 if (WriteRow(neu, false))
                     ++written;
+                else
+                    ok = false;
             }
         }
         for (size_t k = rows.size(); k < runs.size(); ++k) {
@@ -145,12 +174,19 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
             neu.aktivid = aktivId;
             if (WriteRow(neu, true))
                 ++written;
+            else
+                ok = false;
         }
     }
+    if (!ok)
+        return -1;
     // Lines read back carry their row ids, so an unchanged schedule stored
     // again finds nothing to write.
-    if (written > 0)
+    if (written > 0) {
         linjer = LoadForAktiv(aktivId);
+        if (ReadFailed())
+            return -1;
+    }
     return written;
 }
 
@@ -177,7 +213,10 @@ bool CAfskrivTabel::ReadWindow(long aktivId, int aar, int md, int sidste, double
         CAfskrivLinje row;
         ReadRow(row);
         months.clear();
-        Expand(row, months);
+        if (!ExpandRow(row, months)) {
+            Close();
+            return false;
+        }
         for (const CAfskrivLinje& l : months) {
             const long key = l.aar * 12 + l.md;
             if (key < start)

@@ -22,7 +22,8 @@ public:
     std::vector<CAfskrivLinje> LoadForAktiv(long aktivId);
     // Compresses the lines into runs and brings the asset's rows in line with
     // them using the fewest writes. When anything was written the lines are read
-    // back, so that they carry their row ids. Returns the number of rows written.
+    // back, so that they carry their row ids. Returns the number of rows written,
+    // or -1 when a row could not be read or written (the caller rolls back).
     int StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer);
 
     // The 13 months from the month before (aar, md) on: slot 0 is the month
@@ -32,6 +33,14 @@ public:
     bool ReadWindow(long aktivId, int aar, int md, int sidste, double& sumFoer, CAfskrivLinje slots[13]);
 
     // A run as its months; a schedule as its runs.
-    static void Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud);
+    // False, with nothing added, for a run longer than any schedule can be.
+    static bool Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud);
+    // The most months a schedule can hold: every month of the years 1 to 9999.
+    static constexpr long kMaksMaaneder = 12L * 9999;
     static std::vector<CAfskrivLinje> Compress(const std::vector<CAfskrivLinje>& linjer);
+
+private:
+    // Expand for a row read from the table: a refused count is reported and
+    // marks the read as failed.
+    bool ExpandRow(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud);
 };

@@ -109,12 +109,18 @@ void CAktivTabel::SetFields(const CAktiv& a)
 
 bool CAktivTabel::Load(long id, CAktiv& aktiv)
 {
-    if (!ReadById(id, [&] { ReadFields(aktiv); }))
+    m_laesteIkkeHelt = false;
+    if (!ReadById(id, [&] { ReadFields(aktiv); })) {
+        m_laesteIkkeHelt = ReadFailed();
         return false;
+    }
     aktiv.aktioner = m_aktioner.LoadForAktiv(id);
     aktiv.linjer = m_afskriv.LoadForAktiv(id);
     aktiv.tidlAfskriv = m_tidl.LoadForAktiv(id);
-    return true;
+    // Half an asset (its actions or schedule unreadable) must never be taken
+    // for the whole: computing on it would store a wrong schedule.
+    m_laesteIkkeHelt = m_aktioner.ReadFailed() || m_afskriv.ReadFailed() || m_tidl.ReadFailed();
+    return !m_laesteIkkeHelt;
 }
 
 bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
@@ -134,34 +140,47 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
     if (isNew)
         aktiv.id = static_cast<long>(LastNewId());
 
-    StoreAktioner(aktiv);
-    m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer);
-    return tx.Commit();
+    // The asset row, its actions and its schedule are stored whole or not at all.
+    if (!StoreAktioner(aktiv) || m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer) < 0) {
+        tx.Rollback();
+        return false;
+    }
+    if (!tx.Commit()) {
+        m_session.NoterFejl();
+        return false;
+    }
+    return true;
 }
 
-void CAktivTabel::StoreAktioner(CAktiv& aktiv)
+bool CAktivTabel::StoreAktioner(CAktiv& aktiv)
 {
     const std::vector<CAktion> stored =
         m_aktioner.ReadRows<CAktion>(Sql("select * from %s where aktivid = %d", m_aktioner.TableName(), aktiv.id),
                                      [&](CAktion& a) { m_aktioner.ReadRow(a); });
+    if (m_aktioner.ReadFailed())
+        return false;
 
+    bool ok = true;
     for (const CAktion& s : stored) {
         auto it = std::find_if(aktiv.aktioner.begin(), aktiv.aktioner.end(),
                                [&](const CAktion& a) { return a.id == s.id; });
         if (it == aktiv.aktioner.end())
-            m_aktioner.ExecuteSql(Sql("delete from %s where id = %d", m_aktioner.TableName(), s.id));
+            ok = m_aktioner.ExecuteSql(Sql("delete from %s where id = %d", m_aktioner.TableName(), s.id)) == 1 && ok;
         else if (*it != s)
-            m_aktioner.WriteRow(*it, false);
+            ok = m_aktioner.WriteRow(*it, false) && ok;
     }
     bool inserted = false;
     for (CAktion& a : aktiv.aktioner) {
         if (a.id != -1)
             continue;
         a.aktivid = aktiv.id;
-        inserted = m_aktioner.WriteRow(a, true) || inserted;
+        const bool skrevet = m_aktioner.WriteRow(a, true);
+        ok = skrevet && ok;
+        inserted = skrevet || inserted;
     }
     if (inserted)
         aktiv.aktioner = m_aktioner.LoadForAktiv(aktiv.id);
+    return ok && !m_aktioner.ReadFailed();
 }
 
 bool CAktivTabel::DeleteAktiv(long id)

@@ -18,7 +18,10 @@ public:
     std::string TableName() const override { return "aktiv"; }
     const TabelLayout& Layout() const override;
 
+    // False when the asset does not exist or could not be read completely.
     bool Load(long id, CAktiv& aktiv);
+    // Whether the last Load failed because something could not be read.
+    bool LaesteIkkeHelt() const { return m_laesteIkkeHelt; }
     // Writes the row, then brings the actions and the stored schedule in line
     // with the arrays, all in one transaction. A new main asset gets today's date
     // and the next number of its company. False when the row could not be written.
@@ -103,9 +106,10 @@ private:
     bool SelectFirst(const std::string& sql, CAktiv& aktiv);
     std::vector<long> SelectIds(const std::string& sql);
     static const char* OrderBy(Orden orden);
-    void StoreAktioner(CAktiv& aktiv);
+    bool StoreAktioner(CAktiv& aktiv);
 
     CAktionTabel m_aktioner;
     CAfskrivTabel m_afskriv;
     CTidlAfskrivTabel m_tidl;
+    bool m_laesteIkkeHelt = false;
 };

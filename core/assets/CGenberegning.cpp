@@ -29,6 +29,14 @@ int CGenberegning::Regnskabsmd(long firmaid)
 
 bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
 {
+    // A date the database holds outside the years 1..9999 cannot be computed with.
+    bool datoerGyldige = aktiv.koebt.Gyldig() && aktiv.solgt.Gyldig();
+    for (const CAktion& a : aktiv.aktioner)
+        datoerGyldige = datoerGyldige && a.tid.Gyldig();
+    if (!datoerGyldige) {
+        mangler = "En dato i databasen ligger uden for årene 1 til 9999; forløbet kan ikke beregnes.";
+        return false;
+    }
     mangler = CAfskrivBeregning::Mangler(aktiv);
     if (!mangler.empty())
         return false;
@@ -47,27 +55,45 @@ bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
     return true;
 }
 
+namespace {
+std::string Hvem(const CAktiv& aktiv)
+{
+    std::string hvem = aktiv.hovedaktiv ? "Aktiv " + std::to_string(aktiv.nr) : "Underaktiv";
+    if (!aktiv.navn.empty())
+        hvem += " " + aktiv.navn;
+    return hvem + " (id " + std::to_string(aktiv.id) + ")";
+}
+} // namespace
+
 long CGenberegning::GenberegnListe(const std::vector<long>& ids)
 {
+    m_ikkeGemt.clear();
     SqliteTransaction tx(m_session.Db());
     long antal = 0;
     std::string mangler;
     for (long id : ids) {
         CAktiv aktiv;
-        if (!m_aktiver.Load(id, aktiv))
+        if (!m_aktiver.Load(id, aktiv)) {
+            // Unreadable (the storage layer has said why), or gone since the list was made.
+            if (m_aktiver.LaesteIkkeHelt())
+                m_ikkeGemt.push_back("Aktiv med id " + std::to_string(id) +
+                                     " kunne ikke læses helt og er ikke genberegnet.");
             continue;
+        }
         if (!Genberegn(aktiv, mangler)) {
-            std::string hvem = aktiv.hovedaktiv ? "Aktiv " + std::to_string(aktiv.nr) : "Underaktiv";
-            if (!aktiv.navn.empty())
-                hvem += " " + aktiv.navn;
-            hvem += " (id " + std::to_string(aktiv.id) + ")";
-            m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, hvem + ": " + mangler);
+            m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, Hvem(aktiv) + ": " + mangler);
             continue;
         }
         if (m_aktiver.Store(aktiv, false))
             ++antal;
+        else
+            m_ikkeGemt.push_back(Hvem(aktiv) + " er ikke gemt: " + m_session.SidsteFejl() + ".");
     }
-    return tx.Commit() ? antal : -1;
+    if (!tx.Commit()) {
+        m_session.NoterFejl();
+        return -1;
+    }
+    return antal;
 }
 
 long CGenberegning::GenberegnFirma(long firmaid)

@@ -20,7 +20,8 @@ public:
 
     // Every asset (main assets and sub-assets) of the company, or of the whole
     // database when firmaid is -1. Returns the number of assets recomputed and
-    // stored, or -1 when the work could not be committed.
+    // stored, or -1 when the work could not be committed. An asset that could
+    // not be read completely or stored is listed in IkkeGemt().
     long GenberegnFirma(long firmaid);
     // The asset and, for a main asset, its sub-assets. Returns as above; 0 when
     // the asset does not exist.
@@ -30,6 +31,9 @@ public:
     // `mangler`, when its life, purchase date or purchase price is missing;
     // otherwise its schedule is computed (and `ftab` set for a main asset).
     bool Genberegn(CAktiv& aktiv, std::string& mangler);
+
+    // The assets of the last run that could not be read or stored, each with why.
+    const std::vector<std::string>& IkkeGemt() const { return m_ikkeGemt; }
 
 private:
     // Loads, recomputes and stores the assets of the list, each in turn; an
@@ -42,4 +46,5 @@ private:
     CAktivTabel m_aktiver;
     std::unique_ptr<CAfskrivBeregning> m_engines[3];
     std::map<long, int> m_regnskabsmd;
+    std::vector<std::string> m_ikkeGemt;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 // Day number of 30 December 1899 counted from 1 March of year 0 (proleptic Gregorian).
@@ -17,6 +18,15 @@ long long DaysFromCivilEpoch(long long y, unsigned m, unsigned d)
 const long long kEpoch = DaysFromCivilEpoch(1899, 12, 30);
 } // namespace
 
+bool ErDagIAarene(double dage)
+{
+    // The first day of year 1 up to the end of the last day of year 9999;
+    // NaN fails both comparisons.
+    static const double foerste = static_cast<double>(DageFraCivil(1, 1, 1));
+    static const double efterSidste = static_cast<double>(DageFraCivil(10000, 1, 1));
+    return dage >= foerste && dage < efterSidste;
+}
+
 long long DageFraCivil(int aar, int maaned, int dag)
 {
     return DaysFromCivilEpoch(aar, static_cast<unsigned>(maaned), static_cast<unsigned>(dag)) - kEpoch;
@@ -24,6 +34,10 @@ long long DageFraCivil(int aar, int maaned, int dag)
 
 void CivilFraDage(long long dage, int& aar, int& maaned, int& dag)
 {
+    if (!ErDagIAarene(static_cast<double>(dage))) {
+        aar = maaned = dag = 0;
+        return;
+    }
     long long z = dage + kEpoch + 719468;
     const long long era = (z >= 0 ? z : z - 146096) / 146097;
     const unsigned doe = static_cast<unsigned>(z - era * 146097);
@@ -47,6 +61,15 @@ bool ErGyldigDato(int aar, int maaned, int dag)
     return dag <= max;
 }
 
+namespace {
+// The whole day of a day count; a count outside the years 1..9999 (which has no
+// calendar parts) gives one that CivilFraDage refuses, without overflow.
+long long Heltal(double dage)
+{
+    return ErDagIAarene(dage) ? static_cast<long long>(std::floor(dage)) : std::numeric_limits<long long>::min();
+}
+} // namespace
+
 CDato CDato::FraDato(int aar, int maaned, int dag)
 {
     if (!ErGyldigDato(aar, maaned, dag))
@@ -57,21 +80,21 @@ CDato CDato::FraDato(int aar, int maaned, int dag)
 int CDato::Aar() const
 {
     int a, m, d;
-    CivilFraDage(static_cast<long long>(std::floor(m_dage)), a, m, d);
+    CivilFraDage(Heltal(m_dage), a, m, d);
     return a;
 }
 
 int CDato::Maaned() const
 {
     int a, m, d;
-    CivilFraDage(static_cast<long long>(std::floor(m_dage)), a, m, d);
+    CivilFraDage(Heltal(m_dage), a, m, d);
     return m;
 }
 
 int CDato::Dag() const
 {
     int a, m, d;
-    CivilFraDage(static_cast<long long>(std::floor(m_dage)), a, m, d);
+    CivilFraDage(Heltal(m_dage), a, m, d);
     return d;
 }
 
@@ -80,7 +103,7 @@ std::string CDato::KortTekst() const
     if (!m_gyldig)
         return "";
     int a, m, d;
-    CivilFraDage(static_cast<long long>(std::floor(m_dage)), a, m, d);
+    CivilFraDage(Heltal(m_dage), a, m, d);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d/%d-%d", d, m, a);
     return buf;

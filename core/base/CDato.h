@@ -38,6 +38,9 @@ private:
 
 // Days from 30 December 1899 to the given civil date (month 1..12); no validation.
 long long DageFraCivil(int aar, int maaned, int dag);
-// The civil date of a day count (fraction ignored).
+// Whether a day count (fraction allowed) falls in the years 1 to 9999.
+bool ErDagIAarene(double dage);
+// The civil date of a day count (fraction ignored); all parts 0 for a count
+// outside the years 1 to 9999.
 void CivilFraDage(long long dage, int& aar, int& maaned, int& dag);
 bool ErGyldigDato(int aar, int maaned, int dag);

@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 
 namespace {
-// A short wait lets a brief write by another program pass; a lock held longer
-// is reported, not retried.
-constexpr int kBusyTimeoutMs = 250;
+// A wait lets a store by another program (the desktop saving an edit while a
+// bulk command runs) pass; a lock held longer is reported, not retried.
+constexpr int kBusyTimeoutMs = 5000;
 
 bool FileExists(const std::string& path, off_t* size = nullptr)
 {
@@ -71,6 +71,34 @@ DbFejl CDbSession::Create(const std::string& path)
     m_path = path;
     Tune();
     return DbFejl::Ingen;
+}
+
+std::string CDbSession::FejlAarsag(int rc, const std::string& detalje)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "databasen bruges af et andet program";
+    case SQLITE_READONLY:
+        return "databasen er skrivebeskyttet";
+    case SQLITE_CONSTRAINT:
+        return "databasen afviste ændringen (" + detalje + ")";
+    case SQLITE_FULL:
+        return "disken er fuld";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "databasen er beskadiget";
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return "databasen kan ikke skrives (" + detalje + ")";
+    default:
+        return "fejl i databasen (" + detalje + ")";
+    }
+}
+
+void CDbSession::NoterFejl()
+{
+    m_sidsteFejl = FejlAarsag(m_db.LastErrorCode(), m_db.LastError());
 }
 
 void CDbSession::Tune()

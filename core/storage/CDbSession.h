@@ -46,6 +46,13 @@ public:
     // The tag written into every database this program creates.
     static constexpr int kApplicationId = 0x4B564452; // "KVDR"
 
+    // Keeps why the connection's last statement failed, in words for the user,
+    // so that a caller further up can say why something was not stored.
+    void NoterFejl();
+    const std::string& SidsteFejl() const { return m_sidsteFejl; }
+    // Words for a failed statement's result code ("databasen er skrivebeskyttet", ...).
+    static std::string FejlAarsag(int rc, const std::string& detalje);
+
 private:
     DbFejl Verify();
     void Tune();
@@ -54,6 +61,7 @@ private:
     IMessageSink* m_sink;
     IClock* m_clock;
     std::string m_path;
+    std::string m_sidsteFejl;
 };
 
 // A readable Danish text for a failure class (for the command-line tool).

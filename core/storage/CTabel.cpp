@@ -152,9 +152,11 @@ bool CTabel::KeepAs(const std::string& navn)
 int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table)
 {
     Close();
+    m_laeseFejl = false;
     SqliteConnection& db = m_session.Db();
     std::vector<DbValue> values = params;
     const std::string text = params.empty() ? ParameterizeNumbers(sql, values) : sql;
+    int fejlKode = SQLITE_OK;
     for (int attempt = 0; attempt < 2; ++attempt) {
         SqliteStatement st(db, text, true);
         int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
@@ -178,6 +180,7 @@ int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params
             }
             Close();
         }
+        fejlKode = rc;
         // A missing table is made on the spot and the open tried once more.
         if (attempt == 0 && IsMissingTable(db, rc)) {
             if (CreateTable() == -1)
@@ -187,7 +190,9 @@ int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params
         break;
     }
     Close();
-    MeddelLaast();
+    m_laeseFejl = true;
+    m_session.NoterFejl();
+    MeddelLaesefejl(fejlKode);
     return -1;
 }
 
@@ -230,9 +235,15 @@ bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
     order += "id";
     std::string sql = "SELECT * FROM \"" + TableName() + "\" WHERE " + lhs + " >= " + rhs + " ORDER BY " + order;
     Close();
+    m_laeseFejl = false;
     SqliteStatement st(m_session.Db(), sql, true);
-    if (!st.Ok() || st.BindAll(keys) != SQLITE_OK)
+    const int rc = st.Ok() ? st.BindAll(keys) : st.PrepareResult();
+    if (rc != SQLITE_OK) {
+        m_laeseFejl = true;
+        m_session.NoterFejl();
+        MeddelLaesefejl(rc);
         return false;
+    }
     m_stmt = std::move(st);
     m_columns.clear();
     for (int i = 0; i < m_stmt.ColumnCount(); ++i)
@@ -261,6 +272,12 @@ bool CTabel::Fetch()
             m_row[i] = m_stmt.Column(static_cast<int>(i));
     } else {
         m_row.clear();
+        // Rows that stop coming because of an error are not the end of the data.
+        if (rc != SQLITE_DONE) {
+            m_laeseFejl = true;
+            m_session.NoterFejl();
+            MeddelLaesefejl(rc);
+        }
     }
     return m_hasRow;
 }
@@ -368,6 +385,7 @@ int CTabel::Update()
     const EditMode mode = m_editMode;
     m_editMode = EditMode::None;
     if (rc != SQLITE_DONE) {
+        m_session.NoterFejl();
         m_pending.clear();
         return -1;
     }
@@ -395,6 +413,7 @@ int CTabel::ExecuteSql(const std::string& sql, const std::vector<DbValue>& param
         if (rc == SQLITE_DONE || rc == SQLITE_ROW)
             return 1;
     }
+    m_session.NoterFejl();
     m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
                           Replace(Replace("Tabellen %s er låst eller fejl i SQL sætning: %s!", "%s", TableName()),
                                   "%s", sql));
@@ -406,6 +425,25 @@ void CTabel::MeddelLaast()
     m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, Replace("Tabellen %s er låst!", "%s", TableName()));
 }
 
+void CTabel::MeddelLaesefejl(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        MeddelLaast();
+        return;
+    case SQLITE_NOMEM:
+        m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                              Replace("Tabellen %s kan ikke læses: der er ikke hukommelse nok!", "%s", TableName()));
+        return;
+    default:
+        // Not a lock: a missing column, a table of another shape, damaged pages.
+        m_session.Sink().Show(
+            MessageIcon::Warning, kCaptionAdvarsel,
+            Replace("Tabellen %s kan ikke læses: dens opbygning er beskadiget!", "%s", TableName()));
+    }
+}
+
 void CTabel::MeddelLaastEllerIkkeFundet()
 {
     m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
@@ -414,10 +452,9 @@ void CTabel::MeddelLaastEllerIkkeFundet()
 
 bool CTabel::ReadById(long id, const std::function<void()>& copy)
 {
-    if (OpenSql(Sql("select * from %s where id = %d", TableName(), id)) == -1) {
-        MeddelLaastEllerIkkeFundet();
+    // A failed open has already said why.
+    if (OpenSql(Sql("select * from %s where id = %d", TableName(), id)) == -1)
         return false;
-    }
     if (!HasRecords()) {
         Close();
         return false;

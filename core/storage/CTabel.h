@@ -51,6 +51,9 @@ public:
     int ExecuteSql(const std::string& sql, const std::vector<DbValue>& params = {});
     bool HasRecords() const;
     bool IsOpen() const { return m_open; }
+    // Whether the last open, seek or walk through rows stopped on an error, so
+    // that what was read is not the whole of it.
+    bool ReadFailed() const { return m_laeseFejl; }
 
     // Positions an OpenTable recordset on the first row whose index fields equal
     // the keys, walking on in index order afterwards. False when absent.
@@ -89,6 +92,8 @@ public:
 
     // The messages the storage layer shows.
     void MeddelLaast();
+    // A failed read: "låst" for a lock, otherwise that the table's layout is damaged.
+    void MeddelLaesefejl(int rc);
     void MeddelLaastEllerIkkeFundet();
 
 protected:
@@ -96,6 +101,8 @@ protected:
     bool ReadById(long id, const std::function<void()>& copy);
     // The shared shape of Save: add or edit the row and let setFields() fill it.
     bool SaveRecord(long id, bool isNew, const std::function<void()>& setFields);
+    // For a table class that finds the rows it read unusable.
+    void MarkerLaesefejl() { m_laeseFejl = true; }
     // count(*) of a query; 0 on failure.
     long Count(const std::string& sql);
 
@@ -117,5 +124,6 @@ private:
     enum class EditMode { None, Add, Edit } m_editMode = EditMode::None;
     std::map<std::string, DbValue> m_pending;
     std::int64_t m_lastNewId = 0;
+    bool m_laeseFejl = false;
     std::vector<std::string> m_defFields;
 };

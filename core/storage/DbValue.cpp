@@ -44,5 +44,7 @@ bool DbBool(const DbValue& v)
 
 CDato DbDato(const DbValue& v)
 {
-    return CDato(DbDouble(v));
+    // A day count outside the years 1..9999 is damage, not a date.
+    const double dage = DbDouble(v);
+    return CDato(dage, dage == 0.0 || ErDagIAarene(dage));
 }

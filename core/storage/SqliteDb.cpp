@@ -322,13 +322,29 @@ void SqliteStatement::Reset()
 
 namespace {
 std::atomic<unsigned> g_savepointCounter{0};
+const std::string kTop = "_top";
+
+bool IsOuter(const std::string& name)
+{
+    return name.size() > kTop.size() && name.compare(name.size() - kTop.size(), kTop.size(), kTop) == 0;
 }
+} // namespace
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db)
 {
     m_name = "kvedra_sp" + std::to_string(++g_savepointCounter);
+    // The outermost transaction takes the write lock at once: waiting for it
+    // (the busy timeout) is only possible before anything has been read, so a
+    // short store by another program is waited for instead of failing halfway.
+    // When the lock cannot be had, the writes report it themselves.
+    // The name of a savepoint inside such a transaction ends in "_top".
+    if (m_db.IsOpen() && sqlite3_get_autocommit(m_db.Handle()) && m_db.Exec("BEGIN IMMEDIATE") == SQLITE_OK)
+        m_name += kTop;
     m_active = m_db.Exec("SAVEPOINT " + m_name) == SQLITE_OK;
+    if (!m_active && IsOuter(m_name))
+        m_db.Exec("ROLLBACK");
 }
+
 
 SqliteTransaction::~SqliteTransaction()
 {
@@ -341,9 +357,13 @@ bool SqliteTransaction::Commit()
     if (!m_active)
         return false;
     m_active = false;
-    if (m_db.Exec("RELEASE " + m_name) == SQLITE_OK)
+    if (m_db.Exec("RELEASE " + m_name) == SQLITE_OK && (!IsOuter(m_name) || m_db.Exec("COMMIT") == SQLITE_OK))
         return true;
     // A failed commit (disk full, lock) must not leave a half-open transaction.
+    if (IsOuter(m_name)) {
+        m_db.Exec("ROLLBACK");
+        return false;
+    }
     m_db.Exec("ROLLBACK TO " + m_name);
     m_db.Exec("RELEASE " + m_name);
     return false;
@@ -354,6 +374,10 @@ void SqliteTransaction::Rollback()
     if (!m_active)
         return;
     m_active = false;
+    if (IsOuter(m_name)) {
+        m_db.Exec("ROLLBACK");
+        return;
+    }
     m_db.Exec("ROLLBACK TO " + m_name);
     m_db.Exec("RELEASE " + m_name);
 }

@@ -8,9 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -200,3 +205,139 @@ TEST_F(EngineCliTest, ScheduleByMonthAndByFiscalYear)
 }
 
 } // namespace
+
+// A store that fails must never be counted as done: the command says which
+// asset was not stored and why, and exits with an error.
+TEST_F(EngineCliTest, RecalcReportsEveryAssetThatWasNotStored)
+{
+    struct Row {
+        const char* navn;
+        const char* sql;
+        const char* aarsag;
+    } rows[] = {
+        {"trigger", "CREATE TRIGGER nej BEFORE INSERT ON afskriv BEGIN SELECT RAISE(ABORT, 'ikke her'); END;",
+         "Aktiv 1 (id 1) er ikke gemt: databasen afviste ændringen (ikke her)."},
+        {"missing columns",
+         "DROP TABLE afskriv; CREATE TABLE afskriv (id INTEGER PRIMARY KEY AUTOINCREMENT, aktivid INTEGER);",
+         "Aktiv 1 (id 1) er ikke gemt: fejl i databasen"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.navn);
+        if (&r != rows) {
+            for (const char* ext : {"", "-wal", "-shm"})
+                std::remove((db + ext).c_str());
+            SetUp();
+        }
+        {
+            CDbSession session(sink);
+            ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+            ASSERT_EQ(session.Db().Exec(r.sql), 0) << session.Db().LastError();
+        }
+        std::string out, err;
+        EXPECT_NE(RunCommand(Cli(db, "recalc --company 1"), &out, &err), 0);
+        EXPECT_EQ(out, "0 aktiver genberegnet\n");
+        EXPECT_NE(err.find(r.aarsag), std::string::npos) << err;
+        EXPECT_NE(err.find("1 aktiver er ikke genberegnet."), std::string::npos) << err;
+    }
+}
+
+TEST_F(EngineCliTest, RecalcOnADatabaseWriteLockedByAnotherProgramSaysSo)
+{
+    CDbSession holder(sink);
+    ASSERT_EQ(holder.Open(db), DbFejl::Ingen);
+    ASSERT_EQ(holder.Db().Exec("BEGIN IMMEDIATE; UPDATE firma SET navn = 'x' WHERE id = 1"), 0);
+    std::string out, err;
+    EXPECT_NE(RunCommand(Cli(db, "recalc --company 2"), &out, &err), 0);
+    EXPECT_NE(err.find("er ikke gemt: databasen bruges af et andet program."), std::string::npos) << err;
+    holder.Db().Exec("ROLLBACK");
+}
+
+// With the actions unreadable, the schedules would be computed without them:
+// nothing is computed or stored, and the message does not call it a lock.
+TEST_F(EngineCliTest, RecalcLeavesAssetsWhoseActionsCannotBeReadAlone)
+{
+    CDbSession session(sink);
+    ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+    ASSERT_EQ(session.Db().Exec("ALTER TABLE aktion RENAME TO gammel; CREATE TABLE aktion (x);"), 0);
+    session.Close();
+    std::string out, err;
+    EXPECT_NE(RunCommand(Cli(db, "recalc --company 2"), &out, &err), 0);
+    EXPECT_EQ(out, "0 aktiver genberegnet\n");
+    EXPECT_NE(err.find("Tabellen aktion kan ikke læses: dens opbygning er beskadiget!"), std::string::npos) << err;
+    EXPECT_EQ(err.find("låst"), std::string::npos) << err;
+    EXPECT_NE(err.find("Aktiv med id 3 kunne ikke læses helt og er ikke genberegnet."), std::string::npos) << err;
+    EXPECT_NE(err.find("3 aktiver er ikke genberegnet."), std::string::npos) << err;
+    ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+    SqliteStatement st(session.Db(), "SELECT count(*) FROM afskriv");
+    ASSERT_EQ(st.Step(), 100);
+    EXPECT_EQ(DbLong(st.Column(0)), 0);
+
+    EXPECT_NE(RunCommand(Cli(db, "schedule --asset 3"), &out, &err), 0);
+    EXPECT_NE(err.find("kvedra-cli: Aktiv 3 kunne ikke læses helt.\n"), std::string::npos) << err;
+}
+
+// A stored run count beyond the longest possible schedule is refused, not expanded.
+TEST_F(EngineCliTest, ARunLongerThanAnyScheduleIsRefused)
+{
+    CDbSession session(sink);
+    ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+    ASSERT_EQ(session.Db().Exec("INSERT INTO afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) "
+                                "VALUES (1, 12000, 1, 11999, 11999, 6, 2005, 1000000000)"),
+              0);
+    session.Close();
+    for (const char* args : {"schedule --asset 1", "recalc --asset 1"}) {
+        std::string out, err;
+        EXPECT_NE(RunCommand(Cli(db, args), &out, &err), 0) << args;
+        EXPECT_NE(err.find("Tabellen afskriv har for aktiv 1 et forløb på 1000000000 måneder; så mange kan et "
+                           "forløb ikke have, og forløbet læses ikke."),
+                  std::string::npos)
+            << args << err;
+    }
+}
+
+// A purchase date far outside the calendar is reported and the asset left alone.
+TEST_F(EngineCliTest, AnAssetWithADateOutsideTheCalendarIsReportedNotComputed)
+{
+    CDbSession session(sink);
+    ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+    ASSERT_EQ(session.Db().Exec("UPDATE aktiv SET koebt = 1e300 WHERE id = 1"), 0);
+    session.Close();
+    std::string out, err;
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --company 1"), &out, &err), 0);
+    EXPECT_EQ(out, "0 aktiver genberegnet\n");
+    EXPECT_NE(err.find("Aktiv 1 (id 1): En dato i databasen ligger uden for årene 1 til 9999; forløbet kan ikke "
+                       "beregnes."),
+              std::string::npos)
+        << err;
+}
+
+// Another program storing for a moment is waited for, not reported as a failure.
+TEST_F(EngineCliTest, RecalcWaitsForAShortStoreByAnotherProgram)
+{
+    CDbSession holder(sink);
+    ASSERT_EQ(holder.Open(db), DbFejl::Ingen);
+    ASSERT_EQ(holder.Db().Exec("BEGIN IMMEDIATE; UPDATE firma SET navn = 'x' WHERE id = 1"), 0);
+    std::thread slip([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        holder.Db().Exec("COMMIT");
+    });
+    std::string out, err;
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --company 2"), &out, &err), 0) << err;
+    slip.join();
+    EXPECT_EQ(out, "3 aktiver genberegnet\n");
+}
+
+// Only init makes a database; a read command leaves an empty file or a device alone.
+TEST(CliDatabase, ReadCommandsRefuseAnEmptyFileAndADevice)
+{
+    TempDir dir;
+    const std::string tom = dir.File("tom.mdb");
+    { std::ofstream(tom.c_str()); }
+    for (const std::string& sti : {tom, std::string("/dev/null")}) {
+        std::string out, err;
+        EXPECT_NE(RunCommand(Cli(sti, "companies"), &out, &err), 0) << sti;
+        EXPECT_EQ(err, "kvedra-cli: Databasen " + sti + " findes ikke. Dan den med \"kvedra-cli --db " + sti +
+                           " init\".\n");
+    }
+    EXPECT_EQ(std::filesystem::file_size(tom), 0u);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -149,3 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
         FejlRaekke{"Period", "--company 2 --year 2006 --period 19 --settings SETTINGS", "Ukendt periode 19"}),
     [](const ::testing::TestParamInfo<FejlRaekke>& info) { return std::string(info.param.navn); });
 } // namespace
+
+// A layout cut short would write lines with only some of their fields.
+TEST_F(ExportCliTest, ASettingsFileCutShortIsRefused)
+{
+    const std::string hel = ReadFile(SettingsSti());
+    WriteFile(SettingsSti(), hel.substr(0, hel.size() / 2));
+    std::string out, err;
+    EXPECT_NE(Cli("--company 2 --year 2006 --settings " + SettingsSti(), &out, &err), 0);
+    EXPECT_EQ(err, "kvedra-cli: " + SettingsSti() + " kan ikke læses til ende; eksporten er ikke udført.\n");
+    EXPECT_FALSE(std::filesystem::exists(db.dir.File("bogf.txt")));
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 namespace {
@@ -150,3 +152,20 @@ TEST(ReportCliSkat, PrintsTheTaxReport)
     EXPECT_NE(linje.find("229.535,72"), std::string::npos) << linje;
 }
 } // namespace
+
+// A PDF that cannot be written (here a link to a full device) is an error, not "1 side".
+TEST(ReportCliPdf, AFileThatCannotTakeThePdfIsAnError)
+{
+    TestDb db;
+    LoadReportFixture(db, "tax_assets");
+    db.session.Close();
+    const std::string ud = db.dir.File("fuld.pdf");
+    ASSERT_EQ(::symlink("/dev/full", ud.c_str()), 0);
+    std::string out, err;
+    EXPECT_NE(RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path +
+                             " report --company 1 --report 6 --year 2006 --out " + ud,
+                         &out, &err),
+              0);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("kan ikke skrive " + ud + "."), std::string::npos) << err;
+}

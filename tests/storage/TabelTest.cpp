@@ -65,7 +65,7 @@ TEST(Tabel, WriteLockOfAnotherProgramGivesTheStatementMessage)
     EXPECT_EQ(firma.ExecuteSql("delete from firma where id = 1"), 1);
 }
 
-TEST(Tabel, TableThatCannotBeMadeGivesTheCreationAndLockMessages)
+TEST(Tabel, TableThatCannotBeMadeGivesTheCreationAndLayoutMessages)
 {
     TestDb db;
     // A foreign object holding the name of the asset table's index blocks its creation.
@@ -73,8 +73,9 @@ TEST(Tabel, TableThatCannotBeMadeGivesTheCreationAndLockMessages)
     CAktivTabel aktiv(db.session);
     CAktiv a;
     EXPECT_FALSE(aktiv.Load(1, a));
-    EXPECT_EQ(db.sink.Texts(), (std::vector<std::string>{"Couldn't create fields in new table!", "Tabellen aktiv er låst!",
-                                                          "Tabellen aktiv er låst eller den søgte record findes ikke!"}));
+    // Not a lock: the table cannot be read at all.
+    EXPECT_EQ(db.sink.Texts(), (std::vector<std::string>{"Couldn't create fields in new table!",
+                                                          "Tabellen aktiv kan ikke læses: dens opbygning er beskadiget!"}));
     EXPECT_EQ(db.sink.entries[0].icon, MessageIcon::None);
     EXPECT_EQ(db.sink.entries[1].icon, MessageIcon::Warning);
     // The incomplete table is not left behind.
