@@ -17,6 +17,14 @@
 #include <memory>
 
 namespace {
+// Qt's own notes (a missing XDG_RUNTIME_DIR, fonts it looked for) are no concern of
+// the person running the tool; only what stops Qt reaches stderr.
+void QtMeddelelse(QtMsgType type, const QMessageLogContext&, const QString& tekst)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "kvedra-cli: %s\n", tekst.toLocal8Bit().constData());
+}
+
 const char* kBrug = "report --company ID --report N --year Y [--period P] [--grouping G] "
                     "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] --out FIL.pdf|FIL.txt";
 
@@ -149,8 +157,10 @@ int RunReport(CliContext& ctx)
         static int argc = 3;
         static char navn[] = "kvedra-cli", platform[] = "-platform", offscreen[] = "offscreen";
         static char* argv[] = {navn, platform, offscreen, nullptr};
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
+            qInstallMessageHandler(QtMeddelelse);
             app = std::make_unique<QGuiApplication>(argc, argv);
+        }
         sider = RenderReportPdf(ud, valg.liggende,
                                 [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opsaetning); });
         if (sider < 0)

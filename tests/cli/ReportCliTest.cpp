@@ -44,6 +44,18 @@ TEST_F(ReportCliTest, TextFileIsTheGoldenReport)
     EXPECT_EQ(UdenUdskriftTid(ReadFile(ud)), UdenUdskriftTid(expected));
 }
 
+TEST_F(ReportCliTest, PdfLeavesStderrEmptyWithoutARuntimeFolder)
+{
+    const std::string pdf = db.dir.File("stille.pdf");
+    std::string out, err;
+    ASSERT_EQ(RunCommand("env -u XDG_RUNTIME_DIR " + std::string(KVEDRA_CLI_PATH) + " --db " + db.path +
+                             " report --company 1 --report 2 --year 2006 --out " + pdf,
+                         &out, &err),
+              0);
+    EXPECT_EQ(err, "");
+    EXPECT_NE(out.find(" side"), std::string::npos) << out;
+}
+
 TEST_F(ReportCliTest, PdfFileHasThePagesInTheChosenOrientation)
 {
     const std::string pdf = db.dir.File("aarsregnskab.pdf");
