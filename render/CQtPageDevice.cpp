@@ -30,12 +30,41 @@ void CQtPageDevice::SetFonts(const std::string& face, int normalPoints, int head
     m_heading.setPointSize(std::max(1, headingPoints));
     m_normalMetrics.emplace(m_normal, &m_device);
     m_headingMetrics.emplace(m_heading, &m_device);
+    m_amount = m_normal;
+    m_amountMetrics.emplace(m_amount, &m_device);
+    m_painterFont.reset();
+}
+
+void CQtPageDevice::SetAmountPoints(int points)
+{
+    m_amount = m_normal;
+    m_amount.setPointSize(std::max(1, points));
+    m_amountMetrics.emplace(m_amount, &m_device);
     m_painterFont.reset();
 }
 
 const QFontMetrics& CQtPageDevice::Metrics(PageFont font) const
 {
-    return font == PageFont::Heading ? *m_headingMetrics : *m_normalMetrics;
+    switch (font) {
+    case PageFont::Heading:
+        return *m_headingMetrics;
+    case PageFont::Amount:
+        return *m_amountMetrics;
+    default:
+        return *m_normalMetrics;
+    }
+}
+
+const QFont& CQtPageDevice::Font(PageFont font) const
+{
+    switch (font) {
+    case PageFont::Heading:
+        return m_heading;
+    case PageFont::Amount:
+        return m_amount;
+    default:
+        return m_normal;
+    }
 }
 
 int CQtPageDevice::TextWidth(PageFont font, const std::string& text)
@@ -60,10 +89,12 @@ void CQtPageDevice::DrawText(PageFont font, int x, int y, const std::string& tex
     if (!Paint())
         return;
     if (m_painterFont != font) {
-        m_painter.setFont(font == PageFont::Heading ? m_heading : m_normal);
+        m_painter.setFont(Font(font));
         m_painterFont = font;
     }
-    m_painter.drawText(QPoint(x, y + Metrics(font).ascent()), QString::fromStdString(text));
+    // An amount in a smaller font sits on the baseline of the line it belongs to.
+    const int grundlinie = y + Metrics(font == PageFont::Amount ? PageFont::Normal : font).ascent();
+    m_painter.drawText(QPoint(x, grundlinie), QString::fromStdString(text));
 }
 
 void CQtPageDevice::DrawLine(int x1, int y1, int x2, int y2)

@@ -25,6 +25,7 @@ public:
     bool Finish();
 
     void SetFonts(const std::string& face, int normalPoints, int headingPoints) override;
+    void SetAmountPoints(int points) override;
     int TextWidth(PageFont font, const std::string& text) override;
     int CharHeight(PageFont font) override;
     void DrawText(PageFont font, int x, int y, const std::string& text) override;
@@ -40,14 +41,17 @@ public:
 
 private:
     const QFontMetrics& Metrics(PageFont font) const;
+    const QFont& Font(PageFont font) const;
     bool Paint();
 
     QPagedPaintDevice& m_device;
     QPainter m_painter;
     QFont m_normal;
     QFont m_heading;
+    QFont m_amount;
     std::optional<QFontMetrics> m_normalMetrics;
     std::optional<QFontMetrics> m_headingMetrics;
+    std::optional<QFontMetrics> m_amountMetrics;
     std::optional<PageFont> m_painterFont;
     bool m_started = false;
     bool m_failed = false;

@@ -40,6 +40,11 @@ void CPageRecorder::SetFonts(const std::string& face, int normalPoints, int head
     m_measure.SetFonts(face, normalPoints, headingPoints);
 }
 
+void CPageRecorder::SetAmountPoints(int points)
+{
+    m_measure.SetAmountPoints(points);
+}
+
 int CPageRecorder::TextWidth(PageFont font, const std::string& text)
 {
     return m_measure.TextWidth(font, text);

@@ -25,6 +25,7 @@ public:
     void Replay(int page, IPageDevice& out) const;
 
     void SetFonts(const std::string& face, int normalPoints, int headingPoints) override;
+    void SetAmountPoints(int points) override;
     int TextWidth(PageFont font, const std::string& text) override;
     int CharHeight(PageFont font) override;
     void DrawText(PageFont font, int x, int y, const std::string& text) override;

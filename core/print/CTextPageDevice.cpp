@@ -24,6 +24,7 @@ CTextPageDevice::CTextPageDevice(int widthMm, int heightMm, int dpi)
     m_heightPx = static_cast<int>(m_heightMm * m_dpi / 25.4);
     m_normal = MetricsFor(12);
     m_heading = MetricsFor(14);
+    m_amount = m_normal;
 }
 
 CTextPageDevice::Metrics CTextPageDevice::MetricsFor(int points) const
@@ -39,6 +40,14 @@ void CTextPageDevice::SetFonts(const std::string&, int normalPoints, int heading
 {
     m_normal = MetricsFor(normalPoints);
     m_heading = MetricsFor(headingPoints);
+    m_amount = m_normal;
+}
+
+// Characters on a grid cannot be narrower than its cells: a smaller amount font measures
+// like the report font.
+void CTextPageDevice::SetAmountPoints(int)
+{
+    m_amount = m_normal;
 }
 
 int CTextPageDevice::TextWidth(PageFont font, const std::string& text)

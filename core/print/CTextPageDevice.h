@@ -9,7 +9,9 @@
 // wide, as on a typewriter, and a character cell is one point size high. Each text
 // stands at the column of its x, or further right when it would touch or cover the text
 // before it, so that a blank always parts two texts; each line is a run of "-", texts
-// drawn at the same y share a row, and pages are separated by a form feed. Used for golden tests and by
+// drawn at the same y share a row, and pages are separated by a form feed. A smaller
+// amount font cannot make the characters narrower: its texts keep their right end and
+// take whole characters leftwards from there. Used for golden tests and by
 // anyone who wants a report as text.
 class CTextPageDevice : public IPageDevice {
 public:
@@ -21,6 +23,7 @@ public:
     int PagesDrawn() const { return static_cast<int>(m_pages.size()); }
 
     void SetFonts(const std::string& face, int normalPoints, int headingPoints) override;
+    void SetAmountPoints(int points) override;
     int TextWidth(PageFont font, const std::string& text) override;
     int CharHeight(PageFont font) override;
     void DrawText(PageFont font, int x, int y, const std::string& text) override;
@@ -48,7 +51,10 @@ private:
     };
 
     Metrics MetricsFor(int points) const;
-    const Metrics& Of(PageFont font) const { return font == PageFont::Heading ? m_heading : m_normal; }
+    const Metrics& Of(PageFont font) const
+    {
+        return font == PageFont::Heading ? m_heading : font == PageFont::Amount ? m_amount : m_normal;
+    }
     std::vector<Item>& Current();
     std::string PageText(const std::vector<Item>& items) const;
 
@@ -59,5 +65,6 @@ private:
     int m_heightPx;
     Metrics m_normal;
     Metrics m_heading;
+    Metrics m_amount;
     std::vector<std::vector<Item>> m_pages;
 };

@@ -100,6 +100,7 @@ constexpr size_t kMaxOrdRest = 14;
 CUdskrift::CUdskrift(IPageDevice& enhed, const PageSetup& opsaetning, bool sidenumre)
     : m_enhed(enhed), m_sidenumre(sidenumre)
 {
+    m_punkter = opsaetning.fontPoints;
     m_enhed.SetFonts(opsaetning.fontFace, opsaetning.fontPoints, opsaetning.fontPoints + 2);
     m_tegnHoejde = m_enhed.CharHeight(PageFont::Normal);
     m_overskriftHoejde = m_enhed.CharHeight(PageFont::Heading);
@@ -140,6 +141,36 @@ int CUdskrift::TextWidth(const std::string& tekst)
     return m_enhed.TextWidth(PageFont::Normal, tekst);
 }
 
+int CUdskrift::AmountWidth(const std::string& tekst)
+{
+    return m_enhed.TextWidth(BeloebSkrift(), tekst);
+}
+
+bool CUdskrift::FitAmountFont(const std::function<bool()>& passer)
+{
+    // A device whose characters cannot get smaller (a text grid) keeps the report's
+    // layout as it is; its rendering keeps the pieces apart itself.
+    m_enhed.SetAmountPoints(kMindsteBeloebPunkter);
+    const bool kanMindskes =
+        m_enhed.TextWidth(PageFont::Amount, kBredesteBeloeb) < m_enhed.TextWidth(PageFont::Normal, kBredesteBeloeb);
+    if (!kanMindskes) {
+        m_beloebPunkter = 0;
+        m_enhed.SetAmountPoints(m_punkter);
+        return true;
+    }
+    for (int punkter = m_punkter; punkter >= kMindsteBeloebPunkter; --punkter) {
+        m_beloebPunkter = punkter < m_punkter ? punkter : 0;
+        m_enhed.SetAmountPoints(punkter);
+        if (passer())
+            return true;
+    }
+    if (m_punkter <= kMindsteBeloebPunkter)
+        return false;
+    m_beloebPunkter = kMindsteBeloebPunkter;
+    m_enhed.SetAmountPoints(kMindsteBeloebPunkter);
+    return false;
+}
+
 bool CUdskrift::Tegnes(int side, int maalside)
 {
     if (m_optager) {
@@ -149,10 +180,10 @@ bool CUdskrift::Tegnes(int side, int maalside)
     return side == maalside;
 }
 
-void CUdskrift::Tegn(int x, int y, const std::string& tekst)
+void CUdskrift::Tegn(int x, int y, const std::string& tekst, PageFont skrift)
 {
     if (!tekst.empty())
-        m_enhed.DrawText(PageFont::Normal, m_venstre + x, m_top + y, tekst);
+        m_enhed.DrawText(skrift, m_venstre + x, m_top + y, tekst);
 }
 
 void CUdskrift::WriteTitle(const std::string& tekst, bool tegn)
@@ -187,11 +218,14 @@ void CUdskrift::WriteLine(const std::string& tekst, int& side, int maalside, int
 
     const bool tegn = Tegnes(side, maalside);
     const int bredde = PrintableWidth() - 5 - x;
+    const int slut = hoejreKant == kLinjeSlut ? PrintableWidth() : hoejreKant;
     if (tegn) {
         if (!harTab) {
             Tegn(x, m_y, felt0);
         } else if (!ombryd) {
-            Tegn(x, m_y, FitText(felt0, bredde));
+            // The left text gives way to the right-aligned one, a blank before it.
+            const int foranHoejre = felt1.empty() ? bredde : slut - AmountWidth(felt1) - TextWidth(" ") - x;
+            Tegn(x, m_y, FitText(felt0, std::min(bredde, foranHoejre)));
         } else {
             const std::vector<std::string> linier = WrapLines(felt0, bredde);
             for (size_t i = 0; i < linier.size(); ++i)
@@ -202,10 +236,8 @@ void CUdskrift::WriteLine(const std::string& tekst, int& side, int maalside, int
     // last wrapped line and the next line follows the whole wrapped text.
     if (ombrydes)
         m_y += hoejde - m_linieHoejde;
-    if (tegn && harTab) {
-        const int slut = hoejreKant == kLinjeSlut ? PrintableWidth() : hoejreKant;
-        Tegn(slut - TextWidth(felt1), m_y, felt1);
-    }
+    if (tegn && harTab)
+        Tegn(slut - AmountWidth(felt1), m_y, felt1, BeloebSkrift());
     if (hoejreKant == kLinjeSlut)
         m_y += m_linieHoejde;
 }
@@ -295,6 +327,17 @@ void CUdskrift::RuleSpan(int& side, int maalside, int x1, int x2, bool flush)
         m_enhed.DrawLine(m_venstre + x1, y, m_venstre + x2, y);
     }
     m_y += luft;
+}
+
+std::string CUdskrift::FitLabel(const std::string& navn, const std::string& hale, int graense)
+{
+    const std::string tekst = navn + hale;
+    if (TextWidth(tekst) <= graense)
+        return tekst;
+    const std::string ord = hale.substr(0, hale.find('.'));
+    if (TextWidth(navn + ord) <= graense)
+        return FitText(tekst, graense);
+    return FitText(navn, graense - TextWidth(ord)) + ord;
 }
 
 std::string CUdskrift::FitText(const std::string& tekst, int graense)

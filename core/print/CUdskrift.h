@@ -4,6 +4,7 @@
 #include "print/PageSetup.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     static constexpr int kIngenKolonneHoved = -1;
     static constexpr int kLinjeSlut = -1;
 
+    // The widest amount a report's column must hold, and the smallest size amounts are set in.
+    static constexpr const char* kBredesteBeloeb = "-99.999.999,99";
+    static constexpr int kMindsteBeloebPunkter = 6;
+
     // Chooses recording mode.
     struct AlleSider {};
 
@@ -42,7 +47,8 @@ public:
     void WriteTitle(const std::string& tekst, bool tegn);
     // One piece of a printed line at x (from the left margin). hoejreKant is where the
     // right-aligned text after the TAB ends; kLinjeSlut means the printable width and ends
-    // the printed line. With ombryd the left text is word-wrapped instead of clipped.
+    // the printed line. With ombryd the left text is word-wrapped instead of clipped;
+    // without, it is clipped to keep a blank before the right-aligned text.
     void WriteLine(const std::string& tekst, int& side, int maalside, int x, int hoejreKant = kLinjeSlut,
                    bool ombryd = false);
     void Advance(double faktor);
@@ -59,6 +65,18 @@ public:
     // Where a full-width amount column starts.
     int AmountColumnX() const { return m_beloebX; }
     int TextWidth(const std::string& tekst);
+
+    // Amount columns too narrow for their amounts: the report sets its amounts and column
+    // words (every right-aligned text after a TAB from then on) in the largest size, from
+    // the report font down to 6 points, at which passer says the columns hold them; passer
+    // measures with AmountWidth. Columns that hold them in the report font change nothing,
+    // nor does a device whose characters cannot get smaller (true). False when not even
+    // 6 points do; 6 points stay set then.
+    bool FitAmountFont(const std::function<bool()>& passer);
+    // Width of a text in the amount font.
+    int AmountWidth(const std::string& tekst);
+    // Points of the amount font; 0 while amounts are in the report font.
+    int AmountPoints() const { return m_beloebPunkter; }
     int LineHeight() const { return m_linieHoejde; }
     // The current position, from the top of the page body.
     int Y() const { return m_y; }
@@ -71,10 +89,14 @@ public:
     int WrapCount(const std::string& tekst, int bredde);
     // The text with trailing characters dropped until it is no wider than graense.
     std::string FitText(const std::string& tekst, int graense);
+    // A label, a name and what follows it (" ialt....."), no wider than graense: the
+    // leader dots go first, then the end of the name, and the word before the dots stays.
+    std::string FitLabel(const std::string& navn, const std::string& hale, int graense);
 
 private:
     bool Tegnes(int side, int maalside);
-    void Tegn(int x, int y, const std::string& tekst);
+    void Tegn(int x, int y, const std::string& tekst, PageFont skrift = PageFont::Normal);
+    PageFont BeloebSkrift() const { return m_beloebPunkter > 0 ? PageFont::Amount : PageFont::Normal; }
     void TegnSidenummer(int side, int maalside);
     void SkrivKolonneHoved(int& side, int maalside);
 
@@ -85,6 +107,8 @@ private:
     std::array<int, 10> m_positioner{};
     bool m_iKolonneHoved = false;
     int m_nummereretSide = 0;
+    int m_punkter = 12;
+    int m_beloebPunkter = 0;
 
     int m_sideBredde = 0;
     int m_sideHoejde = 0;

@@ -1,11 +1,11 @@
 #include "reports/CAarsregnskab.h"
 
+#include "assets/CAktivTabel.h"
 #include "print/AktivBeloeb.h"
-#include "reports/CAarsregnskabsNote.h"
 #include "print/CGruppeOpslag.h"
 #include "print/CRapportKontekst.h"
 #include "print/CUdskrift.h"
-#include "assets/CAktivTabel.h"
+#include "reports/CAarsregnskabsNote.h"
 
 #include <array>
 #include <utility>
@@ -30,6 +30,7 @@ std::vector<CAktiv> CAarsregnskab::LaesAktiver(const CRapportKontekst& k)
 void CAarsregnskab::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)
 {
     const std::vector<CAktiv> aktiver = LaesAktiver(k);
+    CAarsregnskabsNote::TilpasBeloeb(u, k.valg.gruppering == RapportValg::Aktiver);
     if (k.valg.gruppering == RapportValg::Aktiver)
         SkrivForAktiver(k, aktiver, u, side, maalside);
     else

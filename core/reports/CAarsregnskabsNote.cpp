@@ -1,7 +1,9 @@
 #include "reports/CAarsregnskabsNote.h"
 
-#include "print/CUdskrift.h"
 #include "base/CBeloebFormat.h"
+#include "print/CUdskrift.h"
+
+#include <algorithm>
 
 namespace {
 const char* const kTekster[CAarsregnskabsNote::kLinjer] = {"Anskaffelse primo",
@@ -59,10 +61,34 @@ void CAarsregnskabsNote::Skriv(CUdskrift& u, int& side, int maalside, const Akti
     }
 }
 
+namespace {
+// The step between the category columns.
+int KategoriTrin(CUdskrift& u)
+{
+    return u.AmountWidth(" 100.000.000,00");
+}
+} // namespace
+
+void CAarsregnskabsNote::TilpasBeloeb(CUdskrift& u, bool kategorier)
+{
+    int tekster = 0;
+    for (const char* t : kTekster)
+        tekster = std::max(tekster, u.TextWidth(t));
+    tekster += u.TextWidth(" ");
+    auto passer = [&] {
+        // The first amount column ends at the right edge, or two steps before it.
+        const int start =
+            u.PrintableWidth() - (kategorier ? 2 * KategoriTrin(u) : 0) - u.AmountWidth(CUdskrift::kBredesteBeloeb);
+        return tekster <= start &&
+               (!kategorier || u.AmountWidth(CUdskrift::kBredesteBeloeb) + u.AmountWidth(" ") <= KategoriTrin(u));
+    };
+    u.FitAmountFont(passer);
+}
+
 void CAarsregnskabsNote::SkrivKategorier(CUdskrift& u, int& side, int maalside, const std::array<AktivBeloeb, 3>& b)
 {
     CBeloebFormat fmt;
-    const int w = u.TextWidth(" 100.000.000,00");
+    const int w = KategoriTrin(u);
     const int W = u.PrintableWidth();
     u.WriteLine("\tImmateriel", side, maalside, 0, W - 2 * w);
     u.WriteLine("\tMateriel", side, maalside, 0, W - w);

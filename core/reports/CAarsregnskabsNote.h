@@ -25,6 +25,9 @@ public:
     // The three categories side by side: a header line "Immateriel Materiel Finansiel"
     // and the note's lines with one amount column per category.
     static void SkrivKategorier(CUdskrift& u, int& side, int maalside, const std::array<AktivBeloeb, 3>& b);
+    // Sets the amounts in a size that leaves room for the line texts before them, in the
+    // note and, with kategorier, in the three category columns.
+    static void TilpasBeloeb(CUdskrift& u, bool kategorier);
 
 private:
     static bool RegelEfter(int linje);

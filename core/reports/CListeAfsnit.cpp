@@ -1,11 +1,12 @@
 #include "reports/CListeAfsnit.h"
 
+#include "assets/CAktivTabel.h"
+#include "base/CBeloebFormat.h"
 #include "print/CGruppeOpslag.h"
 #include "print/CRapportKontekst.h"
 #include "print/CUdskrift.h"
-#include "assets/CAktivTabel.h"
-#include "base/CBeloebFormat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -71,13 +72,7 @@ std::string UdenTab(std::string tekst)
 // the leader dots go first, then the end of the name, and " ialt" stays.
 std::string Etiket(CUdskrift& u, const std::string& navn, const std::string& hale, int graense)
 {
-    const std::string tekst = UdenTab(navn) + hale;
-    if (u.TextWidth(tekst) <= graense)
-        return tekst;
-    const std::string ialt = hale.substr(0, hale.find('.'));
-    if (u.TextWidth(UdenTab(navn) + ialt) <= graense)
-        return u.FitText(tekst, graense);
-    return u.FitText(UdenTab(navn), graense - u.TextWidth(ialt)) + ialt;
+    return u.FitLabel(UdenTab(navn), hale, graense);
 }
 
 std::vector<CAktion> LaesAktioner(CAktionTabel& tabel, long aktivId)
@@ -156,6 +151,40 @@ int CListeAfsnit::BeloebStart(CUdskrift& u, const std::array<int, 10>& p)
     return p[2] + u.TextWidth(kDatoKolonne);
 }
 
+void CListeAfsnit::TilpasBeloeb(CUdskrift& u, const Skabelon& s, int art, std::array<int, 10>& p)
+{
+    const int W = u.PrintableWidth();
+    const int sidste = 3 + s.kolonner - 2;
+    // What column k (3 = the first, sidste + 1 = the one ending at the right edge) must
+    // hold: the widest amount and its words in the column header.
+    auto behov = [&](int k) {
+        int bredde = u.AmountWidth(CUdskrift::kBredesteBeloeb);
+        for (const HovedStykke& h : HovedStykker(art))
+            if (!h.venstre && (h.p == k || (h.p < 0 && k == sidste + 1)))
+                bredde = std::max(bredde, u.AmountWidth(h.tekst + 1));
+        return bredde;
+    };
+    auto kant = [&](int k) { return k > sidste ? W : p[static_cast<size_t>(k)]; };
+    // The first amount keeps clear of the dates, every other one of the amount before it.
+    auto passer = [&] {
+        if (kant(3) - behov(3) < BeloebStart(u, p))
+            return false;
+        const int mellemrum = u.AmountWidth(" ");
+        for (int k = 4; k <= sidste + 1; ++k)
+            if (kant(k) - kant(k - 1) < behov(k) + mellemrum)
+                return false;
+        return true;
+    };
+    if (u.FitAmountFont(passer))
+        return;
+    int trin = 0;
+    for (int k = 4; k <= sidste + 1; ++k)
+        trin = std::max(trin, behov(k) + u.AmountWidth(" "));
+    for (int k = sidste; k >= 3; --k)
+        p[static_cast<size_t>(k)] = W - (sidste + 1 - k) * trin;
+    p[2] = std::min(p[2], p[3] - behov(3) - u.TextWidth(kDatoKolonne));
+}
+
 std::string CListeAfsnit::KortDato(const CDato& dato)
 {
     char buf[32];
@@ -198,6 +227,7 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
     Koersel r(k, u, side, maalside);
     const int gruppering = k.valg.gruppering;
     r.p = Positioner(u, Skabeloner(), gruppering);
+    TilpasBeloeb(u, Skabeloner(), KolonneHovedArt(), r.p);
     r.beloebStart = BeloebStart(u, r.p);
     SkrivKolonneHoved(r);
     u.SetHeaderColumns(KolonneHovedArt(), r.p);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "print/AktivBeloeb.h"
-#include "print/IRapportAfsnit.h"
 #include "assets/CAktion.h"
 #include "assets/CAktiv.h"
 #include "assets/CAktivTabel.h"
+#include "print/AktivBeloeb.h"
+#include "print/IRapportAfsnit.h"
 
 #include <array>
 #include <string>
@@ -36,6 +36,10 @@ public:
     static std::array<int, 10> Positioner(CUdskrift& u, const Skabelon& s, int gruppering);
     // Where the amount columns begin: sum lines are ruled from here to the right edge.
     static int BeloebStart(CUdskrift& u, const std::array<int, 10>& p);
+    // Sets the amounts and column words of the list (header kind art) in a size its
+    // columns hold; when not even the smallest does, the amount columns take the room
+    // they need from the right and the name column keeps what is left.
+    static void TilpasBeloeb(CUdskrift& u, const Skabelon& s, int art, std::array<int, 10>& p);
     // "%d/%m-%y": "01/07-04".
     static std::string KortDato(const CDato& dato);
 

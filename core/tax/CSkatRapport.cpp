@@ -16,6 +16,23 @@
 namespace {
 using L = SkatRapportLinie;
 
+// The words of the column header: the first line over every column, the second over three.
+const char* const kFoersteLinie[L::AntalKolonner] = {"\tprimo",   "\tsalg",        "\tkøb",         "\tværdi-",
+                                                     "\ttab til", "\tgevinst til", "\tafskrivning", "\tultimo"};
+const char* AndenLinie(int kolonne)
+{
+    switch (kolonne) {
+    case L::Vaerdiregulering:
+        return "\tregulering";
+    case L::TabTilFradrag:
+        return "\tfradrag";
+    case L::GevinstTilBeskatning:
+        return "\tbeskatning";
+    default:
+        return nullptr;
+    }
+}
+
 constexpr int kImmateriel = 0;
 constexpr int kMateriel = 1;
 const char* const kUdenGruppe = "Udenfor hovedgrupperne";
@@ -41,25 +58,30 @@ struct CSkatRapport::Koersel {
     {
     }
 
-    // A piece of the printed line without a right-aligned text; the position stays.
-    void Stykke(const std::string& tekst, int x) { u.WriteLine(tekst, side, maalside, x, kol.kant[L::Ultimo]); }
+    // A piece of the printed line without a right-aligned text; the position stays. It
+    // is cut short where the first amount column could begin.
+    void Stykke(const std::string& tekst, int x)
+    {
+        u.WriteLine(u.FitText(tekst, kol.tekstSlut - x), side, maalside, x, kol.kant[L::Ultimo]);
+    }
 
     // The eight amounts, the first after the label (which may be empty); the line ends.
     // The gain taxed is held as a value of 0 or below and printed without its sign.
-    void Beloeb(const std::string& etiket, const L& linie)
+    void Beloeb(const std::string& navn, const std::string& hale, const L& linie)
     {
+        const std::string kortEtiket = u.FitLabel(navn, hale, kol.tekstSlut);
         for (int i = 0; i < L::AntalKolonner; ++i) {
             const double v = i == L::GevinstTilBeskatning ? std::fabs(linie[i]) : linie[i];
-            const std::string tekst = (i == 0 ? etiket : std::string()) + "\t" + format.Format(v);
+            const std::string tekst = (i == 0 ? kortEtiket : std::string()) + "\t" + format.Format(v);
             u.WriteLine(tekst, side, maalside, 0, i == L::Ultimo ? CUdskrift::kLinjeSlut : kol.kant[i]);
         }
     }
 
-    void Linie(long nr, const std::string& navn, const L& linie)
+    void Linie(long nr, const std::string& navn, const L& linie, const std::string& hale = "")
     {
         Stykke(std::to_string(nr), kol.nr);
-        Stykke(navn, kol.navn);
-        Beloeb("", linie);
+        u.WriteLine(u.FitLabel(navn, hale, kol.tekstSlut - kol.navn), side, maalside, kol.navn, kol.kant[L::Ultimo]);
+        Beloeb("", "", linie);
     }
 
     // The short line above a total: from where a full amount in the first column begins
@@ -103,7 +125,7 @@ struct CSkatRapport::Koersel {
         }
         if (harUnderaktiver) {
             SumStreg();
-            Linie(aktiv.nr, aktiv.navn + " ialt", sum);
+            Linie(aktiv.nr, aktiv.navn, sum, " ialt");
         }
         return sum;
     }
@@ -111,7 +133,7 @@ struct CSkatRapport::Koersel {
     void GruppeSum(long hovedgrp, const L& sum)
     {
         SumStreg();
-        Beloeb(GruppeNavn(hovedgrp) + " ialt.............", sum);
+        Beloeb(GruppeNavn(hovedgrp), " ialt.............", sum);
     }
 };
 
@@ -137,7 +159,36 @@ CSkatRapport::Kolonner CSkatRapport::BeregnKolonner(CUdskrift& u, bool grupperet
             kol.kant[i] = a + (i + 1) * s;
     }
     kol.kant[L::Ultimo] = bred;
+    kol.tekstSlut = bred;
     return kol;
+}
+
+void CSkatRapport::TilpasBeloeb(CUdskrift& u, Kolonner& kol)
+{
+    const int navneSlut = kol.navn + u.TextWidth("En traktor og en plov");
+    auto behov = [&](int i) {
+        int bredde = std::max(u.AmountWidth(CUdskrift::kBredesteBeloeb), u.AmountWidth(kFoersteLinie[i] + 1));
+        if (const char* anden = AndenLinie(i))
+            bredde = std::max(bredde, u.AmountWidth(anden + 1));
+        return bredde;
+    };
+    auto passer = [&] {
+        const int mellemrum = u.AmountWidth(" ");
+        if (kol.kant[0] - behov(0) - mellemrum < navneSlut)
+            return false;
+        for (int i = 1; i < L::AntalKolonner; ++i)
+            if (kol.kant[i] - kol.kant[i - 1] < behov(i) + mellemrum)
+                return false;
+        return true;
+    };
+    if (!u.FitAmountFont(passer)) {
+        int trin = 0;
+        for (int i = 1; i < L::AntalKolonner; ++i)
+            trin = std::max(trin, behov(i) + u.AmountWidth(" "));
+        for (int i = 0; i < L::Ultimo; ++i)
+            kol.kant[i] = kol.kant[L::Ultimo] - (L::Ultimo - i) * trin;
+    }
+    kol.tekstSlut = kol.kant[0] - behov(0) - u.AmountWidth(" ");
 }
 
 std::vector<CAktiv> CSkatRapport::LaesHovedaktiver(const CRapportKontekst& k)
@@ -176,18 +227,18 @@ std::optional<double> CSkatRapport::Tilgang(const CAktiv& aktiv, int aar, int re
 void CSkatRapport::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)
 {
     const bool grupperet = k.valg.gruppering != RapportValg::Aktiver;
-    Koersel r(k, u, side, maalside, BeregnKolonner(u, grupperet));
+    Kolonner kolonner = BeregnKolonner(u, grupperet);
+    TilpasBeloeb(u, kolonner);
+    Koersel r(k, u, side, maalside, kolonner);
     const Kolonner& kol = r.kol;
 
     // The column header. Its second line leaves the position where it is, so the first
     // category heading shares that line, left of the words.
-    const char* foersteLinie[] = {"\tprimo",   "\tsalg",        "\tkøb",         "\tværdi-",
-                                  "\ttab til", "\tgevinst til", "\tafskrivning", "\tultimo"};
     for (int i = 0; i < L::AntalKolonner; ++i)
-        u.WriteLine(foersteLinie[i], side, maalside, 0, i == L::Ultimo ? CUdskrift::kLinjeSlut : kol.kant[i]);
-    u.WriteLine("\tregulering", side, maalside, 0, kol.kant[L::Vaerdiregulering]);
-    u.WriteLine("\tfradrag", side, maalside, 0, kol.kant[L::TabTilFradrag]);
-    u.WriteLine("\tbeskatning", side, maalside, 0, kol.kant[L::GevinstTilBeskatning]);
+        u.WriteLine(kFoersteLinie[i], side, maalside, 0, i == L::Ultimo ? CUdskrift::kLinjeSlut : kol.kant[i]);
+    for (int i = 0; i < L::AntalKolonner; ++i)
+        if (const char* anden = AndenLinie(i))
+            u.WriteLine(anden, side, maalside, 0, kol.kant[i]);
     std::array<int, 10> positioner{};
     positioner[0] = kol.nr;
     positioner[1] = kol.navn;
@@ -236,8 +287,8 @@ void CSkatRapport::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
         if (grupperet)
             r.GruppeSum(gruppe, gruppeSum);
         u.Advance(0.5);
-        r.Beloeb(kategori == kImmateriel ? "IMMATERIELLE AKTIVER IALT" : "MATERIELLE AKTIVER IALT", kategoriSum);
+        r.Beloeb(kategori == kImmateriel ? "IMMATERIELLE AKTIVER" : "MATERIELLE AKTIVER", " IALT", kategoriSum);
     }
     u.Advance(1);
-    r.Beloeb("Ialt", ialt);
+    r.Beloeb("Ialt", "", ialt);
 }

@@ -22,6 +22,9 @@ public:
         int nr = 0;
         int navn = 0;
         std::array<int, SkatRapportLinie::AntalKolonner> kant{};
+        // Where the left texts of a line (number and name, or a total's label) must end to
+        // keep clear of the widest amount in the first column.
+        int tekstSlut = 0;
     };
 
     std::string Titel(const CRapportKontekst& kontekst) const override;
@@ -31,6 +34,10 @@ public:
     // When the page holds a number, a name and eight full-width amounts, the amounts stand
     // at the right edge; otherwise the room after a name is shared out evenly.
     static Kolonner BeregnKolonner(CUdskrift& udskrift, bool grupperet);
+    // Sets the amounts and column words in a size the columns hold; when not even the
+    // smallest does, the amount columns take the room they need from the right edge and
+    // the names keep what is left.
+    static void TilpasBeloeb(CUdskrift& udskrift, Kolonner& kolonner);
 
 private:
     struct Koersel;

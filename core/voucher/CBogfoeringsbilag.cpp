@@ -1,12 +1,14 @@
 #include "voucher/CBogfoeringsbilag.h"
 
-#include "voucher/BogfLinier.h"
-#include "voucher/CBogfLinie.h"
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "print/AktivBeloeb.h"
 #include "print/CRapportKontekst.h"
 #include "print/CUdskrift.h"
+#include "voucher/BogfLinier.h"
+#include "voucher/CBogfLinie.h"
+
+#include <algorithm>
 
 namespace {
 // By posting type: depreciation, write-up, write-down.
@@ -62,7 +64,8 @@ void CBogfoeringsbilag::SkrivBlok(const Blok& blok, int kategori, bool somAktive
         if (somAktiver) {
             for (const Post& p : blok.poster[t]) {
                 u.WriteLine("\t" + std::to_string(p.nr) + " ", side, maalside, 0, kol.n);
-                u.WriteLine(p.navn + kPostPrAktiv[t] + "\t" + fmt.Format(p.beloeb), side, maalside, kol.n, kol.b);
+                u.WriteLine(u.FitText(p.navn + kPostPrAktiv[t], kol.navnSlut - kol.n) + "\t" + fmt.Format(p.beloeb),
+                            side, maalside, kol.n, kol.b);
                 u.Advance(1);
             }
             if (vises(type)) {
@@ -78,6 +81,30 @@ void CBogfoeringsbilag::SkrivBlok(const Blok& blok, int kategori, bool somAktive
     u.Advance(0.5);
 }
 
+void CBogfoeringsbilag::TilpasBeloeb(CUdskrift& u, Kolonner& kol)
+{
+    auto beloebStart = [&] {
+        return kol.b - std::max(u.AmountWidth(CUdskrift::kBredesteBeloeb), u.AmountWidth("Beløb   "));
+    };
+    auto passer = [&] {
+        const int mellemrum = u.TextWidth(" ");
+        if (beloebStart() - u.AmountWidth(" ") < kol.d)
+            return false;
+        for (const char* tekst : kPeriodeIalt)
+            if (u.TextWidth(tekst) + mellemrum > beloebStart())
+                return false;
+        // The accounts of a posting line are measured as the columns were made for them.
+        const int kontoStart = kol.d - std::max(u.AmountWidth("12345"), u.AmountWidth("Debet"));
+        for (const char* const* tekster : {kIalt, kPostering})
+            for (int t = 0; t < 3; ++t)
+                if (u.TextWidth(tekster[t]) + mellemrum > kontoStart)
+                    return false;
+        return true;
+    };
+    u.FitAmountFont(passer);
+    kol.navnSlut = beloebStart() - u.AmountWidth(" ");
+}
+
 void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)
 {
     m_totaler = {};
@@ -85,6 +112,7 @@ void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side
     kol.n = u.TextWidth("123456");
     kol.d = u.PrintableWidth() - u.TextWidth(" 100.000.000,00   12345");
     kol.b = kol.d + u.TextWidth(" 100.000.000,00");
+    TilpasBeloeb(u, kol);
 
     u.WriteLine("\tDebet", side, maalside, 0, kol.d);
     u.WriteLine("\tBeløb   ", side, maalside, 0, kol.b);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "voucher/CBogfKontoOpslag.h"
 #include "print/IRapportAfsnit.h"
+#include "voucher/CBogfKontoOpslag.h"
 
 #include <array>
 #include <string>
@@ -30,7 +30,12 @@ private:
         int n = 0;
         int d = 0;
         int b = 0;
+        // Where an asset's name must end to keep clear of the widest amount.
+        int navnSlut = 0;
     };
+    // Sets the amounts, accounts and column words in a size the columns and the fixed
+    // texts left of them leave room for.
+    static void TilpasBeloeb(CUdskrift& u, Kolonner& kol);
     // One asset's amount in a block listed by assets.
     struct Post {
         long nr = 0;

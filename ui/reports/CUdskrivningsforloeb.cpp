@@ -26,6 +26,7 @@ public:
     {
         m_enhed.SetFonts(face, normal, heading);
     }
+    void SetAmountPoints(int points) override { m_enhed.SetAmountPoints(points); }
     int TextWidth(PageFont font, const std::string& text) override
     {
         if (++m_maalinger % 2000 == 0)
