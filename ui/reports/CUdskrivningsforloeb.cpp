@@ -135,7 +135,15 @@ Tegneudfald CUdskrivningsforloeb::Tegn(QPagedPaintDevice& device, CRapportUdskri
             break;
         }
         qt.BeginPage();
-        optager.Replay(side, qt);
+        // Texts of one font after another: the painter changes its font twice a page
+        // rather than at every column.
+        for (PageFont skrift : {PageFont::Normal, PageFont::Heading, PageFont::Amount})
+            for (const PageOp& op : optager.Page(side))
+                if (op.kind == PageOp::Kind::Text && op.font == skrift)
+                    qt.DrawText(op.font, op.x1, op.y1, op.text);
+        for (const PageOp& op : optager.Page(side))
+            if (op.kind == PageOp::Kind::Line)
+                qt.DrawLine(op.x1, op.y1, op.x2, op.y2);
         qt.EndPage();
         m_boks->setValue(side - foerste + 1);
         Vent();
