@@ -58,7 +58,11 @@ protected:
             a.navn = "Maskine " + std::to_string(i);
             a.koebt = CDato::FraDato(2006, 1 + i % 12, 1);
             a.fkoebt = 1000.0 * i;
-            ASSERT_EQ(tabel.Store(a, true), 1);
+            // A new asset is stored as bought today; then its own purchase date.
+            const CDato koebt = a.koebt;
+            ASSERT_TRUE(tabel.Store(a, true));
+            a.koebt = koebt;
+            ASSERT_TRUE(tabel.Store(a, false));
         }
         frame->Printer().setPageSize(QPageSize(QPageSize::A4));
         frame->Printer().setPageOrientation(QPageLayout::Portrait);
