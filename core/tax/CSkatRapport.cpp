@@ -88,7 +88,7 @@ struct CSkatRapport::Koersel {
     // to the right edge.
     void SumStreg()
     {
-        u.RuleSpan(side, maalside, kol.kant[L::Primo] - u.TextWidth("100.000.000,00"), kol.kant[L::Ultimo], true);
+        u.RuleSpan(side, maalside, kol.kant[L::Primo] - u.AmountWidth("100.000.000,00"), kol.kant[L::Ultimo], true);
     }
 
     std::string GruppeNavn(long hovedgrp)
