@@ -22,6 +22,8 @@
 #   19-indstilling-udskrift.png "Indstilling af udskrift" (dialog 112)
 #   20-eksport.png             "Eksporter bogføringsbilag" (dialog 120)
 #   21-filen-findes.png        "Filen findes allerede" (dialog 121)
+#   22-vis-0-aarsregnskab.png ... 28-vis-6-skat.png
+#                              the print preview of each of the seven reports for 2008
 # Needs Xvfb, xdotool, imagemagick (import) and sqlite3: scripts/setup-debian.sh
 # installs them. Nothing of the user's own data is touched: the program runs
 # from a copy in a temporary folder.
@@ -81,7 +83,8 @@ INSERT INTO aktion (aktivid, type, tid, beloeb, refid, bIndgaar, bBevarLevetid) 
  (1, 0, 39539, 60000, 5, -1, -1),
  (1, 1, 40179, 20000, 6, -1, -1),
  (1, 3, 40544, 15000, -1, -1, -1);
-INSERT INTO gruppekonto (firmaid, gruppeid, type, knt) VALUES (1, 7, 0, '5310'), (1, 7, 1, '2730');
+INSERT INTO gruppekonto (firmaid, gruppeid, type, knt)
+VALUES (1, 7, 0, '5310'), (1, 7, 1, '2730'), (1, 6, 0, '5320'), (1, 6, 1, '2740');
 SQL
 "$root/build/cli/kvedra-cli" --db "$tmp/app/ravnik.mdb" recalc >/dev/null || true
 # Tax years 2006 to 2008 for every asset bought by then; the computer's 2008 is
@@ -257,8 +260,8 @@ step "skattesiden og dialog 116" tax_page
 reports_window() {
   focus_main
   keys alt+1
-  # The fiscal year 2007: the report list, then the year beside it.
-  keys alt+d Tab ctrl+a 2 0 0 7 Tab
+  # The fiscal year 2008: the report list, then the year beside it.
+  keys alt+d Tab ctrl+a 2 0 0 8 Tab
   shot "$main" 18-udskrifter.png
 }
 step "udskrifter" reports_window
@@ -329,6 +332,28 @@ action_dialogs() {
   action_dialog '^Op-/nedskrivning' 14-opnedskrivning.png alt+o
 }
 step "dialog 106/107/108/109" action_dialogs
+
+report_previews() {
+  local navne=(aarsregnskab bogfoering aktivliste stamkort tilgang afgang skat)
+  local i id
+  for i in 0 1 2 3 4 5 6; do
+    focus_main
+    keys alt+1
+    # The report list from the top, then Udskrift, Vis udskrift in the menu.
+    keys alt+d Home
+    local n
+    for ((n = 0; n < i; n++)); do
+      keys Down
+    done
+    keys alt+u Down Down Return
+    id="$(find_window '^Vis udskrift')" || return 1
+    sleep 1
+    shot "$id" "$(printf '%02d' $((22 + i)))-vis-$i-${navne[$i]}.png"
+    keys Escape
+    wait_gone '^Vis udskrift' || true
+  done
+}
+step "forhåndsvisninger" report_previews
 
 help_window() {
   focus_main

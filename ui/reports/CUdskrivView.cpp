@@ -28,6 +28,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -575,6 +576,9 @@ void CUdskrivView::VisUdskrift()
     });
     if (QWidget* w = window())
         dlg.resize(w->size() * 9 / 10);
+    // The page as wide as the window: its lines readable at once.
+    if (auto* sider = dlg.findChild<QPrintPreviewWidget*>())
+        sider->fitToWidth();
     dlg.exec();
     VisOrientering();
 }
