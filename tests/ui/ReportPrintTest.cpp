@@ -73,17 +73,18 @@ protected:
         view->findChild<QSpinBox*>(QStringLiteral("regnskabsaar"))->setValue(2006);
     }
     // The page count kvedra-cli reports for the same choice.
-    int CliSider(const std::string& ekstra = "")
+    int CliSider(const std::string& ekstra = "", int rapport = RapportValg::Aktivliste)
     {
         const std::string pdf = dir.File("cli.pdf");
         std::string ud, fejl;
         EXPECT_EQ(RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " report --company " +
-                                 std::to_string(firma) + " --report 2 --year 2006 " + ekstra + " --out " + pdf,
+                                 std::to_string(firma) + " --report " + std::to_string(rapport) + " --year 2006 " +
+                                 ekstra + " --out " + pdf,
                              &ud, &fejl),
                   0)
             << fejl;
         std::smatch m;
-        EXPECT_TRUE(std::regex_search(ud, m, std::regex(": (\\d+) sider"))) << ud;
+        EXPECT_TRUE(std::regex_search(ud, m, std::regex(": (\\d+) sider?\n"))) << ud;
         return m.empty() ? -1 : std::stoi(m[1]);
     }
     // Opens the preview and hands its page widget to se before closing it.
@@ -130,6 +131,18 @@ TEST_F(ReportPrintTest, PreviewAndPdfHaveThePagesOfTheCommandLine)
     ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
     EXPECT_EQ(PdfSider(Read(pdf)), liggende);
     EXPECT_NE(liggende, sider);
+}
+
+TEST_F(ReportPrintTest, EveryReportPreviewsThePagesOfTheCommandLine)
+{
+    auto* udskrift = view->findChild<QComboBox*>(QStringLiteral("udskrift"));
+    for (int rapport = 0; rapport < RapportValg::kAntalRapporter; ++rapport) {
+        SCOPED_TRACE(RapportValg::RapportNavn(rapport));
+        udskrift->setCurrentIndex(rapport);
+        int vist = 0;
+        Forhaandsvis([&](QPrintPreviewWidget* w) { vist = w->pageCount(); });
+        EXPECT_EQ(vist, CliSider("", rapport));
+    }
 }
 
 TEST_F(ReportPrintTest, PdfThatCannotBeWrittenSaysSoAndLeavesNothing)
