@@ -11,7 +11,6 @@
 #include "reports/CUdskrivningsforloeb.h"
 #include "start/CDatabaseStart.h"
 
-#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewWidget>
@@ -97,14 +96,9 @@ struct Firma {
     }
 };
 
+// Made at the first benchmark that needs it (the program's main makes the application).
 Firma& TestFirma()
 {
-    static int argc = 1;
-    static char navn[] = "kvedra_bench";
-    static char* argv[] = {navn, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
     static Firma firma;
     return firma;
 }
