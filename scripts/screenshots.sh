@@ -257,6 +257,44 @@ tax_page() {
   shot "$main" 10-aktiv-skat.png
 }
 step "skattesiden og dialog 116" tax_page
+
+depreciation_page() {
+  focus_main
+  # The tractor, the first asset; then from the asset list over the three
+  # buttons to the page tabs, and from the tax page to the depreciation page.
+  keys alt+a Home
+  keys Tab Tab Tab Tab Left Left Right
+  shot "$main" 12-afskrivning-aar.png
+  # Alt+I is also "Indtast afskrivninger...": the first press moves to "Vis
+  # summering pr. år", and Up checks "Vis alt" beside it.
+  keys alt+i Up
+  shot "$main" 13-afskrivning-maaneder.png
+}
+step "afskrivningssiden" depreciation_page
+
+# Opens a dialog with KEYS, saves it as FILE and closes it again.
+action_dialog() { # title regex, file, keys...
+  local title="$1" file="$2" id
+  shift 2
+  keys "$@"
+  id="$(find_window "$title")" || return 1
+  shot "$id" "$file"
+  keys Escape
+  wait_gone "$title" || true
+  focus_main
+}
+
+action_dialogs() {
+  # Right after "Vis alt" a second press of Alt+I moves to "Indtast
+  # afskrivninger...", which space presses; the next two buttons follow it in
+  # the tab order.
+  action_dialog '^Indtast afskrivninger' 15-indtast-afskrivninger.png alt+i space
+  action_dialog '^Ny scrapv' 16-ny-scrapvaerdi.png Tab space
+  action_dialog 'ndr brugstid$' 17-aendr-brugstid.png Tab space
+  action_dialog '^Op-/nedskrivning' 14-opnedskrivning.png alt+o
+}
+step "dialog 106/107/108/109" action_dialogs
+
 reports_window() {
   focus_main
   keys alt+1
@@ -295,43 +333,6 @@ export_dialogs() {
   wait_gone '^Eksporter bogf' || true
 }
 step "dialog 120/121" export_dialogs
-
-depreciation_page() {
-  focus_main
-  # The tractor, the first asset; then from the asset list over the three
-  # buttons to the page tabs, and from the tax page to the depreciation page.
-  keys alt+a Home
-  keys Tab Tab Tab Tab Left Left Right
-  shot "$main" 12-afskrivning-aar.png
-  # Alt+I is also "Indtast afskrivninger...": the first press moves to "Vis
-  # summering pr. år", and Up checks "Vis alt" beside it.
-  keys alt+i Up
-  shot "$main" 13-afskrivning-maaneder.png
-}
-step "afskrivningssiden" depreciation_page
-
-# Opens a dialog with KEYS, saves it as FILE and closes it again.
-action_dialog() { # title regex, file, keys...
-  local title="$1" file="$2" id
-  shift 2
-  keys "$@"
-  id="$(find_window "$title")" || return 1
-  shot "$id" "$file"
-  keys Escape
-  wait_gone "$title" || true
-  focus_main
-}
-
-action_dialogs() {
-  # Right after "Vis alt" a second press of Alt+I moves to "Indtast
-  # afskrivninger...", which space presses; the next two buttons follow it in
-  # the tab order.
-  action_dialog '^Indtast afskrivninger' 15-indtast-afskrivninger.png alt+i space
-  action_dialog '^Ny scrapv' 16-ny-scrapvaerdi.png Tab space
-  action_dialog 'ndr brugstid$' 17-aendr-brugstid.png Tab space
-  action_dialog '^Op-/nedskrivning' 14-opnedskrivning.png alt+o
-}
-step "dialog 106/107/108/109" action_dialogs
 
 report_previews() {
   local navne=(aarsregnskab bogfoering aktivliste stamkort tilgang afgang skat)
