@@ -1,6 +1,7 @@
 // recalc and schedule: recomputing stored schedules and printing them.
 
 #include "CliDatabase.h"
+#include "assets/AfskrivListe.h"
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
@@ -67,20 +68,6 @@ int RunRecalc(CliContext& ctx)
     return 0;
 }
 
-// The period text of a schedule line: the month and year, or for a fiscal
-// year not starting in January both calendar years ("2005/06").
-std::string Periode(const CAfskrivLinje& linje, int regnskabsmd)
-{
-    char buf[64];
-    if (linje.md >= 0)
-        std::snprintf(buf, sizeof buf, "%s %ld", CUtil::MonthName(static_cast<int>(linje.md)).c_str(), linje.aar);
-    else if (regnskabsmd != 0)
-        std::snprintf(buf, sizeof buf, "%ld/%.2ld", linje.aar, (linje.aar + 1) % 100);
-    else
-        std::snprintf(buf, sizeof buf, "%ld", linje.aar);
-    return buf;
-}
-
 int RunSchedule(CliContext& ctx)
 {
     long aktivid = 0;
@@ -105,7 +92,7 @@ int RunSchedule(CliContext& ctx)
         engine.SummerPrAar(linjer);
     }
     for (const CAfskrivLinje& l : linjer)
-        std::printf("%s\t%s\t%s\t%s\t%s\n", Periode(l, regnskabsmd).c_str(), FormatBeloeb(l.anskaf).c_str(),
+        std::printf("%s\t%s\t%s\t%s\t%s\n", PeriodeTekst(l, regnskabsmd).c_str(), FormatBeloeb(l.anskaf).c_str(),
                     FormatBeloeb(l.afskriv).c_str(), FormatBeloeb(l.afskrest).c_str(), FormatBeloeb(l.bogf).c_str());
     return 0;
 }
