@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -200,6 +201,24 @@ TEST_F(ExportDialogTest, FieldEditingFollowsTheValueChosenOrTyped)
     antal->setValue(1);
     EXPECT_EQ(Entries(felter), (QStringList{"1 <Kreditbeløb som minusbeløb>"}));
     EXPECT_FALSE(vaerdi->isEnabled());
+}
+
+TEST_F(ExportDialogTest, ClickingAFieldAfterTheListGotTheFocusShowsIt)
+{
+    settings.eksport.felter.clear();
+    auto d = Dialog();
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    auto* felter = Find<QListWidget>(d.get(), "felter");
+    Find<QSpinBox>(d.get(), "antalfelter")->setValue(3);
+    // The focus makes the first entry current without selecting it.
+    felter->setFocus(Qt::TabFocusReason);
+    QFocusEvent ind(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(felter, &ind);
+    QTest::mouseClick(felter->viewport(), Qt::LeftButton, {}, felter->visualItemRect(felter->item(0)).center());
+    ASSERT_TRUE(felter->item(0)->isSelected());
+    EXPECT_TRUE(Find<QComboBox>(d.get(), "vaerdi")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(d.get(), "feltnummer")->text(), QStringLiteral("1"));
 }
 
 TEST_F(ExportDialogTest, OkWritesTheSettingsOnlyWhenTheLayoutChangedAndAfbrydDropsTheChanges)

@@ -226,10 +226,15 @@ CBogfEksportDlg::CBogfEksportDlg(const std::vector<CBogfLinie>& linier, CSetting
     VisFelt();
     VisEksempel();
 
-    connect(m_felter, &QListWidget::currentRowChanged, this, [this] {
+    // The list makes its first entry current without selecting it when it gets
+    // the focus; a later click then selects it without changing the current row.
+    // So the field is shown on every change of the selection as well.
+    auto visValgt = [this] {
         if (!m_fylder)
             VisFelt();
-    });
+    };
+    connect(m_felter, &QListWidget::currentRowChanged, this, visValgt);
+    connect(m_felter, &QListWidget::itemSelectionChanged, this, visValgt);
     connect(m_vaerdi, &QComboBox::activated, this, &CBogfEksportDlg::VaelgVaerdi);
     connect(m_vaerdi, &QComboBox::editTextChanged, this, &CBogfEksportDlg::VaerdiSkrevet);
     connect(m_omslutning, &QComboBox::activated, this, [this](int i) {
