@@ -230,7 +230,7 @@ TEST(ModuleFolderTest, ReadOnlyProgramFolderFallsBackToTheUserFolderAndDialogSay
     }
     CDatafilerDlg installeretDlg(CModulKatalog::Find(QStringLiteral("/usr/bin"), brugerKatalog));
     EXPECT_EQ(installeretDlg.findChild<QLineEdit*>("database")->text(), brugerKatalog + "/ravnik.mdb");
-    EXPECT_TRUE(installeretDlg.findChild<QLabel*>("brugerkatalog")->text().startsWith("Programmet er installeret i /usr/bin/."));
+    EXPECT_TRUE(installeretDlg.findChild<QLabel*>("brugerkatalog")->text().startsWith("Programmet er installeret i /usr/bin."));
     EXPECT_FALSE(CModulKatalog::ErSystemKatalog(QStringLiteral("/usrdata/kvedra")));
 
     const CModulKatalog egen = CModulKatalog::Find(QString::fromStdString(bruger.Path()), brugerKatalog);

@@ -39,7 +39,10 @@ CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent) : QD
         const QString grund = CModulKatalog::ErSystemKatalog(katalog.programKatalog)
                                   ? QStringLiteral("Programmet er installeret i %1.")
                                   : QStringLiteral("Programmets eget katalog (%1) kan ikke skrives i.");
-        auto* note = new QLabel(grund.arg(katalog.programKatalog) +
+        QString programKatalog = katalog.programKatalog;
+        if (programKatalog.size() > 1)
+            programKatalog.chop(1);
+        auto* note = new QLabel(grund.arg(programKatalog) +
                                     QStringLiteral(" Databasen og indstillingerne ligger derfor i brugerens "
                                                    "datakatalog ovenfor."),
                                 this);
