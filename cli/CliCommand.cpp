@@ -1,8 +1,11 @@
 #include "CliCommand.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
 
 std::map<std::string, CliCommandInfo>& CliCommands()
 {
@@ -101,4 +104,68 @@ bool CliId(const CliContext& ctx, const std::string& name, long& value, bool req
     }
     value = v;
     return true;
+}
+
+std::string CliHelpText(const CliCommandInfo& info)
+{
+    std::string text = "Brug: kvedra-cli [--db FIL] " + info.usage + "\n\n" + info.summary + ".\n";
+    if (!info.help.empty()) {
+        text += "\n" + info.help;
+        if (text.back() != '\n')
+            text += '\n';
+    }
+    return text;
+}
+
+namespace {
+bool IsOptionName(const std::string& w)
+{
+    if (w.size() < 3 || w.compare(0, 2, "--") != 0 || !std::islower(static_cast<unsigned char>(w[2])))
+        return false;
+    for (char c : w.substr(2))
+        if (!std::islower(static_cast<unsigned char>(c)) && c != '-')
+            return false;
+    return true;
+}
+} // namespace
+
+std::vector<std::string> CliCompletions(const CliCommandInfo& info)
+{
+    std::set<std::string> words = {"--help"};
+    // Options: every "--name" in the usage and the help.
+    for (const std::string* text : {&info.usage, &info.help})
+        for (size_t pos = text->find("--"); pos != std::string::npos; pos = text->find("--", pos + 2)) {
+            size_t end = pos + 2;
+            while (end < text->size() && (std::islower(static_cast<unsigned char>((*text)[end])) || (*text)[end] == '-'))
+                ++end;
+            const std::string w = text->substr(pos, end - pos);
+            if ((pos == 0 || !std::isalnum(static_cast<unsigned char>((*text)[pos - 1]))) && IsOptionName(w))
+                words.insert(w);
+        }
+    // Sub-commands: bare lower-case words of the usage after the command's own
+    // name that are not the value of an option ("--charset dos|ansi").
+    std::istringstream usage(info.usage);
+    std::string token, prev;
+    usage >> token; // the command's name
+    while (usage >> token) {
+        std::string t;
+        for (char c : token)
+            if (c != '[' && c != ']')
+                t += c;
+        const bool afterOption = prev.rfind("--", 0) == 0;
+        prev = t;
+        if (afterOption || t.rfind("--", 0) == 0)
+            continue;
+        std::istringstream alternatives(t);
+        std::string alt;
+        while (std::getline(alternatives, alt, '|')) {
+            bool bare = !alt.empty();
+            for (char c : alt)
+                if (!std::islower(static_cast<unsigned char>(c)) && c != '-')
+                    bare = false;
+            if (bare)
+                words.insert(alt);
+        }
+    }
+    return {words.begin(), words.end()};
 }

@@ -31,14 +31,25 @@ struct CliCommandInfo {
     std::string usage;   // one line, e.g. "companies"
     std::string summary; // one sentence
     CliRun run;
+    // What "kvedra-cli COMMAND --help" prints after the usage and the summary:
+    // the options and what the command writes, one paragraph per line. A command
+    // without it still answers --help with its usage and summary.
+    std::string help = {};
 };
 
 // Commands register themselves from their own source file:
-//   static CliRegistrar reg("companies", {"companies", "Lister firmaer", RunCompanies});
+//   static CliRegistrar reg("companies", {"companies", "Lister firmaer", RunCompanies, "Lang hjælp..."});
 std::map<std::string, CliCommandInfo>& CliCommands();
 struct CliRegistrar {
     CliRegistrar(const std::string& name, CliCommandInfo info) { CliCommands()[name] = std::move(info); }
 };
+
+// The text of "kvedra-cli COMMAND --help".
+std::string CliHelpText(const CliCommandInfo& info);
+// For the shell's completion: the command's sub-commands (the bare lower-case
+// words of its usage, such as "show" in "tax show|set ...") and every option its
+// usage or help names, sorted, with "--help".
+std::vector<std::string> CliCompletions(const CliCommandInfo& info);
 
 // Prints one Danish error line on stderr and returns the exit status 1.
 int CliFejl(const std::string& tekst);

@@ -62,8 +62,14 @@ int RunAssets(CliContext& ctx)
     return 0;
 }
 
-CliRegistrar regInit("init", {"init", "Åbner eller danner databasen som ved programstart", RunInit});
+CliRegistrar regInit("init", {"init", "Åbner eller danner databasen som ved programstart", RunInit,
+                              "Danner databasen, når den mangler, med alle tabeller og de fælles grupper, og\n"
+                              "opgraderer ældre tabeller. Skriver hvad der blev gjort; en ny kørsel ændrer intet."});
 CliRegistrar regCompanies("companies",
-                          {"companies", "Firmaer: id, navn, regnskabsperiode, antal aktiver", RunCompanies});
-CliRegistrar regAssets("assets", {"assets --company ID", "Hovedaktiver: id, nr, navn, købsdato, købspris", RunAssets});
+                          {"companies", "Firmaer: id, navn, regnskabsperiode, antal aktiver", RunCompanies,
+                           "Én linje pr. firma, felterne adskilt af tabulator; regnskabsperioden som\n"
+                           "jan-dec, jul-jun osv."});
+CliRegistrar regAssets("assets", {"assets --company ID", "Hovedaktiver: id, nr, navn, købsdato, købspris", RunAssets,
+                                  "  --company ID   firmaets id (se companies)\n\n"
+                                  "Én linje pr. hovedaktiv; købsdato som d/m-Å og beløb på dansk (1.234,50)."});
 } // namespace

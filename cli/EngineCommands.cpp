@@ -99,8 +99,15 @@ int RunSchedule(CliContext& ctx)
 
 CliRegistrar regRecalc("recalc",
                        {"recalc [--company ID] [--asset ID]",
-                        "Genberegner og gemmer afskrivningsforløb (alle, et firmas eller et aktivs)", RunRecalc});
+                        "Genberegner og gemmer afskrivningsforløb (alle, et firmas eller et aktivs)", RunRecalc,
+                        "  --company ID   kun firmaets aktiver\n"
+                        "  --asset ID     kun aktivet med dets underaktiver\n\n"
+                        "Beregner forløbet som \"Beregn forløb\" og gemmer det; et solgt hovedaktiv får sin\n"
+                        "gevinst eller sit tab. Et aktiv uden levetid, købsdato eller købspris springes over\n"
+                        "med en besked. Slutter med \"N aktiver genberegnet\"."});
 CliRegistrar regSchedule("schedule",
                          {"schedule --asset ID [--years]",
-                          "Det gemte forløb: periode, kostpris, afskrivning, restsaldo, bogført værdi", RunSchedule});
+                          "Det gemte forløb: periode, kostpris, afskrivning, restsaldo, bogført værdi", RunSchedule,
+                          "  --asset ID   aktivets id\n"
+                          "  --years      én linje pr. regnskabsår (2005 eller 2005/06) i stedet for pr. måned"});
 } // namespace

@@ -53,5 +53,14 @@ int RunExport(CliContext& ctx)
     return 0;
 }
 
-CliRegistrar reg("export", {kBrug, "Eksporterer bogføringsbilaget for en periode til en tekstfil", RunExport});
+const char* kHjaelp = "  --company ID     firmaets id\n"
+                     "  --year Y         regnskabsåret, navngivet efter det kalenderår det begynder i\n"
+                     "  --period P       perioden (0 hele året, standard; se periods)\n"
+                     "  --settings FIL   settings.dat med eksportlayoutet (se settings fields)\n"
+                     "  --out FIL        en anden fil end den, indstillingerne nævner\n"
+                     "  --append         forlæng en eksisterende fil i stedet for at overskrive den\n\n"
+                     "Skriver én linje pr. postering med layoutets felter, skilletegn og tegnsæt.\n"
+                     "Afslutter med status 1, når filnavn eller felter mangler, eller filen ikke kan skrives.";
+
+CliRegistrar reg("export", {kBrug, "Eksporterer bogføringsbilaget for en periode til en tekstfil", RunExport, kHjaelp});
 } // namespace

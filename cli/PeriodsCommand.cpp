@@ -33,5 +33,9 @@ int RunPeriods(CliContext& ctx)
 }
 
 CliRegistrar reg("periods", {"periods --company ID --year Y",
-                             "Regnskabsårets perioder: nr, tekst, første og sidste dag", RunPeriods});
+                             "Regnskabsårets perioder: nr, tekst, første og sidste dag", RunPeriods,
+                             "  --company ID   firmaets id\n"
+                             "  --year Y       regnskabsåret, navngivet efter det kalenderår det begynder i\n\n"
+                             "Skriver periodelistens 19 linjer: 0 hele året, 1-2 halvårene, 3-6 kvartalerne,\n"
+                             "7-18 månederne fra firmaets første regnskabsmåned. Numrene bruges af report og export."});
 } // namespace

@@ -170,5 +170,20 @@ int RunReport(CliContext& ctx)
     return 0;
 }
 
-CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF eller tekst", RunReport});
+const char* kHjaelp =
+    "  --company ID        firmaets id\n"
+    "  --report N          0 Årsregnskab, 1 Bogføringsbilag, 2 Aktivliste, 3 Stamkort,\n"
+    "                      4 Tilgangsliste, 5 Afgangsliste, 6 Skattemæssig afskrivning\n"
+    "  --year Y            regnskabsåret, navngivet efter det kalenderår det begynder i\n"
+    "  --period P          perioden (0 hele året; se periods)\n"
+    "  --grouping G        0 Aktiver, 1 Grupper, 2 Grupper og undergrupper\n"
+    "  --assets LISTE      hovedaktivernes id'er, adskilt af komma (gruppering 0)\n"
+    "  --groups LISTE      hovedgruppernes id'er, adskilt af komma (gruppering 1 og 2)\n"
+    "  --landscape         liggende ark\n"
+    "  --settings FIL      skrifttype og marginer fra settings.dat\n"
+    "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse\n\n"
+    "Uden liste er alt valgt. Skriver antallet af sider. Rapporterne læser de gemte forløb\n"
+    "og skatteår (se recalc og tax new-year).";
+
+CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF eller tekst", RunReport, kHjaelp});
 } // namespace

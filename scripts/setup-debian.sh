@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth xdotool imagemagick
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
 )
 missing=()
 for p in "${packages[@]}"; do

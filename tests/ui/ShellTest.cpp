@@ -221,6 +221,18 @@ TEST(ModuleFolderTest, ReadOnlyProgramFolderFallsBackToTheUserFolderAndDialogSay
     EXPECT_EQ(dlg.findChild<QLineEdit*>("database")->text(), brugerKatalog + "/ravnik.mdb");
     EXPECT_NE(dlg.findChild<QLabel*>("brugerkatalog"), nullptr);
 
+    // Installed in a system folder the program keeps its data per user even
+    // where it could write, as when root starts /usr/bin/kvedra.
+    for (const char* system : {"/usr/bin", "/usr/local/bin/", "/opt/kvedra/bin"}) {
+        const CModulKatalog installeret = CModulKatalog::Find(QString::fromLatin1(system), brugerKatalog);
+        EXPECT_TRUE(installeret.brugerKatalog) << system;
+        EXPECT_EQ(installeret.sti, brugerKatalog + "/") << system;
+    }
+    CDatafilerDlg installeretDlg(CModulKatalog::Find(QStringLiteral("/usr/bin"), brugerKatalog));
+    EXPECT_EQ(installeretDlg.findChild<QLineEdit*>("database")->text(), brugerKatalog + "/ravnik.mdb");
+    EXPECT_TRUE(installeretDlg.findChild<QLabel*>("brugerkatalog")->text().startsWith("Programmet er installeret i /usr/bin."));
+    EXPECT_FALSE(CModulKatalog::ErSystemKatalog(QStringLiteral("/usrdata/kvedra")));
+
     const CModulKatalog egen = CModulKatalog::Find(QString::fromStdString(bruger.Path()), brugerKatalog);
     EXPECT_FALSE(egen.brugerKatalog);
     CDatafilerDlg egenDlg(egen);

@@ -36,9 +36,15 @@ CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent) : QD
     if (katalog.brugerKatalog) {
         // A program installed where the user may not write keeps its files in
         // the user's own data folder; the user should know where they are.
-        auto* note = new QLabel(QStringLiteral("Programmets eget katalog (%1) kan ikke skrives i. Databasen og "
-                                               "indstillingerne ligger derfor i brugerens datakatalog ovenfor.")
-                                    .arg(katalog.programKatalog),
+        const QString grund = CModulKatalog::ErSystemKatalog(katalog.programKatalog)
+                                  ? QStringLiteral("Programmet er installeret i %1.")
+                                  : QStringLiteral("Programmets eget katalog (%1) kan ikke skrives i.");
+        QString programKatalog = katalog.programKatalog;
+        if (programKatalog.size() > 1)
+            programKatalog.chop(1);
+        auto* note = new QLabel(grund.arg(programKatalog) +
+                                    QStringLiteral(" Databasen og indstillingerne ligger derfor i brugerens "
+                                                   "datakatalog ovenfor."),
                                 this);
         note->setObjectName(QStringLiteral("brugerkatalog"));
         note->setWordWrap(true);

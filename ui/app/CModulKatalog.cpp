@@ -22,12 +22,21 @@ bool CModulKatalog::KanSkrives(const QString& katalog)
     return proeve.open();
 }
 
+bool CModulKatalog::ErSystemKatalog(const QString& katalog)
+{
+    const QString k = MedSkraastreg(QDir::cleanPath(katalog));
+    for (const char* rod : {"/usr/", "/opt/", "/bin/", "/sbin/"})
+        if (k.startsWith(QLatin1String(rod)))
+            return true;
+    return false;
+}
+
 CModulKatalog CModulKatalog::Find(const QString& program, const QString& bruger)
 {
     CModulKatalog k;
     k.programKatalog = MedSkraastreg(program);
     k.sti = k.programKatalog;
-    if (!KanSkrives(k.programKatalog) && !bruger.isEmpty()) {
+    if ((ErSystemKatalog(k.programKatalog) || !KanSkrives(k.programKatalog)) && !bruger.isEmpty()) {
         QDir().mkpath(bruger);
         k.sti = MedSkraastreg(bruger);
         k.brugerKatalog = true;

@@ -11,7 +11,8 @@ public:
     QString sti;
     // The executable's folder, with a final "/".
     QString programKatalog;
-    // True when sti is the user's data folder because programKatalog is read-only.
+    // True when sti is the user's data folder because programKatalog is read-only
+    // or a system program folder.
     bool brugerKatalog = false;
 
     // Decides the folder for the running program.
@@ -20,6 +21,10 @@ public:
     static CModulKatalog Find(const QString& programKatalog, const QString& brugerKatalog);
     // Whether a file can be made in the folder.
     static bool KanSkrives(const QString& katalog);
+    // Whether the folder is one of the system's program folders (/usr/..., /opt/...,
+    // /bin, /sbin). A program installed there keeps its data per user even when
+    // it could write there, as it can when started by root.
+    static bool ErSystemKatalog(const QString& katalog);
 
     // sti without the final "/".
     QString UdenSkraastreg() const;

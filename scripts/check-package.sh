@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Checks the installation and the Debian package of a finished build (default
+# build/): the desktop entry and the AppStream metadata validate, an install
+# into a temporary prefix runs kvedra-cli --help and completes its commands, and
+# the .deb made by cpack holds the expected files and library dependencies.
+# Needs desktop-file-utils, appstream and dpkg-dev (scripts/setup-debian.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="$(cd "${1:-build}" && pwd)"
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+tmp="$(mktemp -d "${TMPDIR:-/tmp}/kvedra-install.XXXXXX")"
+trap 'rm -rf "$tmp"' EXIT
+
+cmake --install "$build" --prefix "$tmp/usr" >/dev/null
+share="$tmp/usr/share"
+desktop-file-validate "$share/applications/dk.kvedra.kvedra.desktop"
+appstreamcli validate --no-net "$share/metainfo/dk.kvedra.kvedra.metainfo.xml"
+
+"$tmp/usr/bin/kvedra-cli" --help | grep -q '^Kommandoer:' || fail "kvedra-cli --help from $tmp/usr lists no commands"
+"$tmp/usr/bin/kvedra" --version | grep -q '^kvedra ' || fail "kvedra --version from $tmp/usr"
+gzip -dc "$share/man/man1/kvedra-cli.1.gz" | grep -q '^\.SH KOMMANDOER' || fail "kvedra-cli.1.gz"
+# The installed completion asks the installed program for the commands.
+completed="$(PATH="$tmp/usr/bin:$PATH" bash -c '
+  source "$1"; COMP_WORDS=(kvedra-cli ta); COMP_CWORD=1; _kvedra_cli; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(kvedra-cli tax --p); COMP_CWORD=2; _kvedra_cli; echo "${COMPREPLY[*]}"' _ \
+  "$share/bash-completion/completions/kvedra-cli")"
+[ "$completed" = $'tax\n--pct' ] || fail "bash completion gave: $completed"
+
+rm -f "$build"/kvedra_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$(ls "$build"/kvedra_*.deb)"
+files="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for f in ./usr/bin/kvedra ./usr/bin/kvedra-cli \
+         ./usr/share/applications/dk.kvedra.kvedra.desktop \
+         ./usr/share/metainfo/dk.kvedra.kvedra.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/kvedra.svg \
+         ./usr/share/icons/hicolor/16x16/apps/kvedra.png ./usr/share/icons/hicolor/48x48/apps/kvedra.png \
+         ./usr/share/icons/hicolor/256x256/apps/kvedra.png \
+         ./usr/share/man/man1/kvedra.1.gz ./usr/share/man/man1/kvedra-cli.1.gz \
+         ./usr/share/bash-completion/completions/kvedra-cli; do
+  grep -qxF "$f" <<<"$files" || fail "$(basename "$deb") lacks $f"
+done
+stray="$(grep -v -e '^\./usr/bin/' -e '^\./usr/share/' -e '/$' <<<"$files" || true)"
+[ -z "$stray" ] || fail "$(basename "$deb") holds unexpected files: $stray"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for lib in libqt6widgets6 libsqlite3-0; do
+  grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+echo "check-package: $(basename "$deb") ok"
