@@ -1,4 +1,7 @@
+#include "UiFixture.h"
+
 #include "assets/CBeregnSalgDlg.h"
+#include "assets/CStamdataDlg.h"
 #include "base/CBeloebFormat.h"
 #include "reports/ReportFixture.h"
 #include "tax/SalgsSimulering.h"
@@ -7,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,4 +47,34 @@ TEST(SaleSimulationDialog, ShowsBookAndTaxOutcomeSideBySide)
     EXPECT_EQ(Tekst(&dlg, "skattetekst"), QStringLiteral("Tab til afskrivning"));
     EXPECT_EQ(Tekst(&dlg, "skat"), QStringLiteral("62.000,00"));
     EXPECT_EQ(ReadFile(db.path), foer);
+}
+
+class SaleSimulationButtonTest : public UiFixture {};
+
+// "Beregn salg..." on the master-data page opens the dialog on the shown asset, with its
+// own sale date and price to start from.
+TEST_F(SaleSimulationButtonTest, MasterDataPageOpensTheDialogOnTheShownAsset)
+{
+    LoadReportFixture(db, "book_and_tax_assets");
+    Start();
+    frame->Doc().SetNavigation(1, 5);
+    frame->OpenWindow(kAktivVindue);
+    Pump();
+    ASSERT_NE(AktivVindue(), nullptr);
+    CStamdataDlg* side = AktivVindue()->Stamdata();
+    auto* knap = side->findChild<QPushButton*>(QStringLiteral("beregnsalg"));
+    ASSERT_NE(knap, nullptr);
+    EXPECT_EQ(knap->text(), QStringLiteral("Beregn salg..."));
+
+    QString pris, bogfoert;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CBeregnSalgDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        pris = dlg->findChild<QLineEdit*>(QStringLiteral("pris"))->text();
+        bogfoert = ::Tekst(dlg, "bogfoerttekst");
+        dlg->reject();
+    });
+    knap->click();
+    EXPECT_EQ(pris, QStringLiteral("90.000,00"));
+    EXPECT_FALSE(bogfoert.isEmpty());
 }
