@@ -2,6 +2,7 @@
 
 #include "CliDatabase.h"
 #include "RenderReport.h"
+#include "base/CBeloebFormat.h"
 #include "print/CTextPageDevice.h"
 #include "print/PageSetup.h"
 #include "reports/CRapportUdskrivning.h"
@@ -25,8 +26,9 @@ void QtMeddelelse(QtMsgType type, const QMessageLogContext&, const QString& teks
         std::fprintf(stderr, "kvedra-cli: %s\n", tekst.toLocal8Bit().constData());
 }
 
-const char* kBrug = "report --company ID --report N --year Y [--period P] [--grouping G] "
-                    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] --out FIL.pdf|FIL.txt";
+const char* kBrug =
+    "report --company ID --report N --year Y [--period P] [--grouping G] "
+    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] --out FIL.pdf|FIL.txt";
 
 // A comma-separated id list; an empty text is the empty list.
 bool LaesIdListe(const CliContext& ctx, const std::string& navn, std::vector<long>& ids)
@@ -65,8 +67,9 @@ std::string Endelse(const std::string& sti)
     return e;
 }
 
-// The report font and margins of a settings file; the defaults without one.
-bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning)
+// The report font and margins and the deferred tax rate of a settings file; the defaults
+// without one.
+bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning, double& udskudtSkatPct)
 {
     CSettings settings;
     if (ctx.HasOption("--settings")) {
@@ -81,6 +84,7 @@ bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning)
                          sti.c_str());
     }
     opsaetning = RapportKatalog::Opsaetning(settings);
+    udskudtSkatPct = settings.udskudtSkatPct;
     return true;
 }
 
@@ -128,10 +132,16 @@ int RunReport(CliContext& ctx)
     if (valg.rapport < 0 || valg.rapport >= RapportValg::kAntalRapporter)
         return CliFejl("Ukendt udskrift " + std::to_string(rapport) +
                        ". Vælg 0 Årsregnskab, 1 Bogføringsbilag, 2 Aktivliste, 3 Stamkort, 4 Tilgangsliste, "
-                       "5 Afgangsliste eller 6 Skattemæssig afskrivning.");
+                       "5 Afgangsliste, 6 Skattemæssig afskrivning eller 7 Regnskabsmæssig og skattemæssig "
+                       "værdi.");
     PageSetup opsaetning;
-    if (!LaesOpsaetning(ctx, opsaetning))
+    if (!LaesOpsaetning(ctx, opsaetning, valg.udskudtSkatPct))
         return 1;
+    if (ctx.HasOption("--deferred-tax-rate")) {
+        const std::string sats = ctx.Option("--deferred-tax-rate");
+        if (!LaesDanskTal(sats, valg.udskudtSkatPct) || valg.udskudtSkatPct < 0.0 || valg.udskudtSkatPct > 100.0)
+            return CliFejl("--deferred-tax-rate skal være en procentsats mellem 0 og 100: " + sats);
+    }
 
     CDbSession session(*ctx.sink);
     if (!CliOpenDatabase(ctx, session))

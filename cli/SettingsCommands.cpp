@@ -3,6 +3,7 @@
 
 #include "CliCommand.h"
 #include "SettingsFeltAngivelse.h"
+#include "base/CBeloebFormat.h"
 #include "settings/CSettings.h"
 
 #include <cctype>
@@ -122,6 +123,7 @@ int Show(const std::vector<std::string>& pos)
     std::printf("fontStoerrelse: %d\n", s.fontStoerrelse);
     std::printf("vaerktoejslinje: %d\n", s.vaerktoejslinje);
     std::printf("statuslinje: %d\n", s.statuslinje);
+    std::printf("udskudtSkatPct: %s\n", FormatBeloeb(s.udskudtSkatPct).c_str());
     std::printf("komma: %d\n", s.eksport.komma);
     std::printf("eksportfil: %s\n", Citeret(s.eksport.eksportfil).c_str());
     std::printf("ansi: %d\n", s.eksport.ansi);

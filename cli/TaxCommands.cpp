@@ -8,9 +8,11 @@
 #include "companies/CFirmaTabel.h"
 #include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatBeregning.h"
+#include "tax/CSkatGraenser.h"
 #include "tax/CSkatSide.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -85,6 +87,21 @@ bool AabnSide(CliContext& ctx, CDbSession& session, CSkatSide& side, long& aktiv
     return true;
 }
 
+// The limits of the tax rules: built in, from the file beside the program, and from a
+// file in the database's folder (the data folder), whose lines win.
+CSkatGraenser SkatGraenser(const CliContext& ctx)
+{
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    std::error_code ec2;
+    const std::filesystem::path data = std::filesystem::absolute(ctx.dbPath, ec2).parent_path();
+    std::vector<std::string> fejl;
+    CSkatGraenser g = CSkatGraenser::ForMapper({program.string(), data.string()}, &fejl);
+    for (const std::string& f : fejl)
+        std::fprintf(stderr, "kvedra-cli: advarsel: %s\n", f.c_str());
+    return g;
+}
+
 int RunShow(CliContext& ctx)
 {
     CDbSession session(*ctx.sink);
@@ -94,6 +111,9 @@ int RunShow(CliContext& ctx)
         return 1;
     for (const CSkatRaekke& raekke : side.Raekker())
         SkrivRaekke(raekke);
+    side.SaetGraenser(SkatGraenser(ctx));
+    for (const std::string& hint : side.Hints())
+        std::printf("Bemærk: %s\n", hint.c_str());
     return 0;
 }
 

@@ -50,7 +50,8 @@ bool CRapportKontekst::Forbered(CDbSession& session, const RapportValg& valg, CR
     k.valg = valg;
 
     if (valg.rapport < 0 || valg.rapport >= RapportValg::kAntalRapporter) {
-        fejl = "Ukendt udskrift " + std::to_string(valg.rapport) + " (vælg 0 til 6).";
+        fejl = "Ukendt udskrift " + std::to_string(valg.rapport) + " (vælg 0 til " +
+               std::to_string(RapportValg::kAntalRapporter - 1) + ").";
         return false;
     }
     if (valg.aar < kFoersteAar || valg.aar > kSidsteAar) {
@@ -118,7 +119,8 @@ bool CRapportKontekst::Forbered(CDbSession& session, const RapportValg& valg, CR
         }
     }
 
-    k.periodeTekst = k.periode.TitelTekst(valg.rapport == RapportValg::SkattemaessigAfskrivning);
+    k.periodeTekst = k.periode.TitelTekst(valg.rapport == RapportValg::SkattemaessigAfskrivning ||
+                                          valg.rapport == RapportValg::RegnskabOgSkat);
     if (valg.rapport != RapportValg::Bogfoeringsbilag)
         k.udvalgTekst = k.UdvalgTekst();
     k.hovedLinie = k.firma.navn + "\tUdskrevet kl. " + UdskriftTid(session.Clock().Nu());

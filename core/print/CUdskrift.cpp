@@ -78,6 +78,15 @@ const std::vector<KolonneHoved>& KolonneHoveder()
           {Hoejre, 5, "\tregulering"},
           {Hoejre, 6, "\tfradrag"},
           {Hoejre, 7, "\tbeskatning"}}},
+        {7,
+         {{Hoejre, 2, "\tbogført vær-"},
+          {Hoejre, 3, "\tskattemæssig"},
+          {Hoejre, 4, "\tforskel"},
+          {Slut, 0, "\tudskudt skat"},
+          {Hoejre, 2, "\tdi ultimo"},
+          {Hoejre, 3, "\tværdi ultimo"},
+          {Hoejre, 4, "\tultimo"},
+          {Slut, 0, "\tultimo"}}},
     };
     return hoveder;
 }

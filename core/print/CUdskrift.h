@@ -39,7 +39,7 @@ public:
     // handed to the calls are not looked at. A drawn title belongs to page 1.
     CUdskrift(CPageRecorder& optager, const PageSetup& opsaetning, bool sidenumre, AlleSider);
 
-    // The column header block (kind 1, 2, 4, 5 or 6) that starts every page after the
+    // The column header block (kind 1, 2, 4, 5, 6 or 7) that starts every page after the
     // first; reports set it after printing their own header on page 1.
     void SetHeaderColumns(int kind, const std::array<int, 10>& positioner);
 

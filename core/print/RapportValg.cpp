@@ -2,9 +2,14 @@
 
 const char* RapportValg::RapportNavn(int rapport)
 {
-    static const char* const navne[kAntalRapporter] = {
-        "Årsregnskab",  "Bogføringsbilag",         "Aktivliste", "Stamkort", "Tilgangsliste",
-        "Afgangsliste", "Skattemæssig afskrivning"};
+    static const char* const navne[kAntalRapporter] = {"Årsregnskab",
+                                                       "Bogføringsbilag",
+                                                       "Aktivliste",
+                                                       "Stamkort",
+                                                       "Tilgangsliste",
+                                                       "Afgangsliste",
+                                                       "Skattemæssig afskrivning",
+                                                       "Regnskabsmæssig og skattemæssig værdi"};
     return rapport >= 0 && rapport < kAntalRapporter ? navne[rapport] : "";
 }
 

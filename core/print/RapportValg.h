@@ -17,7 +17,8 @@ struct RapportValg {
         Tilgangsliste = 4,
         Afgangsliste = 5,
         SkattemaessigAfskrivning = 6,
-        kAntalRapporter = 7
+        RegnskabOgSkat = 7,
+        kAntalRapporter = 8
     };
     enum Gruppering { Aktiver = 0, Grupper = 1, GrupperOgUndergrupper = 2, kAntalGrupperinger = 3 };
 
@@ -34,8 +35,11 @@ struct RapportValg {
     // given = all of them.
     std::optional<std::vector<long>> grupper;
     bool liggende = false;
+    // The rate of the deferred tax on the difference between book and tax value, in per
+    // cent (the print settings keep the user's rate; 22 is the Danish company tax rate).
+    double udskudtSkatPct = 22.0;
 
-    // "Årsregnskab" ... "Skattemæssig afskrivning" as the report list shows them; "" outside.
+    // "Årsregnskab" ... "Regnskabsmæssig og skattemæssig værdi" as the report list shows them; "" outside.
     static const char* RapportNavn(int rapport);
     // "Aktiver", "Grupper", "Grupper og undergrupper"; "" outside.
     static const char* GrupperingNavn(int gruppering);

@@ -4,6 +4,7 @@
 #include "reports/CAfgangsliste.h"
 #include "reports/CAktivliste.h"
 #include "reports/CRapportUdskrivning.h"
+#include "reports/CRegnskabOgSkat.h"
 #include "reports/CStamkort.h"
 #include "reports/CTilgangsliste.h"
 #include "settings/CSettings.h"
@@ -29,6 +30,8 @@ std::unique_ptr<IRapportAfsnit> LavAfsnit(int rapport)
         return std::make_unique<CAfgangsliste>();
     case RapportValg::SkattemaessigAfskrivning:
         return std::make_unique<CSkatRapport>();
+    case RapportValg::RegnskabOgSkat:
+        return std::make_unique<CRegnskabOgSkat>();
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "settings/CArkivLaeser.h"
 #include "settings/CArkivSkriver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -96,6 +97,20 @@ Status LaesFelter(CArkivLaeser& ar, std::vector<CBogfEksportFeltSettings>& felte
     return Status::Fuld;
 }
 
+// Settings added after version 2 follow the field list, each as a text naming it and its
+// value. Earlier versions stop reading before them, and a file without them keeps the
+// defaults. The deferred tax rate is held in hundredths of a per cent.
+const char* const kUdskudtSkatMaerke = "UdskudtSkatPct";
+
+void LaesTillaeg(CArkivLaeser& ar, CSettings& s)
+{
+    std::string maerke;
+    int32_t hundrededele = 0;
+    if (ar.Rest() == 0 || !ar.Streng(maerke) || maerke != kUdskudtSkatMaerke || !ar.Int32(hundrededele))
+        return;
+    if (hundrededele >= 0 && hundrededele <= 10000)
+        s.udskudtSkatPct = hundrededele / 100.0;
+}
 } // namespace
 
 void CSettings::SetDefaults()
@@ -107,6 +122,7 @@ void CSettings::SetDefaults()
     fontStoerrelse = 12;
     vaerktoejslinje = true;
     statuslinje = false;
+    udskudtSkatPct = kStandardUdskudtSkatPct;
     eksport.SaetStandard();
 }
 
@@ -140,6 +156,8 @@ CSettings::Laesning CSettings::LoadBytes(std::string_view data)
             return res;
         }
         res.status = LaesFelter(ar, eksport.felter);
+        if (res.status == Status::Fuld)
+            LaesTillaeg(ar, *this);
     }
     return res;
 }
@@ -197,6 +215,12 @@ std::string CSettings::SaveBytes() const
     for (const auto& felt : eksport.felter) {
         ar.NytObjekt(kFeltKlasse, kFeltSchema);
         SkrivFelt(ar, felt);
+    }
+    // Only a rate of the user's own is written, so a file saved with the default rate is
+    // the file earlier versions wrote, byte for byte.
+    if (udskudtSkatPct != kStandardUdskudtSkatPct) {
+        ar.Streng(kUdskudtSkatMaerke);
+        ar.Int32(static_cast<int32_t>(std::lround(udskudtSkatPct * 100.0)));
     }
     return ar.Data();
 }

@@ -28,6 +28,10 @@ public:
     int fontStoerrelse = 12;
     bool vaerktoejslinje = true;
     bool statuslinje = false;
+    // The rate of deferred tax on the difference between book and tax value, in per cent
+    // with at most two decimals.
+    double udskudtSkatPct = kStandardUdskudtSkatPct;
+    static constexpr double kStandardUdskudtSkatPct = 22.0;
     // komma, eksportfil, ansi and felter.
     CBogfEksportLayout eksport;
 

@@ -38,13 +38,14 @@ public:
     // smallest does, the amount columns take the room they need from the right edge and
     // the names keep what is left.
     static void TilpasBeloeb(CUdskrift& udskrift, Kolonner& kolonner);
+    // The additions of the year recomputed from the purchase and the improvements of the
+    // year, when the asset (with its actions) has improvements in the year that do not
+    // cancel out; the main asset's line takes them instead of the stored ones.
+    static std::optional<double> Tilgang(const CAktiv& aktiv, int aar, int regnskabsmd);
 
 private:
     struct Koersel;
 
     static std::vector<CAktiv> LaesHovedaktiver(const CRapportKontekst& kontekst);
     static bool Valgt(const CRapportKontekst& kontekst, const CAktiv& aktiv);
-    // The additions of the year recomputed from the purchase and the improvements of the
-    // year, when the asset has improvements in the year that do not cancel out.
-    static std::optional<double> Tilgang(const CAktiv& aktiv, int aar, int regnskabsmd);
 };

@@ -2,9 +2,11 @@
 
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
+#include "companies/CGruppeTabel.h"
 #include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"
+#include "tax/SkatHints.h"
 
 #include <cstdio>
 
@@ -273,4 +275,22 @@ bool CSkatSide::SletAar()
     Fyld(false);
     VisNyeste();
     return true;
+}
+
+std::vector<std::string> CSkatSide::Hints() const
+{
+    if (m_aktivId == -1 || m_aktiv.id != m_aktivId)
+        return {};
+    CSkatTabel skat(m_session);
+    std::vector<CSkatAar> aar = skat.LoadForAktiv(m_aktivId);
+    if (m_vist >= 0)
+        for (CSkatAar& s : aar)
+            if (s.id == m_aktuelt.id)
+                s = m_aktuelt;
+    std::optional<double> gruppePct;
+    CGruppe gruppe;
+    CGruppeTabel grupper(m_session);
+    if (m_aktiv.hovedgrp != -1 && grupper.Read(m_aktiv.hovedgrp, gruppe))
+        gruppePct = gruppe.pct;
+    return SkatHints(m_aktiv, aar, gruppePct, m_regnskabsmd, m_graenser);
 }

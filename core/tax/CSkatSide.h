@@ -4,11 +4,13 @@
 #include "storage/CDbSession.h"
 #include "tax/CSkatAar.h"
 #include "tax/CSkatDel.h"
+#include "tax/CSkatGraenser.h"
 #include "tax/CSkatRaekke.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tax page of the asset window shows and does, without the widgets:
@@ -82,6 +84,12 @@ public:
     std::string VistAarTekst() const;
     std::string AarTekst(int aar) const;
 
+    // The amount limits per income year the hints use; the built-in ones until set.
+    void SaetGraenser(CSkatGraenser graenser) { m_graenser = std::move(graenser); }
+    // Hints from the Danish tax rules on the shown asset's years as they stand, the
+    // fields' values of the shown year included. They never stop anything.
+    std::vector<std::string> Hints() const;
+
     // After NytAar: the year created and how many other assets got it too.
     int NytAarDannet() const { return m_nytAar; }
     int AntalForAlle() const { return m_antalForAlle; }
@@ -113,4 +121,5 @@ private:
 
     int m_nytAar = 0;
     int m_antalForAlle = 0;
+    CSkatGraenser m_graenser = CSkatGraenser::Standard();
 };

@@ -37,6 +37,8 @@ const Rapport kRapporter[] = {
     {"asset_list_assets", RapportValg::Stamkort, 0},          {"asset_list_assets", RapportValg::Tilgangsliste, 1},
     {"asset_list_assets", RapportValg::Afgangsliste, 0},      {"asset_list_assets", RapportValg::Afgangsliste, 2},
     {"tax_assets", RapportValg::SkattemaessigAfskrivning, 0}, {"tax_assets", RapportValg::SkattemaessigAfskrivning, 1},
+    {"book_and_tax_assets", RapportValg::RegnskabOgSkat, 0},  {"book_and_tax_assets", RapportValg::RegnskabOgSkat, 1},
+    {"book_and_tax_assets", RapportValg::RegnskabOgSkat, 2},
 };
 
 struct Felt {

@@ -25,6 +25,7 @@ TEST(RapportKatalog, EveryReportOfTheListHasItsSection)
         {RapportValg::Tilgangsliste, "Tilgang for 2006"},
         {RapportValg::Afgangsliste, "Afgang for 2006"},
         {RapportValg::SkattemaessigAfskrivning, "Skattemæssig afskrivning for 2006"},
+        {RapportValg::RegnskabOgSkat, "Regnskabsmæssig og skattemæssig værdi for 2006"},
     };
     for (const auto& r : raekker) {
         const auto afsnit = RapportKatalog::LavAfsnit(r.rapport);
@@ -109,7 +110,7 @@ TEST_F(RapportKatalogKoersel, ChoiceThatCannotBePrintedDrawsNothingAndSaysWhy)
         const char* fejl;
     } raekker[] = {
         {9, RapportValg::Aarsregnskab, "Firma 9 findes ikke."},
-        {1, RapportValg::kAntalRapporter, "Ukendt udskrift 7 (vælg 0 til 6)."},
+        {1, RapportValg::kAntalRapporter, "Ukendt udskrift 8 (vælg 0 til 7)."},
     };
     for (const auto& r : raekker) {
         valg.firmaid = r.firmaid;

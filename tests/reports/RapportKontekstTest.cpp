@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     Reports, ForberedFejlTest,
     ::testing::Values(
         FejlRaekke{"NoCompany", 9, 0, 2006, 0, 0, std::nullopt, std::nullopt, "Firma 9 findes ikke."},
-        FejlRaekke{"Report", 1, 7, 2006, 0, 0, std::nullopt, std::nullopt, "Ukendt udskrift 7 (vælg 0 til 6)."},
+        FejlRaekke{"Report", 1, 8, 2006, 0, 0, std::nullopt, std::nullopt, "Ukendt udskrift 8 (vælg 0 til 7)."},
         FejlRaekke{"Year", 1, 0, 1899, 0, 0, std::nullopt, std::nullopt,
                    "Regnskabsåret 1899 ligger ikke mellem 1900 og 2200."},
         FejlRaekke{"Period", 1, 0, 2006, 19, 0, std::nullopt, std::nullopt, "Ukendt periode 19 (vælg 0 til 18)."},

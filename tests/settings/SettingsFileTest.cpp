@@ -152,6 +152,35 @@ TEST(SettingsFile, Version2IsReadAndWrittenByteForByte)
     EXPECT_EQ(igen.SaveBytes(), fil);
 }
 
+// The deferred tax rate follows the field list only when the user changed it; a file
+// without it (every earlier file) reads as 22 %, and any later text is not taken for it.
+TEST(SettingsFile, DeferredTaxRateIsKeptAfterTheFieldsAndDefaultsTo22)
+{
+    const std::string fil = SettingsFixture("v2.dat");
+    CSettings s;
+    ASSERT_EQ(s.LoadBytes(fil).status, Status::Fuld);
+    EXPECT_EQ(s.udskudtSkatPct, 22.0);
+
+    s.udskudtSkatPct = 25.5;
+    const std::string med = s.SaveBytes();
+    EXPECT_EQ(med.substr(0, fil.size()), fil);
+    EXPECT_EQ(med.size(), fil.size() + 1 + 14 + 4);
+    CSettings igen;
+    EXPECT_EQ(igen.LoadBytes(med).status, Status::Fuld);
+    EXPECT_EQ(igen.udskudtSkatPct, 25.5);
+    EXPECT_EQ(igen.eksport.felter.size(), 6u);
+
+    igen.udskudtSkatPct = 22.0;
+    EXPECT_EQ(igen.SaveBytes(), fil);
+
+    CSettings fremmed;
+    EXPECT_EQ(fremmed.LoadBytes(fil + std::string("\x05") + "Andet" + Le32(2550)).status, Status::Fuld);
+    EXPECT_EQ(fremmed.udskudtSkatPct, 22.0);
+    CSettings afkortet;
+    EXPECT_EQ(afkortet.LoadBytes(med.substr(0, med.size() - 2)).status, Status::Fuld);
+    EXPECT_EQ(afkortet.udskudtSkatPct, 22.0);
+}
+
 TEST(SettingsFile, ThreeFieldsShareOneClassEntry)
 {
     CSettings s;

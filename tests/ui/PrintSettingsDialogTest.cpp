@@ -106,3 +106,20 @@ TEST_F(PrintSettingsDialogTest, FontChooserSizeIsClampedAndTheMarginsStay)
     EXPECT_EQ(settings.margenTop, 20);
     EXPECT_TRUE(std::filesystem::exists(sti));
 }
+
+// The deferred tax rate of the book and tax value report is kept in hundredths of a per cent.
+TEST_F(PrintSettingsDialogTest, DeferredTaxRateIsStoredWithTheSettings)
+{
+    {
+        CPrintIndstillingDlg dlg(settings, sti, sink);
+        EXPECT_EQ(Find<QLineEdit>(&dlg, "udskudtskat")->text(), QStringLiteral("22,00"));
+        Find<QLineEdit>(&dlg, "udskudtskat")->setText(QStringLiteral("25,5"));
+        dlg.accept();
+    }
+    EXPECT_EQ(settings.udskudtSkatPct, 25.5);
+    CSettings laest;
+    EXPECT_EQ(laest.Load(sti).status, CSettings::Laesning::Status::Fuld);
+    EXPECT_EQ(laest.udskudtSkatPct, 25.5);
+    EXPECT_EQ(CPrintIndstillingDlg::Sats(QStringLiteral("150")), 100.0);
+    EXPECT_EQ(CPrintIndstillingDlg::Sats(QStringLiteral("22,456")), 22.46);
+}

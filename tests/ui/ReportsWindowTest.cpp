@@ -81,7 +81,7 @@ TEST_F(ReportsWindowTest, OpensOnTheCompanyChosenInTheCompanyListAndTakesThePrin
     EXPECT_EQ(v->Valg().firmaid, beta);
     EXPECT_EQ(Tekster(Find<QComboBox>(v, "udskrift")),
               (QStringList{"Årsregnskab", "Bogføringsbilag", "Aktivliste", "Stamkort", "Tilgangsliste", "Afgangsliste",
-                           "Skattemæssig afskrivning"}));
+                           "Skattemæssig afskrivning", "Regnskabsmæssig og skattemæssig værdi"}));
     // The year of the clock, the whole year, assets one by one, all selected.
     EXPECT_EQ(Find<QSpinBox>(v, "regnskabsaar")->value(), 2006);
     EXPECT_EQ(Find<QComboBox>(v, "periode")->count(), 19);

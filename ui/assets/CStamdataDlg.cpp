@@ -1,5 +1,7 @@
 #include "CStamdataDlg.h"
 
+#include "CBeregnSalgDlg.h"
+
 #include "app/IHovedvindue.h"
 #include "assets/OpsamlStamdata.h"
 #include "assets/StamdataGrupper.h"
@@ -162,10 +164,18 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     m_straks = new QCheckBox(QStringLiteral("Skattemæssigt tab/gevinst fratrækkes/beskattes ved salg"), this);
     m_straks->setObjectName(QStringLiteral("straks"));
 
+    m_beregnSalg = new QPushButton(QStringLiteral("Beregn salg..."), this);
+    m_beregnSalg->setObjectName(QStringLiteral("beregnsalg"));
+    m_beregnSalg->setAutoDefault(false);
+    auto* straksLinje = new QHBoxLayout;
+    straksLinje->addWidget(m_straks);
+    straksLinje->addStretch(1);
+    straksLinje->addWidget(m_beregnSalg);
+
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(grid);
     lay->addWidget(hovedgruppe);
-    lay->addWidget(m_straks);
+    lay->addLayout(straksLinje);
     lay->addWidget(m_tabTekst);
     lay->addStretch(1);
     // The note about gain and loss keeps its place while hidden.
@@ -196,7 +206,8 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
                                           m_gruppe,
                                           m_grupperKnap,
                                           m_undergruppe,
-                                          m_straks};
+                                          m_straks,
+                                          m_beregnSalg};
     for (int i = 1; i < raekkefoelge.size(); ++i)
         setTabOrder(raekkefoelge[i - 1], raekkefoelge[i]);
 
@@ -217,6 +228,7 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     connect(m_solgt, &CDatoFelt::forladt, this, [this] { m_tabTekst->setVisible(m_solgt->HarDato()); });
     connect(m_gruppe, &QComboBox::activated, this, [this] { OnGruppeValgt(); });
     connect(m_grupperKnap, &QPushButton::clicked, this, &CStamdataDlg::OnGrupper);
+    connect(m_beregnSalg, &QPushButton::clicked, this, &CStamdataDlg::OnBeregnSalg);
     connect(m_browse, &QPushButton::clicked, this, [this] {
         const QString fil = QFileDialog::getOpenFileName(this, QStringLiteral("Åbn"), m_filnavn->text(),
                                                          QStringLiteral("Alle filer (*)"));
@@ -460,4 +472,15 @@ void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
     for (int k = 0; k < 3; ++k)
         f.kategori[k] = m_kategori[k]->isChecked();
     OpsamlStamdata(m_frame.Session(), f, aktiv, m_solgtIndlaest);
+}
+
+void CStamdataDlg::OnBeregnSalg()
+{
+    if (!m_indlaest || m_aktivId < 0)
+        return;
+    // The asset's own sale when it has one; otherwise today and no price.
+    const CDato dato = m_solgt->HarDato() ? m_solgt->Dato() : m_frame.Session().Clock().Idag();
+    const double pris = m_solgt->HarDato() ? m_fsolgt->Beloeb() : 0.0;
+    CBeregnSalgDlg dlg(m_frame.Session(), m_aktivId, dato, pris, this);
+    dlg.exec();
 }

@@ -50,6 +50,8 @@ private:
     void OnGruppeValgt();
     // The sale date's check box turned on or off.
     void OnSalgsdatoSkiftet(bool harDato);
+    // "Beregn salg...": the gain or loss of a sale worked out, nothing stored.
+    void OnBeregnSalg();
     // Selects the entry of the given id (-1 "Ingen").
     void VaelgGruppe(long gruppeId);
     void VaelgUndergruppe(long undergruppeId);
@@ -101,6 +103,7 @@ private:
     QPushButton* m_grupperKnap = nullptr;
     QLabel* m_tabTekst = nullptr;
     QCheckBox* m_straks = nullptr;
+    QPushButton* m_beregnSalg = nullptr;
     // The number and name as last announced to the other windows.
     long m_nrMeldt = 0;
     QString m_navnMeldt;

@@ -1,6 +1,7 @@
 #include "CPrintIndstillingDlg.h"
 
 #include "app/CHjaelp.h"
+#include "base/CBeloebFormat.h"
 #include "base/IMessageSink.h"
 #include "settings/CSettings.h"
 
@@ -9,10 +10,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +32,12 @@ int Heltal(const QLineEdit* e)
     return std::atoi(e->text().toLatin1().constData());
 }
 } // namespace
+
+double CPrintIndstillingDlg::Sats(const QString& tekst)
+{
+    const double pct = ParseBeloeb(tekst.toStdString());
+    return std::clamp(std::round(pct * 100.0) / 100.0, 0.0, 100.0);
+}
 
 int CPrintIndstillingDlg::Punkter(double punkter)
 {
@@ -94,6 +103,17 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
     marginer->setColumnMinimumWidth(2, 120);
     marginer->setColumnStretch(4, 1);
 
+    m_udskudtSkat = new QLineEdit(this);
+    m_udskudtSkat->setObjectName(QStringLiteral("udskudtskat"));
+    m_udskudtSkat->setAlignment(Qt::AlignRight);
+    m_udskudtSkat->setMaximumWidth(60);
+    m_udskudtSkat->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(,\\d{0,2})?")), m_udskudtSkat));
+    auto* skat = new QHBoxLayout;
+    skat->addWidget(label(QStringLiteral("&Udskudt skat (%)"), m_udskudtSkat));
+    skat->addWidget(m_udskudtSkat);
+    skat->addStretch(1);
+
     auto* knapper = new QDialogButtonBox(this);
     knapper->addButton(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
     knapper->addButton(QStringLiteral("&Afbryd"), QDialogButtonBox::RejectRole)
@@ -105,6 +125,7 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(skrift);
     lay->addWidget(marginBoks);
+    lay->addLayout(skat);
     lay->addWidget(knapper);
 
     VisSkrifttype();
@@ -112,6 +133,8 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
     m_bund->setText(QString::number(settings.margenBund));
     m_venstre->setText(QString::number(settings.margenVenstre));
     m_hoejre->setText(QString::number(settings.margenHoejre));
+    CBeloebFormat fmt;
+    m_udskudtSkat->setText(QString::fromStdString(fmt.FormatFri(settings.udskudtSkatPct)));
     setFixedSize(sizeHint());
 }
 
@@ -142,8 +165,10 @@ void CPrintIndstillingDlg::accept()
     const int top = Heltal(m_top), bund = Heltal(m_bund), venstre = Heltal(m_venstre), hoejre = Heltal(m_hoejre);
     CSettings& s = m_settings;
     const std::string face = m_face.toStdString();
+    const double sats = Sats(m_udskudtSkat->text());
     if (face != s.fontNavn || m_punkter != s.fontStoerrelse || top != s.margenTop || bund != s.margenBund ||
-        venstre != s.margenVenstre || hoejre != s.margenHoejre) {
+        venstre != s.margenVenstre || hoejre != s.margenHoejre || sats != s.udskudtSkatPct) {
+        s.udskudtSkatPct = sats;
         s.fontNavn = face;
         s.fontStoerrelse = Punkter(m_punkter);
         s.margenTop = top;

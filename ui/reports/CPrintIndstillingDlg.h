@@ -9,8 +9,8 @@ class IMessageSink;
 class QLineEdit;
 
 // "Indstilling af udskrift": the report font and the four page margins of every
-// report. OK puts them into the settings and writes settings.dat, when anything
-// changed; the next preview or print uses them.
+// report, and the deferred tax rate of the book and tax value report. OK puts them into the settings and writes
+// settings.dat, when anything changed; the next preview or print uses them.
 class CPrintIndstillingDlg : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +19,9 @@ public:
     // A chosen font size in points as the reports take it: rounded to whole points
     // and kept between 8 and 24.
     static int Punkter(double punkter);
+    // A typed deferred tax rate as the settings keep it: between 0 and 100 %, in
+    // hundredths of a per cent.
+    static double Sats(const QString& tekst);
 
     void accept() override;
 
@@ -38,4 +41,5 @@ private:
     QLineEdit* m_bund = nullptr;
     QLineEdit* m_venstre = nullptr;
     QLineEdit* m_hoejre = nullptr;
+    QLineEdit* m_udskudtSkat = nullptr;
 };

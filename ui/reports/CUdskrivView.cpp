@@ -496,6 +496,7 @@ RapportValg CUdskrivView::Valg() const
     valg.periode = std::max(m_periode->currentIndex(), 0);
     valg.gruppering = std::max(m_gruppering->currentIndex(), 0);
     valg.liggende = m_liggende->isChecked();
+    valg.udskudtSkatPct = Frame().Settings().udskudtSkatPct;
     if (m_harUdvalg && valg.rapport != RapportValg::Bogfoeringsbilag) {
         std::vector<long> ids;
         if (valg.gruppering == RapportValg::Aktiver) {

@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace {
 QString Tekst(const std::string& s)
@@ -129,11 +132,23 @@ CSkatDlg::CSkatDlg(IHovedvindue& frame, QWidget* parent) : QWidget(parent), m_fr
     liste->addWidget(m_liste, 1);
     liste->addLayout(knapper);
 
+    m_hints = new QLabel(this);
+    m_hints->setObjectName(QStringLiteral("hints"));
+    m_hints->setWordWrap(true);
+    m_hints->setTextFormat(Qt::PlainText);
+    m_hints->hide();
+
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addSpacing(8);
     lay->addWidget(listeTekst);
     lay->addLayout(liste, 1);
+    lay->addWidget(m_hints);
+
+    // The limits of the tax rules: those the program knows, the file beside it, and a
+    // file of the user's own in the data folder.
+    const std::string dataMappe = std::filesystem::path(frame.SettingsFil()).parent_path().string();
+    m_side.SaetGraenser(CSkatGraenser::ForMapper({QCoreApplication::applicationDirPath().toStdString(), dataMappe}));
 
     setTabOrder(m_saldo, m_pct);
     setTabOrder(m_pct, m_beloebValg);
@@ -300,6 +315,12 @@ void CSkatDlg::VisFelter()
         m_aar->setText(Tekst(m_side.VistAarTekst()));
     }
     m_sletAar->setEnabled(!m_side.AarIds().empty());
+    QStringList hints;
+    if (m_indlaest)
+        for (const std::string& h : m_side.Hints())
+            hints << QStringLiteral("Bemærk: ") + Tekst(h);
+    m_hints->setText(hints.join(QLatin1Char('\n')));
+    m_hints->setVisible(!hints.isEmpty());
     m_klar = klar;
 }
 

@@ -71,4 +71,6 @@ private:
     QComboBox* m_del = nullptr;
     QPushButton* m_nytAar = nullptr;
     QPushButton* m_sletAar = nullptr;
+    // Hints from the tax rules on the shown years; hidden when there are none.
+    QLabel* m_hints = nullptr;
 };

@@ -1,0 +1,390 @@
+#include "reports/CRegnskabOgSkat.h"
+
+#include "assets/CAktionTabel.h"
+#include "assets/CAktivTabel.h"
+#include "base/CBeloebFormat.h"
+#include "print/AktivBeloeb.h"
+#include "print/CGruppeOpslag.h"
+#include "print/CRapportKontekst.h"
+#include "print/CRapportPeriode.h"
+#include "print/CUdskrift.h"
+#include "tax/CSkatRapport.h"
+#include "tax/CSkatTabel.h"
+#include "tax/SkatAarTilRapport.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr int kKolonner = 4;
+constexpr int kFinansiel = 2;
+const char* const kKategoriOverskrift[3] = {"IMMATERIELLE AKTIVER", "MATERIELLE AKTIVER", "FINANSIELLE AKTIVER"};
+const char* const kUdenGruppe = "Udenfor hovedgrupperne";
+const char* const kUdenUndergruppe = "Uden undergruppe";
+const char* const kIntetSkatteaar = "intet skatteår";
+const char* const kIaltPrikker = " ialt.............";
+
+// The column header of the first page; the page writer repeats the same block (kind 7).
+const char* const kFoersteLinie[kKolonner] = {"\tbogført vær-", "\tskattemæssig", "\tforskel", "\tudskudt skat"};
+const char* const kAndenLinie[kKolonner] = {"\tdi ultimo", "\tværdi ultimo", "\tultimo", "\tultimo"};
+constexpr int kKolonneHovedArt = 7;
+
+// A TAB in a stored name would split the printed line; it reads as a space.
+std::string UdenTab(std::string tekst)
+{
+    std::replace(tekst.begin(), tekst.end(), '\t', ' ');
+    return tekst;
+}
+} // namespace
+
+using Vaerdi = CRegnskabOgSkat::Vaerdi;
+
+Vaerdi& Vaerdi::operator+=(const Vaerdi& o)
+{
+    bogfoert += o.bogfoert;
+    // A line without a tax value adds its book value only: the difference is never
+    // guessed for it.
+    if (o.art == Art::Alle) {
+        skat += o.skat;
+        forskel += o.forskel;
+        udskudtSkat += o.udskudtSkat;
+    }
+    return *this;
+}
+
+// One printed part of a main asset: the asset itself or a sub-asset made by one of its actions.
+struct Del {
+    std::string tekst;
+    Vaerdi vaerdi;
+};
+
+struct CRegnskabOgSkat::Koersel {
+    const CRapportKontekst& k;
+    CUdskrift& u;
+    int& side;
+    int maalside;
+    CAktivTabel aktiver;
+    CSkatTabel skat;
+    CGruppeOpslag grupper;
+    CBeloebFormat fmt;
+    CRapportPeriode aaret;
+    int nr = 0;
+    int navn = 0;
+    std::array<int, kKolonner> kant{};
+    int tekstSlut = 0;
+
+    Koersel(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& s, int m)
+        : k(kontekst), u(udskrift), side(s), maalside(m), aktiver(kontekst.Session()), skat(kontekst.Session()),
+          grupper(kontekst.Session())
+    {
+        // Both values are those at the end of the fiscal year, whichever part of it was chosen.
+        CRapportPeriode::For(k.valg.aar, k.firma.regnskabsmd, CRapportPeriode::kHeleAaret, aaret);
+    }
+
+    // What a column must hold: the widest amount and its words in the column header.
+    int Behov(int i)
+    {
+        int bredde = std::max({u.AmountWidth(CUdskrift::kBredesteBeloeb), u.AmountWidth(kFoersteLinie[i] + 1),
+                               u.AmountWidth(kAndenLinie[i] + 1)});
+        if (i == 1)
+            bredde = std::max(bredde, u.AmountWidth(kIntetSkatteaar));
+        return bredde;
+    }
+
+    // Number and name at the left; the four amounts at the right edge on a wide page,
+    // else sharing the room after a name; then set in a size the columns hold.
+    void Kolonner(bool grupperet)
+    {
+        nr = grupperet ? u.TextWidth(" ") : 0;
+        navn = nr + u.TextWidth("123456 ");
+        const int w = u.TextWidth(" 100.000.000,00");
+        const int W = u.PrintableWidth();
+        if (W > u.TextWidth("  123456  En traktor og en plov") + kKolonner * w) {
+            for (int i = 0; i < kKolonner; ++i)
+                kant[static_cast<size_t>(i)] = W - (kKolonner - 1 - i) * w;
+        } else {
+            const int a = navn + u.TextWidth("En traktor og en plov");
+            const int s = (W - a) / kKolonner;
+            for (int i = 0; i < kKolonner - 1; ++i)
+                kant[static_cast<size_t>(i)] = a + (i + 1) * s;
+            kant[kKolonner - 1] = W;
+        }
+        const int navneSlut = navn + u.TextWidth("En traktor og en plov");
+        auto passer = [&] {
+            const int mellemrum = u.AmountWidth(" ");
+            if (kant[0] - Behov(0) - mellemrum < navneSlut)
+                return false;
+            for (int i = 1; i < kKolonner; ++i)
+                if (kant[static_cast<size_t>(i)] - kant[static_cast<size_t>(i - 1)] < Behov(i) + mellemrum)
+                    return false;
+            return true;
+        };
+        if (!u.FitAmountFont(passer)) {
+            int trin = 0;
+            for (int i = 1; i < kKolonner; ++i)
+                trin = std::max(trin, Behov(i) + u.AmountWidth(" "));
+            for (int i = 0; i < kKolonner - 1; ++i)
+                kant[static_cast<size_t>(i)] = W - (kKolonner - 1 - i) * trin;
+        }
+        tekstSlut = kant[0] - Behov(0) - u.AmountWidth(" ");
+    }
+
+    // The four amount pieces of a line, the first carrying the left label at x; the line ends.
+    void Beloeb(const std::string& etiket, int x, const Vaerdi& v)
+    {
+        std::array<std::string, kKolonner> tekster;
+        tekster[0] = fmt.Format(v.bogfoert);
+        if (v.art == Vaerdi::Art::Alle) {
+            tekster[1] = fmt.Format(v.skat);
+            tekster[2] = fmt.Format(v.forskel);
+            tekster[3] = fmt.Format(v.udskudtSkat);
+        } else if (v.art == Vaerdi::Art::UdenSkatteaar) {
+            tekster[1] = kIntetSkatteaar;
+        }
+        for (int i = 0; i < kKolonner; ++i) {
+            const bool sidste = i == kKolonner - 1;
+            const std::string tekst = (i == 0 ? etiket : std::string()) + "\t" + tekster[static_cast<size_t>(i)];
+            u.WriteLine(tekst, side, maalside, i == 0 ? x : 0,
+                        sidste ? CUdskrift::kLinjeSlut : kant[static_cast<size_t>(i)]);
+        }
+    }
+
+    // A line with a number and a text (a part of an asset, or an asset's total).
+    void Linie(long nummer, const std::string& tekst, const std::string& hale, int xNr, const Vaerdi& v)
+    {
+        const int xNavn = xNr + (navn - nr);
+        u.WriteLine(u.FitText(std::to_string(nummer), xNavn - xNr), side, maalside, xNr, kant[kKolonner - 1]);
+        u.WriteLine(u.FitLabel(UdenTab(tekst), hale, tekstSlut - xNavn), side, maalside, xNavn, kant[kKolonner - 1]);
+        Beloeb("", 0, v);
+    }
+
+    // A total: its label at x, kept clear of the amounts.
+    void Sum(const std::string& navnTekst, const std::string& hale, int x, const Vaerdi& v)
+    {
+        Beloeb(u.FitLabel(UdenTab(navnTekst), hale, tekstSlut - x), x, v);
+    }
+
+    void SumStreg() { u.RuleSpan(side, maalside, kant[0] - u.AmountWidth("100.000.000,00"), u.PrintableWidth(), true); }
+
+    std::string GruppeNavn(long id, const char* uden)
+    {
+        const CGruppe* g = id == -1 ? nullptr : grupper.Find(id);
+        return g ? g->navn : uden;
+    }
+
+    // The parts of a main asset with a book value at the year's end or a tax year for the
+    // year; empty when it has neither.
+    std::vector<Del> Dele(CAktiv& aktiv, int kategori)
+    {
+        const int aar = k.valg.aar;
+        const int md = k.firma.regnskabsmd;
+        const double slut = aaret.slut.Dage();
+        const bool holdt = aktiv.koebt.Dage() < slut && (!aktiv.solgt.ErSat() || aktiv.solgt.Dage() >= slut);
+        aktiv.aktioner = aktiver.Aktioner().LoadForAktiv(aktiv.id);
+
+        std::vector<std::pair<CAktiv, const char*>> dele;
+        dele.emplace_back(aktiv, nullptr);
+        for (const CAktion& a : aktiv.aktioner) {
+            if (a.refid == CAktion::kIngenRef || !(a.tid.Dage() < slut))
+                continue;
+            CAktiv under;
+            if (aktiver.ReadRow(a.refid, under))
+                dele.emplace_back(std::move(under),
+                                  a.type == CAktion::Nyanskaffelse ? " + nyanskaffelse" : " + opskrivning");
+        }
+
+        std::vector<Del> ud;
+        for (const auto& [del, tekst] : dele) {
+            Vaerdi v;
+            if (holdt)
+                v.bogfoert = AktivBeloeb::For(aktiver.Afskrivninger(), aktiver.Aktioner(), del, aaret).BogfoertVaerdi();
+            bool harSkat = false;
+            if (kategori == kFinansiel) {
+                v.art = Vaerdi::Art::KunBogfoert;
+            } else {
+                SkatRapportLinie linie;
+                const std::optional<double> tilgang = tekst ? std::nullopt : CSkatRapport::Tilgang(aktiv, aar, md);
+                harSkat = SkatAarTilRapport(skat, aar, del, md, tilgang, linie);
+                if (harSkat) {
+                    v.skat = linie[SkatRapportLinie::Ultimo];
+                    v.forskel = v.bogfoert - v.skat;
+                    v.udskudtSkat = v.forskel * k.valg.udskudtSkatPct * 0.01;
+                } else {
+                    v.art = Vaerdi::Art::UdenSkatteaar;
+                }
+            }
+            if (holdt || harSkat)
+                ud.push_back({tekst ? tekst : aktiv.navn, v});
+        }
+        return ud;
+    }
+};
+
+std::string CRegnskabOgSkat::SatsTekst(double pct)
+{
+    CBeloebFormat fmt;
+    std::string tekst = fmt.FormatFri(pct);
+    // Trailing zeros of the decimals go, and the comma with them when none are left.
+    if (tekst.find(',') != std::string::npos) {
+        while (tekst.back() == '0')
+            tekst.pop_back();
+        if (tekst.back() == ',')
+            tekst.pop_back();
+    }
+    return tekst + " %";
+}
+
+std::string CRegnskabOgSkat::Titel(const CRapportKontekst& kontekst) const
+{
+    return "Regnskabsmæssig og skattemæssig værdi " + kontekst.TitelTekst();
+}
+
+void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)
+{
+    const int gruppering = k.valg.gruppering;
+    const bool grupperet = gruppering != RapportValg::Aktiver;
+    Koersel r(k, u, side, maalside);
+    r.Kolonner(grupperet);
+
+    u.WriteLine("Udskudt skat beregnet med " + SatsTekst(k.valg.udskudtSkatPct) + " af forskellen.", side, maalside, 0);
+    u.Advance(0.5);
+    for (int i = 0; i < kKolonner; ++i)
+        u.WriteLine(kFoersteLinie[i], side, maalside, 0,
+                    i == kKolonner - 1 ? CUdskrift::kLinjeSlut : r.kant[static_cast<size_t>(i)]);
+    for (int i = 0; i < kKolonner; ++i)
+        u.WriteLine(kAndenLinie[i], side, maalside, 0,
+                    i == kKolonner - 1 ? CUdskrift::kLinjeSlut : r.kant[static_cast<size_t>(i)]);
+    u.Advance(0.5);
+    std::array<int, 10> positioner{};
+    positioner[0] = r.nr;
+    positioner[1] = r.navn;
+    for (int i = 0; i < kKolonner - 1; ++i)
+        positioner[static_cast<size_t>(i) + 2] = r.kant[static_cast<size_t>(i)];
+    u.SetHeaderColumns(kKolonneHovedArt, positioner);
+
+    const CAktivTabel::Orden orden = gruppering == RapportValg::GrupperOgUndergrupper
+                                         ? CAktivTabel::Orden::HovedgrpUndergrpNr
+                                     : grupperet ? CAktivTabel::Orden::HovedgrpNr
+                                                 : CAktivTabel::Orden::Nr;
+    std::vector<CAktiv> aktiver = r.aktiver.MainAssets(k.firma.id, orden);
+    auto taget = [&](const CAktiv& a) {
+        if (!grupperet)
+            return k.AktivValgt(a.id);
+        return a.hovedgrp == -1 || k.HovedgruppeValgt(a.hovedgrp);
+    };
+
+    const int ind = u.TextWidth(" ");
+    Vaerdi ialt;
+    bool overskriftSkrevet = false;
+    for (int kategori = 0; kategori < 3; ++kategori) {
+        const Vaerdi::Art sumArt = kategori == kFinansiel ? Vaerdi::Art::KunBogfoert : Vaerdi::Art::Alle;
+        bool iGang = false;
+        Vaerdi kategoriSum;
+        kategoriSum.art = sumArt;
+
+        // Under the groupings: the main group and subgroup being summed, and the parts
+        // without a tax year that are printed under their group's line.
+        bool iHoved = false;
+        long hoved = -1;
+        Vaerdi hovedSum;
+        hovedSum.art = sumArt;
+        bool iUnder = false;
+        long under = -1;
+        Vaerdi underSum;
+        underSum.art = sumArt;
+        std::vector<std::pair<long, Del>> udenSkat;
+
+        auto skrivUdenSkat = [&] {
+            for (const auto& [nummer, del] : udenSkat)
+                r.Linie(nummer, del.tekst, "", r.nr + ind, del.vaerdi);
+            udenSkat.clear();
+        };
+        auto slutUnder = [&] {
+            if (iUnder) {
+                r.Sum(under == -1 ? kUdenUndergruppe : r.GruppeNavn(under, kUdenUndergruppe), "", ind, underSum);
+                skrivUdenSkat();
+            }
+            iUnder = false;
+            underSum = Vaerdi();
+            underSum.art = sumArt;
+        };
+        auto slutHoved = [&] {
+            slutUnder();
+            if (iHoved) {
+                if (gruppering == RapportValg::GrupperOgUndergrupper) {
+                    r.SumStreg();
+                    r.Sum(r.GruppeNavn(hoved, kUdenGruppe), kIaltPrikker, 0, hovedSum);
+                    u.Advance(0.25);
+                } else {
+                    r.Sum(r.GruppeNavn(hoved, kUdenGruppe), "", 0, hovedSum);
+                    skrivUdenSkat();
+                }
+            }
+            iHoved = false;
+            hovedSum = Vaerdi();
+            hovedSum.art = sumArt;
+        };
+
+        for (CAktiv& a : aktiver) {
+            if (!taget(a) || r.grupper.Kategori(a) != kategori || !a.koebt.ErSat() ||
+                !(a.koebt.Dage() < r.aaret.slut.Dage()))
+                continue;
+            const std::vector<Del> dele = r.Dele(a, kategori);
+            if (dele.empty())
+                continue;
+
+            if (!iGang) {
+                if (overskriftSkrevet)
+                    u.Advance(0.5);
+                u.WriteLine(kKategoriOverskrift[kategori], side, maalside, 0);
+                u.Advance(0.5);
+                iGang = overskriftSkrevet = true;
+            }
+            Vaerdi aktivSum;
+            aktivSum.art = sumArt;
+            for (const Del& d : dele)
+                aktivSum += d.vaerdi;
+
+            if (!grupperet) {
+                for (const Del& d : dele)
+                    r.Linie(a.nr, d.tekst, "", r.nr, d.vaerdi);
+                if (dele.size() > 1) {
+                    r.SumStreg();
+                    r.Linie(a.nr, a.navn, " ialt", r.nr, aktivSum);
+                }
+            } else {
+                if (iHoved && a.hovedgrp != hoved)
+                    slutHoved();
+                if (gruppering == RapportValg::GrupperOgUndergrupper && iUnder && a.undergrp != under)
+                    slutUnder();
+                if (!iHoved) {
+                    if (gruppering == RapportValg::GrupperOgUndergrupper)
+                        u.WriteLine(UdenTab(r.GruppeNavn(a.hovedgrp, kUdenGruppe)), side, maalside, 0);
+                    iHoved = true;
+                    hoved = a.hovedgrp;
+                }
+                if (gruppering == RapportValg::GrupperOgUndergrupper && !iUnder) {
+                    iUnder = true;
+                    under = a.undergrp;
+                }
+                for (const Del& d : dele)
+                    if (d.vaerdi.art == Vaerdi::Art::UdenSkatteaar)
+                        udenSkat.emplace_back(a.nr, d);
+                underSum += aktivSum;
+                hovedSum += aktivSum;
+            }
+            kategoriSum += aktivSum;
+        }
+        slutHoved();
+
+        if (iGang) {
+            u.Advance(0.5);
+            r.Sum(kKategoriOverskrift[kategori], " IALT", 0, kategoriSum);
+            ialt += kategoriSum;
+        }
+    }
+    u.Advance(1);
+    r.Sum("Ialt", "", 0, ialt);
+}

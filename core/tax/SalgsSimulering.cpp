@@ -1,0 +1,105 @@
+#include "tax/SalgsSimulering.h"
+
+#include "assets/CAfskrivBeregning.h"
+#include "assets/CAktivTabel.h"
+#include "assets/Salgsresultat.h"
+#include "companies/CFirmaTabel.h"
+#include "companies/CGruppeTabel.h"
+#include "tax/CSkatBeregning.h"
+#include "tax/CSkatTabel.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+// The tax side of the sale: the year of the sale from the stored years, or made on from
+// the newest stored year (or a first year) as "Nyt år" would, then the sale rule.
+void SimulerSkat(CDbSession& session, const CAktiv& aktiv, int regnskabsmd, SalgsSimulering& ud)
+{
+    const int salgsaar = CSkatBeregning::Regnskabsaar(aktiv.solgt, regnskabsmd);
+    ud.skatteaar = salgsaar;
+    ud.skatteaarTekst = CSkatBeregning::AarTekst(salgsaar, regnskabsmd);
+
+    CSkatTabel tabel(session);
+    std::vector<CSkatAar> aar = tabel.LoadForAktiv(aktiv.id);
+    if (!aar.empty() && aar.front().aar > salgsaar) {
+        ud.skatFejl = "Aktivet har ingen skatteår før " + CSkatBeregning::AarTekst(aar.front().aar, regnskabsmd) + ".";
+        return;
+    }
+    if (aar.empty()) {
+        const int koebsaar = CSkatBeregning::Regnskabsaar(aktiv.koebt, regnskabsmd);
+        if (koebsaar > salgsaar) {
+            ud.skatFejl = "Salget ligger før købet.";
+            return;
+        }
+        double gruppePct = 0.0;
+        CGruppe gruppe;
+        CGruppeTabel grupper(session);
+        if (aktiv.hovedgrp != -1 && grupper.Read(aktiv.hovedgrp, gruppe))
+            gruppePct = gruppe.pct;
+        aar.push_back(CSkatBeregning::FoersteAar(aktiv, koebsaar, gruppePct, regnskabsmd));
+        ud.aarDannet = true;
+    }
+    while (aar.back().aar < salgsaar) {
+        aar.push_back(CSkatBeregning::NaesteAar(aar.back(), aktiv, regnskabsmd));
+        ud.aarDannet = true;
+    }
+    double forrigeUltimo = 0.0;
+    for (CSkatAar& s : aar) {
+        if (s.aar == salgsaar) {
+            ud.skat = CSkatBeregning::Salgsaar(s, aktiv, forrigeUltimo);
+            ud.harSkat = true;
+            return;
+        }
+        forrigeUltimo = s.ultimo;
+    }
+}
+} // namespace
+
+SalgsSimulering SimulerSalg(CDbSession& session, long aktivId, const CDato& dato, double pris)
+{
+    SalgsSimulering ud;
+    ud.aktivId = aktivId;
+    ud.dato = dato;
+    ud.pris = pris;
+
+    CAktivTabel aktiver(session);
+    CAktiv aktiv;
+    if (!aktiver.Load(aktivId, aktiv)) {
+        ud.fejl = "Aktiv " + std::to_string(aktivId) + " findes ikke.";
+        return ud;
+    }
+    ud.navn = aktiv.navn;
+    if (!aktiv.hovedaktiv) {
+        ud.fejl = "Aktiv " + std::to_string(aktivId) + " er en del af et andet aktiv; beregn salget på hovedaktivet.";
+        return ud;
+    }
+    if (!aktiv.koebt.ErSat()) {
+        ud.fejl = "Aktivet har ingen købsdato.";
+        return ud;
+    }
+    if (!dato.ErSat() || dato.Dage() < aktiv.koebt.Dage()) {
+        ud.fejl = "Salgsdatoen skal ligge på eller efter købsdatoen " + aktiv.koebt.KortTekst() + ".";
+        return ud;
+    }
+    CFirmaTabel firmaer(session);
+    CFirma firma;
+    if (!firmaer.Read(aktiv.firmaid, firma)) {
+        ud.fejl = "Firma " + std::to_string(aktiv.firmaid) + " findes ikke.";
+        return ud;
+    }
+
+    // The master-data page's own steps for a sold asset, on a copy, storing nothing.
+    aktiv.solgt = dato;
+    aktiv.fsolgt = pris;
+    std::unique_ptr<CAfskrivBeregning> engine = CAfskrivBeregning::Lav(aktiv.metode);
+    BeregnSkema(*engine, aktiv, firma.regnskabsmd);
+    ud.vaerdiVedSalg = VaerdiVedSalg(session, aktiv, *engine, firma.regnskabsmd, false);
+    ud.ftab = FtabVedSalg(aktiv, ud.vaerdiVedSalg);
+    ud.bogfoertTekst = ud.ftab >= 0.0 ? "Gevinst" : "Tab";
+    ud.bogfoertBeloeb = ud.ftab >= 0.0 ? ud.ftab : -ud.ftab;
+
+    SimulerSkat(session, aktiv, firma.regnskabsmd, ud);
+    ud.ok = true;
+    return ud;
+}
