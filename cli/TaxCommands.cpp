@@ -87,8 +87,8 @@ bool AabnSide(CliContext& ctx, CDbSession& session, CSkatSide& side, long& aktiv
     return true;
 }
 
-// The limits of the tax rules: built in, from the file beside the program, and from a
-// file in the database's folder (the data folder), whose lines win.
+// The limits of the tax rules: built in, from the file installed with the program or
+// beside it, and from a file in the database's folder (the data folder), whose lines win.
 CSkatGraenser SkatGraenser(const CliContext& ctx)
 {
     std::error_code ec;
@@ -96,7 +96,7 @@ CSkatGraenser SkatGraenser(const CliContext& ctx)
     std::error_code ec2;
     const std::filesystem::path data = std::filesystem::absolute(ctx.dbPath, ec2).parent_path();
     std::vector<std::string> fejl;
-    CSkatGraenser g = CSkatGraenser::ForMapper({program.string(), data.string()}, &fejl);
+    CSkatGraenser g = CSkatGraenser::ForMapper(CSkatGraenser::Mapper(program.string(), data.string()), &fejl);
     for (const std::string& f : fejl)
         std::fprintf(stderr, "kvedra-cli: advarsel: %s\n", f.c_str());
     return g;

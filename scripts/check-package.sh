@@ -39,7 +39,7 @@ for f in ./usr/bin/kvedra ./usr/bin/kvedra-cli \
          ./usr/share/icons/hicolor/16x16/apps/kvedra.png ./usr/share/icons/hicolor/48x48/apps/kvedra.png \
          ./usr/share/icons/hicolor/256x256/apps/kvedra.png \
          ./usr/share/man/man1/kvedra.1.gz ./usr/share/man/man1/kvedra-cli.1.gz \
-         ./usr/share/bash-completion/completions/kvedra-cli; do
+         ./usr/share/bash-completion/completions/kvedra-cli ./usr/share/kvedra/skattegraenser.txt; do
   grep -qxF "$f" <<<"$files" || fail "$(basename "$deb") lacks $f"
 done
 stray="$(grep -v -e '^\./usr/bin/' -e '^\./usr/share/' -e '/$' <<<"$files" || true)"

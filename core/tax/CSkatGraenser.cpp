@@ -14,6 +14,17 @@ CSkatGraenser CSkatGraenser::Standard()
     return g;
 }
 
+std::vector<std::string> CSkatGraenser::Mapper(const std::string& programMappe, const std::string& dataMappe)
+{
+    std::vector<std::string> mapper;
+    if (!programMappe.empty()) {
+        mapper.push_back((std::filesystem::path(programMappe) / ".." / "share" / "kvedra").lexically_normal().string());
+        mapper.push_back(programMappe);
+    }
+    mapper.push_back(dataMappe);
+    return mapper;
+}
+
 CSkatGraenser CSkatGraenser::ForMapper(const std::vector<std::string>& mapper, std::vector<std::string>* fejl)
 {
     CSkatGraenser g = Standard();

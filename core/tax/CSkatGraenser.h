@@ -26,6 +26,10 @@ public:
     // The built-in limits, then the file of each folder that has one, in the order given
     // (the program's folder first, the data folder after it, so the user's lines win).
     static CSkatGraenser ForMapper(const std::vector<std::string>& mapper, std::vector<std::string>* fejl = nullptr);
+    // The folders to read for a program in programMappe: the shared data folder of an
+    // installed program (programMappe/../share/kvedra), the program's own folder, then
+    // dataMappe.
+    static std::vector<std::string> Mapper(const std::string& programMappe, const std::string& dataMappe);
 
     void Saet(int indkomstaar, double graense) { m_graenser[indkomstaar] = graense; }
     std::optional<double> Graense(int indkomstaar) const;

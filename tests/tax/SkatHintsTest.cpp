@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -54,6 +55,15 @@ TEST(SkatGraenser, FileAddsAndCorrectsYearsAndNamesBadLines)
     EXPECT_EQ(m.Graense(2026), 35500.0);
     EXPECT_EQ(m.Graense(2027), 36000.0);
     EXPECT_EQ(m.Graense(2025), 34400.0);
+
+    // An installed program reads the file from prefix/share/kvedra beside prefix/bin.
+    TempDir prefix;
+    std::filesystem::create_directories(prefix.File("bin"));
+    std::filesystem::create_directories(prefix.File("share/kvedra"));
+    std::ofstream(prefix.File("share/kvedra/") + CSkatGraenser::kFilnavn) << "2030 40.000\n";
+    const CSkatGraenser installeret = CSkatGraenser::ForMapper(CSkatGraenser::Mapper(prefix.File("bin"), data.Path()));
+    EXPECT_EQ(installeret.Graense(2030), 40000.0);
+    EXPECT_EQ(installeret.Graense(2026), 35500.0);
 }
 
 struct HintCase {

@@ -145,10 +145,10 @@ CSkatDlg::CSkatDlg(IHovedvindue& frame, QWidget* parent) : QWidget(parent), m_fr
     lay->addLayout(liste, 1);
     lay->addWidget(m_hints);
 
-    // The limits of the tax rules: those the program knows, the file beside it, and a
+    // The limits of the tax rules: those the program knows, the file installed with it or beside it, and a
     // file of the user's own in the data folder.
     const std::string dataMappe = std::filesystem::path(frame.SettingsFil()).parent_path().string();
-    m_side.SaetGraenser(CSkatGraenser::ForMapper({QCoreApplication::applicationDirPath().toStdString(), dataMappe}));
+    m_side.SaetGraenser(CSkatGraenser::ForMapper(CSkatGraenser::Mapper(QCoreApplication::applicationDirPath().toStdString(), dataMappe)));
 
     setTabOrder(m_saldo, m_pct);
     setTabOrder(m_pct, m_beloebValg);
