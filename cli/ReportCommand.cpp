@@ -1,32 +1,23 @@
-// kvedra-cli report: prints one report of the reports window to a PDF or text file.
+// kvedra-cli report: prints one report of the reports window to a PDF, text or CSV file.
 
 #include "CliDatabase.h"
+#include "CliQt.h"
 #include "RenderReport.h"
+#include "print/CCsvPageDevice.h"
 #include "print/CTextPageDevice.h"
 #include "print/PageSetup.h"
 #include "reports/CRapportUdskrivning.h"
 #include "reports/RapportKatalog.h"
 #include "settings/CSettings.h"
 
-#include <QGuiApplication>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
 namespace {
-// Qt's own notes (a missing XDG_RUNTIME_DIR, fonts it looked for) are no concern of
-// the person running the tool; only what stops Qt reaches stderr.
-void QtMeddelelse(QtMsgType type, const QMessageLogContext&, const QString& tekst)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "kvedra-cli: %s\n", tekst.toLocal8Bit().constData());
-}
-
 const char* kBrug = "report --company ID --report N --year Y [--period P] [--grouping G] "
-                    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] --out FIL.pdf|FIL.txt";
+                    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] --out FIL.pdf|FIL.txt|FIL.csv";
 
 // A comma-separated id list; an empty text is the empty list.
 bool LaesIdListe(const CliContext& ctx, const std::string& navn, std::vector<long>& ids)
@@ -95,10 +86,10 @@ int RunReport(CliContext& ctx)
         return 1;
     const std::string ud = ctx.Option("--out");
     if (ud.empty())
-        return CliFejl("Mangler --out (en fil, der ender på .pdf eller .txt).");
+        return CliFejl("Mangler --out (en fil, der ender på .pdf, .txt eller .csv).");
     const std::string endelse = Endelse(ud);
-    if (endelse != "pdf" && endelse != "txt")
-        return CliFejl("--out skal ende på .pdf eller .txt: " + ud);
+    if (endelse != "pdf" && endelse != "txt" && endelse != "csv")
+        return CliFejl("--out skal ende på .pdf, .txt eller .csv: " + ud);
 
     RapportValg valg;
     valg.firmaid = firmaid;
@@ -142,6 +133,18 @@ int RunReport(CliContext& ctx)
         return CliFejl(fejl);
 
     int sider = 0;
+    if (endelse == "csv") {
+        CCsvPageDevice enhed(valg.liggende ? 297 : 210);
+        udskrivning.Udskriv(enhed, opsaetning);
+        const std::vector<std::vector<std::string>> raekker = enhed.Rows();
+        std::ofstream fil(ud, std::ios::binary | std::ios::trunc);
+        fil << enhed.Csv();
+        fil.close();
+        if (!fil)
+            return CliFejl("kan ikke skrive " + ud + ".");
+        std::printf("%s: %zu %s\n", ud.c_str(), raekker.size(), raekker.size() == 1 ? "række" : "rækker");
+        return 0;
+    }
     if (endelse == "txt") {
         CTextPageDevice enhed(valg.liggende ? 297 : 210, valg.liggende ? 210 : 297);
         sider = udskrivning.Udskriv(enhed, opsaetning);
@@ -151,16 +154,7 @@ int RunReport(CliContext& ctx)
         if (!fil)
             return CliFejl("kan ikke skrive " + ud + ".");
     } else {
-        // Fonts and the PDF writer need a GUI application; without a display the
-        // offscreen platform serves.
-        std::unique_ptr<QGuiApplication> app;
-        static int argc = 3;
-        static char navn[] = "kvedra-cli", platform[] = "-platform", offscreen[] = "offscreen";
-        static char* argv[] = {navn, platform, offscreen, nullptr};
-        if (!QCoreApplication::instance()) {
-            qInstallMessageHandler(QtMeddelelse);
-            app = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        CliQtApp qt;
         sider = RenderReportPdf(ud, valg.liggende,
                                 [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opsaetning); });
         if (sider < 0)
@@ -170,5 +164,5 @@ int RunReport(CliContext& ctx)
     return 0;
 }
 
-CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF eller tekst", RunReport});
+CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF, tekst eller CSV", RunReport});
 } // namespace
