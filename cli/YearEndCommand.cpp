@@ -53,7 +53,12 @@ public:
     {
         if (!m_aktiv)
             return;
-        std::fprintf(stderr, "\r\033[K%s", tekst.c_str());
+        // A control character in a company's name would move the cursor.
+        std::string linie = tekst;
+        for (char& c : linie)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                c = ' ';
+        std::fprintf(stderr, "\r\033[K%s", linie.c_str());
         std::fflush(stderr);
         m_vist = true;
     }
