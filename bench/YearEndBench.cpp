@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -132,6 +133,16 @@ public:
     std::string dir;
 };
 
+// CPU seconds of the finished child processes so far; on a shared machine the wall time
+// also holds the time the run waited for a core.
+double BarnCpu()
+{
+    rusage brug{};
+    getrusage(RUSAGE_CHILDREN, &brug);
+    return static_cast<double>(brug.ru_utime.tv_sec + brug.ru_stime.tv_sec) +
+           static_cast<double>(brug.ru_utime.tv_usec + brug.ru_stime.tv_usec) / 1e6;
+}
+
 void Tael(benchmark::State& state)
 {
     state.counters["companies"] = kFirmaer;
@@ -147,7 +158,9 @@ void BM_YearEndAllCompanies(benchmark::State& state)
         db.reset();
         db = std::make_unique<BenchDb>();
         state.ResumeTiming();
+        const double cpu = BarnCpu();
         const int status = db->YearEnd();
+        state.counters["cpu_s"] = BarnCpu() - cpu;
         state.PauseTiming();
         if (status != 0 || !db->AlleFiler()) {
             state.SkipWithError("year-end failed or a company lacks files");
@@ -165,9 +178,12 @@ void BM_YearEndAgainUnchanged(benchmark::State& state)
     BenchDb db;
     if (db.YearEnd() != 0)
         state.SkipWithError("year-end failed");
-    for (auto _ : state)
+    for (auto _ : state) {
+        const double cpu = BarnCpu();
         if (db.YearEnd() != 0)
             state.SkipWithError("year-end failed");
+        state.counters["cpu_s"] = BarnCpu() - cpu;
+    }
     Tael(state);
 }
 BENCHMARK(BM_YearEndAgainUnchanged)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

@@ -6,7 +6,6 @@
 #include "CliDatabase.h"
 #include "CliQt.h"
 #include "RenderReport.h"
-#include "StderrSink.h"
 #include "assets/CAktivTabel.h"
 #include "assets/CGenberegning.h"
 #include "base/CBeloebFormat.h"
