@@ -1,34 +1,25 @@
-// kvedra-cli report: prints one report of the reports window to a PDF or text file.
+// kvedra-cli report: prints one report of the reports window to a PDF, text or CSV file.
 
 #include "CliDatabase.h"
+#include "CliQt.h"
 #include "RenderReport.h"
 #include "base/CBeloebFormat.h"
+#include "print/CCsvPageDevice.h"
 #include "print/CTextPageDevice.h"
 #include "print/PageSetup.h"
 #include "reports/CRapportUdskrivning.h"
 #include "reports/RapportKatalog.h"
 #include "settings/CSettings.h"
 
-#include <QGuiApplication>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
 namespace {
-// Qt's own notes (a missing XDG_RUNTIME_DIR, fonts it looked for) are no concern of
-// the person running the tool; only what stops Qt reaches stderr.
-void QtMeddelelse(QtMsgType type, const QMessageLogContext&, const QString& tekst)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "kvedra-cli: %s\n", tekst.toLocal8Bit().constData());
-}
-
 const char* kBrug =
     "report --company ID --report N --year Y [--period P] [--grouping G] "
-    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] --out FIL.pdf|FIL.txt";
+    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] --out FIL.pdf|FIL.txt|FIL.csv";
 
 // A comma-separated id list; an empty text is the empty list.
 bool LaesIdListe(const CliContext& ctx, const std::string& navn, std::vector<long>& ids)
@@ -99,10 +90,10 @@ int RunReport(CliContext& ctx)
         return 1;
     const std::string ud = ctx.Option("--out");
     if (ud.empty())
-        return CliFejl("Mangler --out (en fil, der ender på .pdf eller .txt).");
+        return CliFejl("Mangler --out (en fil, der ender på .pdf, .txt eller .csv).");
     const std::string endelse = Endelse(ud);
-    if (endelse != "pdf" && endelse != "txt")
-        return CliFejl("--out skal ende på .pdf eller .txt: " + ud);
+    if (endelse != "pdf" && endelse != "txt" && endelse != "csv")
+        return CliFejl("--out skal ende på .pdf, .txt eller .csv: " + ud);
 
     RapportValg valg;
     valg.firmaid = firmaid;
@@ -152,6 +143,18 @@ int RunReport(CliContext& ctx)
         return CliFejl(fejl);
 
     int sider = 0;
+    if (endelse == "csv") {
+        CCsvPageDevice enhed(valg.liggende ? 297 : 210);
+        udskrivning.Udskriv(enhed, opsaetning);
+        const std::vector<std::vector<std::string>> raekker = enhed.Rows();
+        std::ofstream fil(ud, std::ios::binary | std::ios::trunc);
+        fil << enhed.Csv();
+        fil.close();
+        if (!fil)
+            return CliFejl("kan ikke skrive " + ud + ".");
+        std::printf("%s: %zu %s\n", ud.c_str(), raekker.size(), raekker.size() == 1 ? "række" : "rækker");
+        return 0;
+    }
     if (endelse == "txt") {
         CTextPageDevice enhed(valg.liggende ? 297 : 210, valg.liggende ? 210 : 297);
         sider = udskrivning.Udskriv(enhed, opsaetning);
@@ -161,16 +164,7 @@ int RunReport(CliContext& ctx)
         if (!fil)
             return CliFejl("kan ikke skrive " + ud + ".");
     } else {
-        // Fonts and the PDF writer need a GUI application; without a display the
-        // offscreen platform serves.
-        std::unique_ptr<QGuiApplication> app;
-        static int argc = 3;
-        static char navn[] = "kvedra-cli", platform[] = "-platform", offscreen[] = "offscreen";
-        static char* argv[] = {navn, platform, offscreen, nullptr};
-        if (!QCoreApplication::instance()) {
-            qInstallMessageHandler(QtMeddelelse);
-            app = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        CliQtApp qt;
         sider = RenderReportPdf(ud, valg.liggende,
                                 [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opsaetning); });
         if (sider < 0)
@@ -183,7 +177,8 @@ int RunReport(CliContext& ctx)
 const char* kHjaelp =
     "  --company ID        firmaets id\n"
     "  --report N          0 Årsregnskab, 1 Bogføringsbilag, 2 Aktivliste, 3 Stamkort,\n"
-    "                      4 Tilgangsliste, 5 Afgangsliste, 6 Skattemæssig afskrivning\n"
+    "                      4 Tilgangsliste, 5 Afgangsliste, 6 Skattemæssig afskrivning,\n"
+    "                      7 Regnskabsmæssig og skattemæssig værdi\n"
     "  --year Y            regnskabsåret, navngivet efter det kalenderår det begynder i\n"
     "  --period P          perioden (0 hele året; se periods)\n"
     "  --grouping G        0 Aktiver, 1 Grupper, 2 Grupper og undergrupper\n"
@@ -191,9 +186,11 @@ const char* kHjaelp =
     "  --groups LISTE      hovedgruppernes id'er, adskilt af komma (gruppering 1 og 2)\n"
     "  --landscape         liggende ark\n"
     "  --settings FIL      skrifttype og marginer fra settings.dat\n"
-    "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse\n\n"
+    "  --deferred-tax-rate PCT  satsen for udskudt skat i rapport 7 (standard 22)\n"
+    "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse, .csv et regneark\n"
+    "                      (semikolon, decimalkomma, UTF-8)\n\n"
     "Uden liste er alt valgt. Skriver antallet af sider. Rapporterne læser de gemte forløb\n"
     "og skatteår (se recalc og tax new-year).";
 
-CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF eller tekst", RunReport, kHjaelp});
+CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF, tekst eller CSV", RunReport, kHjaelp});
 } // namespace

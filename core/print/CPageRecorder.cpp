@@ -21,7 +21,9 @@ void CPageRecorder::SetPageCount(int count)
 void CPageRecorder::Replay(int page, IPageDevice& out) const
 {
     for (const PageOp& op : Page(page)) {
-        if (op.kind == PageOp::Kind::Text)
+        if (op.kind == PageOp::Kind::Text && op.rightAligned)
+            out.DrawRightAligned(op.font, op.x1, op.y1, op.x2, op.text);
+        else if (op.kind == PageOp::Kind::Text)
             out.DrawText(op.font, op.x1, op.y1, op.text);
         else
             out.DrawLine(op.x1, op.y1, op.x2, op.y2);
@@ -58,6 +60,11 @@ int CPageRecorder::CharHeight(PageFont font)
 void CPageRecorder::DrawText(PageFont font, int x, int y, const std::string& text)
 {
     Current().push_back({PageOp::Kind::Text, font, x, y, x, y, text});
+}
+
+void CPageRecorder::DrawRightAligned(PageFont font, int x, int y, int right, const std::string& text)
+{
+    Current().push_back({PageOp::Kind::Text, font, x, y, right, y, text, true});
 }
 
 void CPageRecorder::DrawLine(int x1, int y1, int x2, int y2)

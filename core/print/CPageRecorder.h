@@ -29,6 +29,7 @@ public:
     int TextWidth(PageFont font, const std::string& text) override;
     int CharHeight(PageFont font) override;
     void DrawText(PageFont font, int x, int y, const std::string& text) override;
+    void DrawRightAligned(PageFont font, int x, int y, int right, const std::string& text) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
     int PageWidth() override;
     int PageHeight() override;

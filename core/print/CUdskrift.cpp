@@ -245,8 +245,9 @@ void CUdskrift::WriteLine(const std::string& tekst, int& side, int maalside, int
     // last wrapped line and the next line follows the whole wrapped text.
     if (ombrydes)
         m_y += hoejde - m_linieHoejde;
-    if (tegn && harTab)
-        Tegn(slut - AmountWidth(felt1), m_y, felt1, BeloebSkrift());
+    if (tegn && harTab && !felt1.empty())
+        m_enhed.DrawRightAligned(BeloebSkrift(), m_venstre + slut - AmountWidth(felt1), m_top + m_y, m_venstre + slut,
+                                 felt1);
     if (hoejreKant == kLinjeSlut)
         m_y += m_linieHoejde;
 }

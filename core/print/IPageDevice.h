@@ -25,6 +25,14 @@ public:
 
     // Draws a UTF-8 text with the top of its character cell at y.
     virtual void DrawText(PageFont font, int x, int y, const std::string& text) = 0;
+    // The same for a text set flush against a column's right edge `right` (x is where it
+    // then starts). Only a device that keeps the report's columns (a spreadsheet) needs
+    // the edge; the others draw the text at x.
+    virtual void DrawRightAligned(PageFont font, int x, int y, int right, const std::string& text)
+    {
+        (void)right;
+        DrawText(font, x, y, text);
+    }
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
 
     // The whole sheet, not only its printable part.

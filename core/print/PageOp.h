@@ -14,6 +14,8 @@ struct PageOp {
     int x2 = 0;
     int y2 = 0;
     std::string text;
+    // A text set flush against the column edge x2 (DrawRightAligned).
+    bool rightAligned = false;
 
     bool operator==(const PageOp&) const = default;
 };

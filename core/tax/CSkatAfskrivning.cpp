@@ -63,7 +63,7 @@ CSkatAfskrivning::Udfald CSkatAfskrivning::NytAar(const CAktiv& aktiv, int regns
     return tx.Commit() ? Udfald::Dannet : Udfald::Fejl;
 }
 
-int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aar)
+int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aar, bool* fejlfri)
 {
     // The company's assets are read first, so that no selection stays open
     // while rows are added.
@@ -73,6 +73,7 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
     SqliteTransaction tx(m_session.Db());
     CSkatTabel skat(m_session);
     int antal = 0;
+    bool alleGemt = true;
     for (CAktiv& a : aktiver) {
         if (a.id == aktiv.id || !a.koebt.ErSat())
             continue;
@@ -106,11 +107,15 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
         // The sale price leaves the balance in the year of the sale; an asset
         // settled at once gets its closing balance 0 when its page next shows it.
         CSkatBeregning::BeregnAar(ny, a, regnskabsmd);
-        if (!skat.Save(ny, true))
+        if (!skat.Save(ny, true)) {
+            alleGemt = false;
             break;
+        }
         ++antal;
     }
-    tx.Commit();
+    const bool committed = tx.Commit();
+    if (fejlfri)
+        *fejlfri = alleGemt && committed;
     return antal;
 }
 

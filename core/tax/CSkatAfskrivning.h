@@ -30,8 +30,10 @@ public:
     Udfald NytAar(const CAktiv& aktiv, int regnskabsmd, int foersteAar, CSkatAar& ny);
     // Creates year aar for every other asset of aktiv's company that was bought
     // by then, whose balance has not ended at a sale before it, and that has
-    // either year aar-1 but not aar, or no year at all. Returns how many were made.
-    int NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aar);
+    // either year aar-1 but not aar, or no year at all. Returns how many were made;
+    // fejlfri (when given) tells whether every needed year was stored. An aktiv with
+    // id -1 leaves out no asset of its company.
+    int NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aar, bool* fejlfri = nullptr);
     // Deletes the asset's newest year; false when it has none or the deletion failed.
     bool SletNyesteAar(long aktivId);
 

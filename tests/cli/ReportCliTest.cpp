@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CliFejlRaekke{"NoOut", "--company 1 --report 0 --year 2006", "Mangler --out"},
         CliFejlRaekke{"OtherFileKind", "--company 1 --report 0 --year 2006 --out OUT.doc",
-                      "--out skal ende på .pdf eller .txt"},
+                      "--out skal ende på .pdf, .txt eller .csv"},
         CliFejlRaekke{"NoYear", "--company 1 --report 0 --out OUT.txt", "Mangler --year"},
         CliFejlRaekke{"UnknownReport", "--company 1 --report 9 --year 2006 --out OUT.txt",
                       "Ukendt udskrift 9. Vælg 0 Årsregnskab"},
