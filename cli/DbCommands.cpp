@@ -1,6 +1,7 @@
 // init, companies and assets: the database and what it holds.
 
 #include "CliDatabase.h"
+#include "ImportCommand.h"
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
@@ -41,6 +42,8 @@ int RunCompanies(CliContext& ctx)
 
 int RunAssets(CliContext& ctx)
 {
+    if (ctx.HasOption("--csv"))
+        return RunAssetsCsv(ctx);
     long firmaid = 0;
     if (!CliLong(ctx, "--company", firmaid))
         return 1;
@@ -65,5 +68,7 @@ int RunAssets(CliContext& ctx)
 CliRegistrar regInit("init", {"init", "Åbner eller danner databasen som ved programstart", RunInit});
 CliRegistrar regCompanies("companies",
                           {"companies", "Firmaer: id, navn, regnskabsperiode, antal aktiver", RunCompanies});
-CliRegistrar regAssets("assets", {"assets --company ID", "Hovedaktiver: id, nr, navn, købsdato, købspris", RunAssets});
+CliRegistrar regAssets("assets", {"assets --company ID [--csv [--out FIL] [--actions FIL]]",
+                                  "Hovedaktiver: id, nr, navn, købsdato, købspris; med --csv i import-formatet",
+                                  RunAssets});
 } // namespace
