@@ -550,7 +550,7 @@ bool CAktivImport::GemAktiv(CImportAktiv& ia, CAktivTabel& tabel, CGenberegning&
     }
     if (!tidl.empty() && !tabel.TidlAfskrivninger().StoreForAktiv(a.id, tidl))
         return fejl("fik ikke sine tidligere afskrivninger gemt");
-    a.tidlAfskriv = tabel.TidlAfskrivninger().LoadForAktiv(a.id);
+    a.tidlAfskriv = tidl;
 
     // Separately depreciated acquisitions and write-ups become sub-assets.
     std::vector<CAktiv> underaktiver;

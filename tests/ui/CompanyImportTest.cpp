@@ -5,6 +5,7 @@
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
 #include "companies/CFirmaView.h"
+#include "companies/CImportDlg.h"
 #include "companies/CVirkView.h"
 #include "import/CAktivImport.h"
 
@@ -78,13 +79,29 @@ TEST_F(CompanyImportTest, FejlVisesFoerNogetGemmesOgEnGodFilGemmesOgVises)
     WriteFile(god, "Nr;Navn;Købsdato;Købspris;Levetid;Afskrivning 2020\n"
                    "2;Bil;15-01-2020;120.000;5;24.000\n"
                    "5;Bord;01-01-2021;4.000;3;\n");
-    ASSERT_TRUE(Importer(v, god, [](QDialog* d) {
+    const std::string aktioner = db.dir.File("aktioner.csv");
+    WriteFile(aktioner, "Nr;Aktion;Dato;Beløb\n2;Opskrivning;01-03-2022;10.000\n9;Opskrivning;01-03-2022;1\n");
+    ASSERT_TRUE(Importer(v, god, [&](QDialog* d) {
         EXPECT_EQ(d->findChild<QListWidget*>("fejl")->count(), 0);
+        // An action file with a fault stops the store until it is corrected.
+        auto* dlg = qobject_cast<CImportDlg*>(d);
+        ASSERT_NE(dlg, nullptr);
+        dlg->SaetAktionsfilVaelger([&] { return QString::fromStdString(aktioner); });
+        d->findChild<QPushButton*>("aktionsfil")->click();
+        QListWidget* fejl = d->findChild<QListWidget*>("fejl");
+        ASSERT_EQ(fejl->count(), 1);
+        EXPECT_EQ(fejl->item(0)->text(),
+                  "aktioner.csv: linje 3, kolonne \"Nr\": aktiv nummer 9 står ikke i aktivfilen");
+        EXPECT_FALSE(d->findChild<QPushButton*>("gem")->isEnabled());
+        WriteFile(aktioner, "Nr;Aktion;Dato;Beløb\n2;Opskrivning;01-03-2022;10.000\n");
+        d->findChild<QPushButton*>("aktionsfil")->click();
+        EXPECT_EQ(fejl->count(), 0);
         d->findChild<QPushButton*>("gem")->click();
         EXPECT_EQ(d->result(), QDialog::Accepted);
     }));
     EXPECT_EQ(db.Count("select count(*) from aktiv where hovedaktiv = -1"), 3);
     EXPECT_EQ(db.Count("select count(*) from tidl_afskriv"), 1);
+    EXPECT_EQ(db.Count("select count(*) from aktion where type = 1 and beloeb = 10000"), 1);
     EXPECT_GT(db.Count("select count(*) from afskriv"), 0);
     // The company window and the company list learnt of the new assets.
     ASSERT_EQ(v->Liste()->topLevelItemCount(), 3);

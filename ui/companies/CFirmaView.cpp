@@ -178,11 +178,12 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
 
 void CFirmaView::OnImporter()
 {
-    const QString fil = m_importFilVaelger ? m_importFilVaelger()
-                                           : QFileDialog::getOpenFileName(this, QStringLiteral("Importer aktiver"),
-                                                                          QString(),
-                                                                          QStringLiteral("Regneark (*.csv *.txt);;"
-                                                                                         "Alle filer (*)"));
+    QString fil;
+    if (m_importFilVaelger)
+        fil = m_importFilVaelger();
+    else
+        fil = QFileDialog::getOpenFileName(this, QStringLiteral("Importer aktiver"), QString(),
+                                           QStringLiteral("Regneark (*.csv *.txt);;Alle filer (*)"));
     if (fil.isEmpty())
         return;
     CImportDlg dlg(Frame().Session(), Frame().Sink(), m_firmaId, fil, this);
