@@ -76,6 +76,12 @@ bool CAktivEksport::Skriv(bool medAktioner)
         return &it->second;
     };
 
+    // The groups the company uses: the import finds a group by name among these only.
+    std::set<long> brugte;
+    for (const CGruppe& g :
+         grupper.ScopeFor(m_firmaid) == -1 ? grupper.AllCommonGroups() : grupper.CompanyGroups(m_firmaid))
+        brugte.insert(g.id);
+
     std::set<int> aar;
     for (const CAktiv& a : aktiver)
         for (const CTidlAfskriv& t : a.tidlAfskriv)
@@ -146,6 +152,8 @@ bool CAktivEksport::Skriv(bool medAktioner)
             hvorfor.push_back("levetiden 0 ville blive gruppens levetid");
         if (a.hovedgrp != -1 && !g)
             hvorfor.push_back("gruppen findes ikke længere");
+        else if (g && !brugte.count(g->id))
+            hvorfor.push_back("gruppen \"" + g->navn + "\" er ikke blandt de grupper, firmaet bruger");
 
         // The first tax year, and whether the import would make the same.
         const std::vector<CSkatAar> skatteaar = skat.LoadForAktiv(a.id);
@@ -196,9 +204,9 @@ bool CAktivEksport::Skriv(bool medAktioner)
             }
             if (under.koebt != forventet.koebt || under.fkoebt != forventet.fkoebt ||
                 under.metode != forventet.metode || under.princip != forventet.princip ||
-                under.levetid != forventet.levetid || under.hovedgrp != forventet.hovedgrp ||
-                under.undergrp != forventet.undergrp || under.scrap != 0.0 || under.ejafskriv != 0.0 ||
-                !under.aktioner.empty() || !under.tidlAfskriv.empty() ||
+                under.levetid != forventet.levetid || under.kategori != forventet.kategori ||
+                under.hovedgrp != forventet.hovedgrp || under.undergrp != forventet.undergrp || under.scrap != 0.0 ||
+                under.ejafskriv != 0.0 || !under.aktioner.empty() || !under.tidlAfskriv.empty() ||
                 under.solgt.Dage() != (a.solgt.ErSat() ? a.solgt.Dage() : 0.0))
                 hvorfor.push_back("den selvstændigt afskrevne del fra " + ImportDatoTekst(x.tid) +
                                   " afviger fra aktionen");

@@ -345,6 +345,19 @@ TEST_F(AktivImportTest, EksportenNavngiverDetDerIkkeKommerMed)
     ASSERT_EQ(skat.NytAar(gemt, 0, 2019, ny), CSkatAfskrivning::Udfald::Dannet);
     // A schedule stored before the price was changed.
     db.session.Db().Exec("update aktiv set fkoebt = 90000 where id = " + std::to_string(id));
+    // A common group, while the company has come to use its own groups.
+    CAktiv maskine;
+    maskine.firmaid = firma;
+    maskine.nr = 2;
+    maskine.navn = "Maskine";
+    maskine.koebt = CDato::FraDato(2019, 1, 1);
+    maskine.fkoebt = 50000;
+    maskine.levetid = 5;
+    maskine.hovedgrp = static_cast<int>(GruppeId("Goodwill"));
+    maskine.kategori = -1;
+    TastIHaanden(maskine);
+    db.session.Db().Exec("insert into gruppe (firmaid, hovedid, type, navn, levetid, pct) values (" +
+                         std::to_string(firma) + ", -1, 0, 'Goodwill', 0, 0)");
 
     CAktivEksport ud(db.session, firma);
     ASSERT_TRUE(ud.Skriv(false));
@@ -353,6 +366,7 @@ TEST_F(AktivImportTest, EksportenNavngiverDetDerIkkeKommerMed)
                   "Aktiv 1 Bil: kun det første af 2 skatteår kommer med",
                   "Aktiv 1 Bil: har 1 aktioner, som kun kommer med i en aktionsfil",
                   "Aktiv 1 Bil: det gemte forløb svarer ikke til en ny beregning (kør recalc først)",
+                  "Aktiv 2 Maskine: gruppen \"Goodwill\" er ikke blandt de grupper, firmaet bruger",
               }));
 }
 
