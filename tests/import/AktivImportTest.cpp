@@ -108,6 +108,26 @@ TEST_F(AktivImportTest, EnFilMedFejlListerAlleOgGemmerIntet)
     EXPECT_EQ(db.Count("select count(*) from tidl_afskriv"), 0);
 }
 
+TEST_F(AktivImportTest, EnLagringDerFejlerHalvvejsGemmerIntet)
+{
+    const long firma = NytFirma("Tømrer ApS");
+    // The database refuses the second asset's earlier year.
+    ASSERT_EQ(db.session.Db().Exec("CREATE TRIGGER nej BEFORE INSERT ON tidl_afskriv WHEN NEW.afskriv = 999 "
+                                   "BEGIN SELECT RAISE(ABORT, 'nej'); END"),
+              0);
+    CAktivImport imp(db.session, firma);
+    ASSERT_TRUE(imp.Laes(std::string(kOverskrift) + "1;Varebil;15-01-2020;180.000;5;;36.000;36.000\n"
+                                                    "2;Truck;15-01-2020;18.000;5;;999;\n"));
+    std::string aarsag;
+    EXPECT_FALSE(imp.Gem(aarsag));
+    EXPECT_EQ(aarsag.rfind("aktiv nr. 2 (linje 3) fik ikke sine tidligere afskrivninger gemt", 0), 0u) << aarsag;
+    EXPECT_NE(aarsag.find("intet er gemt"), std::string::npos) << aarsag;
+    EXPECT_EQ(db.Count("select count(*) from aktiv"), 0);
+    EXPECT_EQ(db.Count("select count(*) from afskriv"), 0);
+    EXPECT_EQ(db.Count("select count(*) from tidl_afskriv"), 0);
+    EXPECT_TRUE(imp.GemteIds().empty());
+}
+
 TEST_F(AktivImportTest, OverskriftOgFirmaetsNumre)
 {
     const long firma = NytFirma("Tømrer ApS");
