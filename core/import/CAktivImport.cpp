@@ -101,6 +101,7 @@ bool CAktivImport::Laes(const std::string& aktivBytes, const std::string& aktion
 {
     m_fejl.clear();
     m_aktiver.clear();
+    m_nrLinjer.clear();
     m_overskrifter.clear();
     m_raekker.clear();
     LaesAktivFil(aktivBytes);
@@ -392,7 +393,7 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
         if (m_fejl.size() == foer)
             m_aktiver.push_back(std::move(ia));
     }
-    // Kept in line order; numbers of rows with faults still count as taken.
+    // The action file may name every number of the asset file, also one of a row with faults.
     m_nrLinjer = filensNumre;
 }
 
