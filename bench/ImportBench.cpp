@@ -37,10 +37,10 @@ std::string LavFil()
     char buf[256];
     for (int i = 0; i < kAktiver; ++i) {
         const int md = 1 + i % 12, dag = 1 + i % 28;
-        std::snprintf(buf, sizeof buf, "%d;Aktiv %d;%02d-%02d-2008;%d.%03d,50;5.000;%d;%d;%s;%s;%s", i + 1, i + 1,
-                      dag, md, 100 + i % 900, i % 1000, 12 + i % 9, i % 3,
-                      i % 3 == 0 ? "Andre anlæg, driftsmateriel og inventar" : "",
-                      i % 10 == 0 ? "15-06-2019" : "", i % 10 == 0 ? "20.000" : "");
+        std::snprintf(buf, sizeof buf, "%d;Aktiv %d;%02d-%02d-2008;%d.%03d,50;5.000;%d;%d;%s;%s;%s", i + 1, i + 1, dag,
+                      md, 100 + i % 900, i % 1000, 12 + i % 9, i % 3,
+                      i % 3 == 0 ? "Andre anlæg, driftsmateriel og inventar" : "", i % 10 == 0 ? "15-06-2019" : "",
+                      i % 10 == 0 ? "20.000" : "");
         fil += buf;
         for (int aar = 2008; aar < 2018; ++aar)
             fil += ";" + std::to_string(2 + i % 5) + ".000";
