@@ -1,6 +1,7 @@
 // init, companies and assets: the database and what it holds.
 
 #include "CliDatabase.h"
+#include "ImportCommand.h"
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
@@ -41,6 +42,8 @@ int RunCompanies(CliContext& ctx)
 
 int RunAssets(CliContext& ctx)
 {
+    if (ctx.HasOption("--csv"))
+        return RunAssetsCsv(ctx);
     long firmaid = 0;
     if (!CliLong(ctx, "--company", firmaid))
         return 1;
@@ -67,9 +70,22 @@ CliRegistrar regInit("init", {"init", "Åbner eller danner databasen som ved pro
                               "opgraderer ældre tabeller. Skriver hvad der blev gjort; en ny kørsel ændrer intet."});
 CliRegistrar regCompanies("companies",
                           {"companies", "Firmaer: id, navn, regnskabsperiode, antal aktiver", RunCompanies,
-                           "Én linje pr. firma, felterne adskilt af tabulator; regnskabsperioden som\n"
+                           "Én linje pr. firma, felterne adskilt af tabulator; regnskabsperioden som
+"
                            "jan-dec, jul-jun osv."});
-CliRegistrar regAssets("assets", {"assets --company ID", "Hovedaktiver: id, nr, navn, købsdato, købspris", RunAssets,
-                                  "  --company ID   firmaets id (se companies)\n\n"
-                                  "Én linje pr. hovedaktiv; købsdato som d/m-Å og beløb på dansk (1.234,50)."});
+CliRegistrar regAssets("assets", {"assets --company ID [--csv [--out FIL] [--actions FIL]]",
+                                  "Hovedaktiver: id, nr, navn, købsdato, købspris; med --csv i import-formatet",
+                                  RunAssets,
+                                  "  --company ID     firmaets id (se companies)
+"
+                                  "  --csv            skriv aktiverne i import-formatet (semikolon, UTF-8 med BOM)
+"
+                                  "  --out FIL        CSV-filen (ellers standard-output)
+"
+                                  "  --actions FIL    skriv også aktionerne i en fil for sig
+
+"
+                                  "Uden --csv: én linje pr. hovedaktiv; købsdato som d/m-Å og beløb på dansk
+"
+                                  "(1.234,50). Med --csv nævnes på stderr hvad formatet ikke kan bære."});
 } // namespace

@@ -5,10 +5,12 @@
 #include "base/CFeltEdit.h"
 #include "base/CFlerlinjeEdit.h"
 #include "base/FeltGraenser.h"
+#include "companies/CImportDlg.h"
 #include "companies/CUtil.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -96,6 +98,7 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     m_nyt = knap(QStringLiteral("&Nyt aktiv"), "nytaktiv", "firma-1020");
     m_slet = knap(QStringLiteral("S&let aktiv"), "sletaktiv", "firma-1021");
     m_luk = knap(QStringLiteral("&Luk vindue"), "lukvindue", "firma-1022");
+    m_importer = knap(QStringLiteral("&Importer aktiver..."), "importer", "vindue-2");
     auto* hint = new QLabel(QStringLiteral("Dobbelt-klik på et aktiv for at vælge det"), this);
 
     auto* felter = new QGridLayout;
@@ -112,6 +115,7 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     knapper->addWidget(m_vaelg);
     knapper->addWidget(m_nyt);
     knapper->addWidget(m_slet);
+    knapper->addWidget(m_importer);
     knapper->addStretch(1);
     knapper->addWidget(m_luk);
 
@@ -157,6 +161,7 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     connect(m_vaelg, &QPushButton::clicked, this, &CFirmaView::OnVaelg);
     connect(m_nyt, &QPushButton::clicked, this, &CFirmaView::OnNytAktiv);
     connect(m_slet, &QPushButton::clicked, this, &CFirmaView::OnSletAktiv);
+    connect(m_importer, &QPushButton::clicked, this, &CFirmaView::OnImporter);
     connect(m_luk, &QPushButton::clicked, this, [this] { Frame().CloseWindow(Kind()); });
 
     CRavnikDoc& doc = frame.Doc();
@@ -165,6 +170,27 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     connect(&doc, &CRavnikDoc::AktivRedigeret, this, &CFirmaView::VisNrOgNavn);
     connect(&doc, &CRavnikDoc::AktivSlettet, this, &CFirmaView::AktivFjernet);
     connect(&doc, &CRavnikDoc::FirmaSlettet, this, &CFirmaView::FirmaFjernet);
+    connect(&doc, &CRavnikDoc::AktiverAendret, this, [this](long firmaId) {
+        if (firmaId == m_firmaId)
+            FyldAktiver();
+    });
+}
+
+void CFirmaView::OnImporter()
+{
+    QString fil;
+    if (m_importFilVaelger)
+        fil = m_importFilVaelger();
+    else
+        fil = QFileDialog::getOpenFileName(this, QStringLiteral("Importer aktiver"), QString(),
+                                           QStringLiteral("Regneark (*.csv *.txt);;Alle filer (*)"));
+    if (fil.isEmpty())
+        return;
+    CImportDlg dlg(Frame().Session(), Frame().Sink(), m_firmaId, fil, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // Every window that shows the company's assets reads them again.
+    emit Doc().AktiverAendret(m_firmaId);
 }
 
 void CFirmaView::FyldAktiver()

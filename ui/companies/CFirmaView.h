@@ -5,6 +5,8 @@
 #include "companies/CFirma.h"
 #include "companies/CFirmaTabel.h"
 
+#include <functional>
+
 class CFeltEdit;
 class CFlerlinjeEdit;
 class QComboBox;
@@ -32,6 +34,10 @@ public:
     void OnVaelg();
     void OnNytAktiv();
     void OnSletAktiv();
+    // "Importer aktiver...": a file chosen, its rows and faults shown, then stored.
+    void OnImporter();
+    // Who chooses the file to import (a file dialog unless a test says otherwise).
+    void SaetImportFilVaelger(std::function<QString()> vaelger) { m_importFilVaelger = std::move(vaelger); }
     // Saves the company when what is shown differs from what was loaded.
     void GemFirma();
 
@@ -73,4 +79,6 @@ private:
     QPushButton* m_nyt = nullptr;
     QPushButton* m_slet = nullptr;
     QPushButton* m_luk = nullptr;
+    QPushButton* m_importer = nullptr;
+    std::function<QString()> m_importFilVaelger;
 };

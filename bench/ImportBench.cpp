@@ -1,0 +1,100 @@
+// kvedra-cli import of a spreadsheet of 10,000 assets, each with ten earlier
+// fiscal years: the file read and checked, then every asset stored with its
+// earlier years and its computed schedule in one transaction. Target: under 5 s.
+
+#include "base/IMessageSink.h"
+#include "companies/CFirmaTabel.h"
+#include "import/CAktivImport.h"
+#include "start/CDatabaseStart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+class StilleSink : public IMessageSink {
+public:
+    void Show(MessageIcon, const std::string&, const std::string&) override {}
+    Answer Ask(MessageIcon, const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
+};
+
+const int kAktiver = std::getenv("KVEDRA_BENCH_ASSETS") ? std::atoi(std::getenv("KVEDRA_BENCH_ASSETS")) : 10000;
+
+// Bought in 2008 on every day of the year, by the three principles, twelve- to
+// twenty-year lives, one in three in a group, one in ten sold; ten earlier years
+// 2008..2017 typed as a bookkeeper would, with thousands points.
+std::string LavFil()
+{
+    std::string fil = "Nr;Navn;Købsdato;Købspris;Scrapværdi;Levetid;Metode;Gruppe;Salgsdato;Salgspris";
+    for (int aar = 2008; aar < 2018; ++aar)
+        fil += ";Afskrivning " + std::to_string(aar);
+    fil += "\r\n";
+    char buf[256];
+    for (int i = 0; i < kAktiver; ++i) {
+        const int md = 1 + i % 12, dag = 1 + i % 28;
+        std::snprintf(buf, sizeof buf, "%d;Aktiv %d;%02d-%02d-2008;%d.%03d,50;5.000;%d;%d;%s;%s;%s", i + 1, i + 1, dag,
+                      md, 100 + i % 900, i % 1000, 12 + i % 9, i % 3,
+                      i % 3 == 0 ? "Andre anlæg, driftsmateriel og inventar" : "", i % 10 == 0 ? "15-06-2019" : "",
+                      i % 10 == 0 ? "20.000" : "");
+        fil += buf;
+        for (int aar = 2008; aar < 2018; ++aar)
+            fil += ";" + std::to_string(2 + i % 5) + ".000";
+        fil += "\r\n";
+    }
+    return fil;
+}
+
+class BenchDb {
+public:
+    BenchDb() : m_dir("/tmp/kvedra-import-bench-" + std::to_string(getpid()))
+    {
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        session = std::make_unique<CDbSession>(m_sink);
+        CDatabaseStart::Start(*session, m_dir + "/ravnik.mdb", "", true);
+        CFirmaTabel firma(*session);
+        firmaid = firma.CreateNew();
+    }
+    ~BenchDb()
+    {
+        session.reset();
+        std::filesystem::remove_all(m_dir);
+    }
+
+    std::unique_ptr<CDbSession> session;
+    long firmaid = -1;
+
+private:
+    std::string m_dir;
+    StilleSink m_sink;
+};
+
+void BM_Import10000AktiverMedTiTidligereAar(benchmark::State& state)
+{
+    const std::string fil = LavFil();
+    std::unique_ptr<BenchDb> db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.reset();
+        db = std::make_unique<BenchDb>();
+        state.ResumeTiming();
+        CAktivImport import(*db->session, db->firmaid);
+        if (!import.Laes(fil)) {
+            state.SkipWithError(import.Fejl().front().Tekst().c_str());
+            return;
+        }
+        std::string aarsag;
+        if (!import.Gem(aarsag)) {
+            state.SkipWithError(aarsag.c_str());
+            return;
+        }
+        state.counters["assets"] = static_cast<double>(import.GemteIds().size());
+    }
+}
+BENCHMARK(BM_Import10000AktiverMedTiTidligereAar)->Unit(benchmark::kSecond)->Iterations(2);
+} // namespace

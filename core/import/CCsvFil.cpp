@@ -1,0 +1,166 @@
+#include "import/CCsvFil.h"
+
+#include "settings/CTegnsaet.h"
+
+namespace {
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool ErUtf8(const std::string& s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int folge = 0;
+        unsigned min = 0;
+        unsigned c = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            folge = 1, min = 0x80, c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            folge = 2, min = 0x800, c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            folge = 3, min = 0x10000, c = b & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= folge; ++k) {
+            if (i + k >= s.size())
+                return false;
+            const auto f = static_cast<unsigned char>(s[i + k]);
+            if ((f & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (f & 0x3F);
+        }
+        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += folge + 1;
+    }
+    return true;
+}
+
+// The separator the header line uses most outside quotes; ";" when it uses none.
+char FindSeparator(const std::string& tekst)
+{
+    long semikolon = 0, komma = 0, tab = 0;
+    bool iCitat = false;
+    for (char c : tekst) {
+        if (c == '"')
+            iCitat = !iCitat;
+        else if (!iCitat && (c == '\n' || c == '\r'))
+            break;
+        else if (!iCitat && c == ';')
+            ++semikolon;
+        else if (!iCitat && c == ',')
+            ++komma;
+        else if (!iCitat && c == '\t')
+            ++tab;
+    }
+    if (tab > semikolon && tab > komma)
+        return '\t';
+    if (komma > semikolon)
+        return ',';
+    return ';';
+}
+} // namespace
+
+bool CCsvFil::Laes(const std::string& bytes)
+{
+    m_raekker.clear();
+    m_fejl.clear();
+    m_fejlLinje = 0;
+    std::string tekst;
+    if (bytes.rfind(kBom, 0) == 0) {
+        tekst = bytes.substr(3);
+        m_windows1252 = false;
+    } else if (ErUtf8(bytes)) {
+        tekst = bytes;
+        m_windows1252 = false;
+    } else {
+        tekst = CTegnsaet::TilUtf8(bytes, CTegnsaet::Tegnsaet::Windows1252);
+        m_windows1252 = true;
+    }
+    m_separator = FindSeparator(tekst);
+
+    long linje = 1;
+    size_t i = 0;
+    const size_t n = tekst.size();
+    while (i < n) {
+        Raekke raekke;
+        raekke.linje = linje;
+        std::string felt;
+        bool slut = false;
+        while (!slut) {
+            if (i < n && tekst[i] == '"') {
+                // A quoted field runs to the quote that is not doubled.
+                const long start = linje;
+                ++i;
+                bool lukket = false;
+                while (i < n) {
+                    if (tekst[i] == '"') {
+                        if (i + 1 < n && tekst[i + 1] == '"') {
+                            felt += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        lukket = true;
+                        break;
+                    }
+                    if (tekst[i] == '\n')
+                        ++linje;
+                    if (!(tekst[i] == '\r' && i + 1 < n && tekst[i + 1] == '\n'))
+                        felt += tekst[i];
+                    ++i;
+                }
+                if (!lukket) {
+                    m_fejlLinje = start;
+                    m_fejl = "et felt i anførselstegn slutter aldrig";
+                    return false;
+                }
+            }
+            // Unquoted text (or what follows a closing quote) up to the separator or line end.
+            while (i < n && tekst[i] != m_separator && tekst[i] != '\n' && tekst[i] != '\r')
+                felt += tekst[i++];
+            raekke.felter.push_back(felt);
+            felt.clear();
+            if (i >= n) {
+                slut = true;
+            } else if (tekst[i] == m_separator) {
+                ++i;
+            } else {
+                if (tekst[i] == '\r' && i + 1 < n && tekst[i + 1] == '\n')
+                    ++i;
+                ++i;
+                ++linje;
+                slut = true;
+            }
+        }
+        m_raekker.push_back(std::move(raekke));
+    }
+    return true;
+}
+
+std::string CCsvFil::Felt(const std::string& tekst, char separator)
+{
+    if (tekst.find_first_of(std::string("\"\r\n") + separator) == std::string::npos)
+        return tekst;
+    std::string ud = "\"";
+    for (char c : tekst) {
+        if (c == '"')
+            ud += '"';
+        ud += c;
+    }
+    return ud + "\"";
+}
+
+std::string CCsvFil::Linje(const std::vector<std::string>& felter, char separator)
+{
+    std::string ud;
+    for (size_t i = 0; i < felter.size(); ++i) {
+        if (i > 0)
+            ud += separator;
+        ud += Felt(felter[i], separator);
+    }
+    return ud + "\r\n";
+}

@@ -1,0 +1,106 @@
+#include "support/RecordingSink.h"
+#include "support/TempDir.h"
+
+#include "storage/CDbSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+std::string Cli(const std::string& db, const std::string& args)
+{
+    return std::string(KVEDRA_CLI_PATH) + " --db " + db + " " + args;
+}
+
+// Two companies: 1 to import into, 2 empty; both with a calendar fiscal year.
+class ImportCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = dir.File("ravnik.mdb");
+        ASSERT_EQ(RunCommand(Cli(db, "init")), 0);
+        {
+            RecordingSink sink;
+            CDbSession session(sink);
+            ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+            ASSERT_EQ(
+                session.Db().Exec("INSERT INTO firma (id, navn, regnskabsmd) VALUES (1, 'Tømrer', 0), (2, 'Tom', 0)"),
+                0);
+        }
+        WriteFile(dir.File("aktiver.csv"), "Nr;Navn;Købsdato;Købspris;Levetid;Gruppe;Afskrivning 2020\r\n"
+                                           "1;Varebil;15-01-2020;180.000;5;;30.000\r\n"
+                                           "2;Truck;01.03.2021;12.000,00;;Produktionsanlæg og maskiner;\r\n");
+        WriteFile(dir.File("aktioner.csv"), "Nr;Aktion;Dato;Beløb\r\n1;Opskrivning;01-06-2021;20.000\r\n");
+    }
+    long Antal(long firma)
+    {
+        std::string out;
+        RunCommand(Cli(db, "assets --company " + std::to_string(firma)), &out);
+        return static_cast<long>(std::count(out.begin(), out.end(), '\n'));
+    }
+
+    TempDir dir;
+    std::string db;
+};
+
+TEST_F(ImportCliTest, FejlListesOgIntetGemmes)
+{
+    WriteFile(dir.File("fejl.csv"), "Nr;Navn;Købsdato;Købspris;Levetid\n1;Bil;31-02-2020;12.000 kr;5\n1;Bil;;1;5\n");
+    std::string out, err;
+    EXPECT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + dir.File("fejl.csv")), &out, &err), 1);
+    EXPECT_EQ(err, "linje 2, kolonne \"Købsdato\": \"31-02-2020\" er ikke en gyldig dato\n"
+                   "linje 2, kolonne \"Købspris\": \"12.000 kr\" er ikke et tal (f.eks. 12.000,50)\n"
+                   "linje 3, kolonne \"Nr\": nummer 1 står også i linje 2\n"
+                   "linje 3, kolonne \"Købsdato\": skal udfyldes\n"
+                   "kvedra-cli: 4 fejl; intet er gemt.\n");
+    EXPECT_EQ(Antal(1), 0);
+}
+
+TEST_F(ImportCliTest, ProevekoerselGemmerIntet)
+{
+    std::string out, err;
+    ASSERT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + dir.File("aktiver.csv") + " --actions " +
+                                     dir.File("aktioner.csv") + " --dry-run"),
+                         &out, &err),
+              0)
+        << err;
+    EXPECT_EQ(out, "2 aktiver er i orden; intet er gemt (--dry-run)\n");
+    EXPECT_EQ(Antal(1), 0);
+}
+
+TEST_F(ImportCliTest, EksportIndIEtTomtFirmaGiverSammeForloeb)
+{
+    std::string out, err;
+    ASSERT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + dir.File("aktiver.csv") + " --actions " +
+                                     dir.File("aktioner.csv")),
+                         &out, &err),
+              0)
+        << err;
+    EXPECT_EQ(out, "2 aktiver indlæst\n");
+    ASSERT_EQ(RunCommand(Cli(db, "assets --company 1 --csv --out " + dir.File("ud.csv") + " --actions " +
+                                     dir.File("ud-aktioner.csv")),
+                         &out, &err),
+              0)
+        << err;
+    ASSERT_EQ(RunCommand(Cli(db, "import --company 2 --csv " + dir.File("ud.csv") + " --actions " +
+                                     dir.File("ud-aktioner.csv")),
+                         &out, &err),
+              0)
+        << err;
+    // Assets 1 and 2 of company 1 have ids 1 and 2; the imported ones 3 and 4.
+    for (int id : {1, 2}) {
+        std::string foer, efter;
+        ASSERT_EQ(RunCommand(Cli(db, "schedule --asset " + std::to_string(id)), &foer), 0);
+        ASSERT_EQ(RunCommand(Cli(db, "schedule --asset " + std::to_string(id + 2)), &efter), 0);
+        EXPECT_GT(foer.size(), 100u);
+        EXPECT_EQ(foer, efter) << "asset " << id;
+    }
+    // Without the action file the export names the asset whose actions stay behind.
+    EXPECT_EQ(RunCommand(Cli(db, "assets --company 2 --csv"), &out, &err), 1);
+    EXPECT_NE(err.find("Aktiv 1 Varebil: har 1 aktioner, som kun kommer med i en aktionsfil"), std::string::npos)
+        << err;
+    EXPECT_EQ(out.rfind("\xEF\xBB\xBFNr;Navn;Købsdato;", 0), 0u) << out;
+}
+} // namespace
