@@ -143,4 +143,12 @@ TEST_F(KeyboardTest, AltAndTheLetterOfAButtonPressesItWhereALabelOrMenuSharesThe
     EXPECT_EQ(frame->menuBar()->activeAction()->text(), "&Hjælp");
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
+    Pump();
+    // F10 opens the first menu, whatever letters the window's buttons have.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::qWait(100);
+    ASSERT_NE(frame->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(frame->menuBar()->activeAction()->text(), "Funktioner");
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
 }

@@ -223,6 +223,16 @@ void CMainFrame::LavMenuer()
     connect(f1, &QShortcut::activated, this, &CMainFrame::OnHjaelp);
     auto* shiftF1 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
     connect(shiftF1, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    // F10 opens the first menu, so that every menu can be reached from the
+    // keyboard also where a button of the window has the menu's letter.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible()) {
+                menuBar()->setActiveAction(a);
+                return;
+            }
+    });
     // F6 and Shift+F6 move between the panes of one window; no window here
     // has panes, so they do nothing (and never switch document windows).
     for (const QKeySequence tast : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
