@@ -283,11 +283,10 @@ action_dialog() { # title regex, file, keys...
 }
 
 action_dialogs() {
-  # "Indtast afskrivninger...", "Ny scrapværdi", and "Ændr brugstid" after
-  # it in the tab order.
+  # "Indtast afskrivninger...", "Ny scrapværdi" and "Ændr brugstid".
   action_dialog '^Indtast afskrivninger' 15-indtast-afskrivninger.png alt+d
   action_dialog '^Ny scrapv' 16-ny-scrapvaerdi.png alt+c
-  action_dialog 'ndr brugstid$' 17-aendr-brugstid.png Tab space
+  action_dialog 'ndr brugstid$' 17-aendr-brugstid.png alt+g
   action_dialog '^Op-/nedskrivning' 14-opnedskrivning.png alt+o
 }
 step "dialog 106/107/108/109" action_dialogs
@@ -310,6 +309,8 @@ print_settings() {
   shot "$id" 19-indstilling-udskrift.png
   keys Escape
   wait_gone '^Indstilling af udskrift' || true
+  focus_main
+  keys alt+1 # back to the reports window
 }
 step "dialog 112" print_settings
 

@@ -109,7 +109,7 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
     m_rediger = knap("rediger", QStringLiteral("&Rediger"));
     m_indtast = knap("indtast", QStringLiteral("In&dtast afskrivninger..."));
     m_nyScrap = knap("nyscrap", QStringLiteral("Ny s&crapværdi"));
-    m_brugstid = knap("brugstid", QStringLiteral("Ændr brugstid"));
+    m_brugstid = knap("brugstid", QStringLiteral("Ændr bru&gstid"));
 
     // Method and life on the left, principle and view on the right.
     auto* top = new QGridLayout;
