@@ -191,8 +191,8 @@ sleep 1.5
 
 main_window_shots() {
   shot "$main" 01-virksomheder.png || return 1
-  # Alt+V is also the "Vis" menu: the first press only moves to the button.
-  keys alt+v space # "Vælg firma": the company window
+  # Alt+V is also the "Vis" menu; the button comes first.
+  keys alt+v # "Vælg firma": the company window
   shot "$main" 02-firma.png
   keys alt+2 alt+g # back to the list, "Gå til aktiver"
   shot "$main" 03-aktiv-stamdata.png
@@ -244,9 +244,8 @@ tax_page() {
   # The asset list, its three buttons, the page tabs: the tax page of the van,
   # after the depreciation page.
   keys alt+a Tab Tab Tab Tab Right Right
-  # "Nyt år" comes after "Tilgang" and the list (Alt+N is also "Nyt aktiv");
-  # the van has no tax year yet.
-  keys alt+t Tab Tab space
+  # "Nyt år"; the van has no tax year yet.
+  keys alt+y
   local id
   id="$(find_window '^Vælg år')" || return 1
   shot "$id" 11-vaelg-aar.png
@@ -265,9 +264,8 @@ depreciation_page() {
   keys alt+a Home
   keys Tab Tab Tab Tab Left Left Right
   shot "$main" 12-afskrivning-aar.png
-  # Alt+I is also "Indtast afskrivninger...": the first press moves to "Vis
-  # summering pr. år", and Up checks "Vis alt" beside it.
-  keys alt+i Up
+  # "Vis alt" (the button comes before the menu "Vis").
+  keys alt+v
   shot "$main" 13-afskrivning-maaneder.png
 }
 step "afskrivningssiden" depreciation_page
@@ -285,12 +283,10 @@ action_dialog() { # title regex, file, keys...
 }
 
 action_dialogs() {
-  # Right after "Vis alt" a second press of Alt+I moves to "Indtast
-  # afskrivninger...", which space presses; the next two buttons follow it in
-  # the tab order.
-  action_dialog '^Indtast afskrivninger' 15-indtast-afskrivninger.png alt+i space
-  action_dialog '^Ny scrapv' 16-ny-scrapvaerdi.png Tab space
-  action_dialog 'ndr brugstid$' 17-aendr-brugstid.png Tab space
+  # "Indtast afskrivninger...", "Ny scrapværdi" and "Ændr brugstid".
+  action_dialog '^Indtast afskrivninger' 15-indtast-afskrivninger.png alt+d
+  action_dialog '^Ny scrapv' 16-ny-scrapvaerdi.png alt+c
+  action_dialog 'ndr brugstid$' 17-aendr-brugstid.png alt+g
   action_dialog '^Op-/nedskrivning' 14-opnedskrivning.png alt+o
 }
 step "dialog 106/107/108/109" action_dialogs
@@ -306,12 +302,15 @@ step "udskrifter" reports_window
 
 print_settings() {
   focus_main
-  keys alt+u Right k # Udskrift, then Opsætning, Udskrift...
+  # From the asset window: in the reports window Alt+U is "Udskriv...".
+  keys alt+3 alt+u Right k # Udskrift, then Opsætning, Udskrift...
   local id
   id="$(find_window '^Indstilling af udskrift')" || return 1
   shot "$id" 19-indstilling-udskrift.png
   keys Escape
   wait_gone '^Indstilling af udskrift' || true
+  focus_main
+  keys alt+1 # back to the reports window
 }
 step "dialog 112" print_settings
 
@@ -340,13 +339,13 @@ report_previews() {
   for i in 0 1 2 3 4 5 6; do
     focus_main
     keys alt+1
-    # The report list from the top, then Udskrift, Vis udskrift in the menu.
+    # The report list from the top, then "Vis udskrift".
     keys alt+d Home
     local n
     for ((n = 0; n < i; n++)); do
       keys Down
     done
-    keys alt+u Down Down Return
+    keys alt+v
     id="$(find_window '^Vis udskrift')" || return 1
     sleep 1
     shot "$id" "$(printf '%02d' $((22 + i)))-vis-$i-${navne[$i]}.png"

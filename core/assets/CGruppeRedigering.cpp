@@ -21,6 +21,19 @@ std::string Navn70(const std::string& tekst)
     }
     return tekst.substr(0, std::min(i, tekst.size()));
 }
+
+// The subgroup list's caption names the group; an "&" in the name is shown as
+// itself, not as the mark of the caption's key.
+std::string UnderOverskrift(const std::string& gruppenavn)
+{
+    std::string navn;
+    for (char c : gruppenavn) {
+        navn += c;
+        if (c == '&')
+            navn += '&';
+    }
+    return "&Undergrupper til " + navn;
+}
 } // namespace
 
 CGruppeRedigering::CGruppeRedigering(CDbSession& session, IMessageSink& sink, long firmaId)
@@ -85,7 +98,7 @@ void CGruppeRedigering::IndlaesUndergrupper()
     const CGruppe& gruppe = m_kol[Gruppe].indlaest;
     Kolonne& u = m_kol[Undergruppe];
     u.vist = false;
-    m_underOverskrift = "&Undergrupper til " + gruppe.navn;
+    m_underOverskrift = UnderOverskrift(gruppe.navn);
     u.poster.clear();
     u.valgt = -1;
     // The common groups' subgroups are listed in the group's own scope.
@@ -277,6 +290,7 @@ CGruppeRedigering::SletUdfald CGruppeRedigering::Slet(Niveau n)
     Tom(n);
     if (n == Gruppe) {
         Tom(Undergruppe);
+        m_underOverskrift = "&Undergrupper";
         m_kol[Undergruppe].poster.clear();
         m_kol[Undergruppe].valgt = -1;
         m_underListeAktiv = false;
@@ -293,7 +307,7 @@ void CGruppeRedigering::Omdoeb(Niveau n, const std::string& navn)
         return;
     kol.poster[kol.valgt].navn = navn;
     if (n == Gruppe)
-        m_underOverskrift = "&Undergrupper til " + navn;
+        m_underOverskrift = UnderOverskrift(navn);
 }
 
 std::array<std::string, 3> CGruppeRedigering::BenytTekster(Niveau n, int kind) const

@@ -1,22 +1,24 @@
 #include "base/CBeloebFormat.h"
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace {
 // A thousands point goes in only between two digits, so a sign or a short
 // number never gets one.
-void InsertPointBeforeLast(std::string& s, size_t fromEnd)
+bool InsertPointBeforeLast(std::string& s, size_t fromEnd)
 {
     if (s.size() <= fromEnd)
-        return;
+        return false;
     const size_t pos = s.size() - fromEnd;
     if (pos == 0)
-        return;
-    if (std::isdigit(static_cast<unsigned char>(s[pos - 1])) && std::isdigit(static_cast<unsigned char>(s[pos])))
-        s.insert(pos, ".");
+        return false;
+    if (!std::isdigit(static_cast<unsigned char>(s[pos - 1])) || !std::isdigit(static_cast<unsigned char>(s[pos])))
+        return false;
+    s.insert(pos, ".");
+    return true;
 }
 } // namespace
 
@@ -56,8 +58,11 @@ const std::string& CBeloebFormat::Format(double beloeb)
     for (char& c : m_tekst)
         if (c == '.')
             c = ',';
-    InsertPointBeforeLast(m_tekst, 6);
-    InsertPointBeforeLast(m_tekst, 10);
+    // Every group of three digits before the comma gets its point, however
+    // many there are: ",dd" and each "ddd" group with its point are four characters.
+    size_t fraSlut = 6;
+    while (InsertPointBeforeLast(m_tekst, fraSlut))
+        fraSlut += 4;
     return m_tekst;
 }
 

@@ -7,7 +7,8 @@
 // through it so that the same kroner read the same everywhere.
 class CBeloebFormat {
 public:
-    // "0,00" near zero; otherwise "%.2f" with a comma and up to two thousands points.
+    // "0,00" near zero; otherwise "%.2f" with a comma and a point between every
+    // group of three digits before it.
     const std::string& Format(double beloeb);
     // Format without a trailing ",00".
     const std::string& FormatUdenOere(double beloeb);

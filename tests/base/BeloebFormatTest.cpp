@@ -20,13 +20,16 @@ TEST_P(FormatTest, WritesDanishAmounts)
 INSTANTIATE_TEST_SUITE_P(Cases, FormatTest,
                          ::testing::Values(FormatCase{1234567.891, "1.234.567,89", "1.234.567,89"},
                                            FormatCase{-1234.5, "-1.234,50", "-1.234,50"},
-                                           FormatCase{999.999, "1.000,00", "1.000"},
-                                           FormatCase{0.004, "0,00", "0"}, FormatCase{-0.004, "0,00", "0"},
-                                           FormatCase{-0.006, "-0,01", "-0,01"},
+                                           FormatCase{999.999, "1.000,00", "1.000"}, FormatCase{0.004, "0,00", "0"},
+                                           FormatCase{-0.004, "0,00", "0"}, FormatCase{-0.006, "-0,01", "-0,01"},
                                            FormatCase{123456.78, "123.456,78", "123.456,78"},
-                                           FormatCase{1234567890.0, "1234.567.890,00", "1234.567.890"},
-                                           FormatCase{-123.45, "-123,45", "-123,45"},
-                                           FormatCase{5.0, "5,00", "5"}, FormatCase{1.5, "1,50", "1,50"}));
+                                           FormatCase{1234567890.0, "1.234.567.890,00", "1.234.567.890"},
+                                           FormatCase{999999999999.99, "999.999.999.999,99", "999.999.999.999,99"},
+                                           FormatCase{-999999999999.99, "-999.999.999.999,99", "-999.999.999.999,99"},
+                                           FormatCase{1e15, "1.000.000.000.000.000,00", "1.000.000.000.000.000"},
+                                           FormatCase{-100000.0, "-100.000,00", "-100.000"},
+                                           FormatCase{-123.45, "-123,45", "-123,45"}, FormatCase{5.0, "5,00", "5"},
+                                           FormatCase{1.5, "1,50", "1,50"}));
 
 TEST(FormatFri, DropsTrailingZerosDownToTwoDecimals)
 {
@@ -53,13 +56,26 @@ TEST(LaesDanskTal, TakesOnlyWellFormedNumbersWithinTheLimit)
         bool ok;
         double vaerdi;
     };
-    for (const Row& r : {Row{"25", true, 25}, Row{"14,2857", true, 14.2857}, Row{"-1.234,50", true, -1234.5},
-                         Row{"+1.234.567", true, 1234567}, Row{"1234567,5", true, 1234567.5},
-                         Row{"999.999.999.999,99", true, 999999999999.99}, Row{"0", true, 0},
-                         Row{"1.2.3,4", false, 0}, Row{"1234.567", false, 0}, Row{"1.23", false, 0},
-                         Row{"1.2345", false, 0}, Row{"12a", false, 0}, Row{"", false, 0}, Row{"-", false, 0},
-                         Row{",5", false, 0}, Row{"5,", false, 0}, Row{"1,2,3", false, 0}, Row{"12 kr", false, 0},
-                         Row{"1.000.000.000.000", false, 0}, Row{"99999999999999999999999999999999999999", false, 0}}) {
+    for (const Row& r : {Row{"25", true, 25},
+                         Row{"14,2857", true, 14.2857},
+                         Row{"-1.234,50", true, -1234.5},
+                         Row{"+1.234.567", true, 1234567},
+                         Row{"1234567,5", true, 1234567.5},
+                         Row{"999.999.999.999,99", true, 999999999999.99},
+                         Row{"0", true, 0},
+                         Row{"1.2.3,4", false, 0},
+                         Row{"1234.567", false, 0},
+                         Row{"1.23", false, 0},
+                         Row{"1.2345", false, 0},
+                         Row{"12a", false, 0},
+                         Row{"", false, 0},
+                         Row{"-", false, 0},
+                         Row{",5", false, 0},
+                         Row{"5,", false, 0},
+                         Row{"1,2,3", false, 0},
+                         Row{"12 kr", false, 0},
+                         Row{"1.000.000.000.000", false, 0},
+                         Row{"99999999999999999999999999999999999999", false, 0}}) {
         SCOPED_TRACE(r.tekst);
         double v = -7;
         EXPECT_EQ(LaesDanskTal(r.tekst, v), r.ok);

@@ -5,10 +5,12 @@
 #include "assets/CStamdataDlg.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
+#include "base/CKortComboBox.h"
 #include "companies/CFirmaView.h"
 #include "companies/CGruppeTabel.h"
 #include "companies/CVirkView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -279,4 +281,25 @@ TEST_F(AssetWindowTest, DeletingTheOnlyAssetClosesTheWindowAndListShowsZero)
     EXPECT_EQ(db.Count("select count(*) from aktiv"), 0);
     EXPECT_EQ(Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "0");
     EXPECT_FALSE(Virksomhedsliste()->GaaTilKnap()->isEnabled());
+}
+
+TEST_F(AssetWindowTest, ALongAssetNameIsCutShortInTheAssetListInsteadOfWideningIt)
+{
+    const long id = NytFirma("Firma", 1);
+    CHovedView* kort = AabnAktiv(id);
+    ASSERT_NE(kort, nullptr);
+    const int bredde = frame->RammeFor(kort)->width();
+    frame->CloseWindow(kAktivVindue);
+    db.session.Db().Exec("update aktiv set navn = '" + std::string(255, 'W') + "'");
+
+    CHovedView* lang = AabnAktiv(id);
+    ASSERT_NE(lang, nullptr);
+    auto* liste = static_cast<CKortComboBox*>(lang->AktivListe());
+    EXPECT_EQ(liste->currentText(), "1 " + QString(255, 'W'));
+    EXPECT_EQ(liste->toolTip(), liste->currentText());
+    EXPECT_EQ(frame->RammeFor(lang)->width(), bredde);
+    liste->showPopup();
+    Pump();
+    EXPECT_LE(liste->view()->window()->width(), liste->MaksBredde());
+    liste->hidePopup();
 }

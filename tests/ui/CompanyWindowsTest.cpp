@@ -167,19 +167,32 @@ TEST_F(CompanyWindowsTest, NewAndDeletedAssetsInCompanyWindowReachTheList)
     EXPECT_EQ(Virksomhedsliste()->Liste()->topLevelItem(0)->text(2), "1");
 }
 
-TEST_F(CompanyWindowsTest, ChoosingAnotherCompanyBringsTheOpenCompanyWindowForwardUnchanged)
+TEST_F(CompanyWindowsTest, ChoosingAnotherOrANewCompanyShowsItAndTheWindowBeforeSavesItsEdits)
 {
     const long a = NytFirma("A", 0);
-    NytFirma("B", 0);
+    const long b = NytFirma("B", 0);
     Start();
     CVirkView* liste = Virksomhedsliste();
     liste->VaelgKnap()->click();
     Pump();
-    EXPECT_EQ(FirmaVindue()->FirmaId(), a);
+    ASSERT_EQ(FirmaVindue()->FirmaId(), a);
+    FirmaVindue()->findChild<CFeltEdit*>("navn")->setText("A2");
+
     frame->OpenWindow(kVirksomhedsliste);
     liste->Liste()->setCurrentItem(liste->Liste()->topLevelItem(1));
     liste->VaelgKnap()->click();
     Pump();
-    EXPECT_EQ(FirmaVindue()->FirmaId(), a);
+    ASSERT_NE(FirmaVindue(), nullptr);
+    EXPECT_EQ(FirmaVindue()->FirmaId(), b);
+    EXPECT_EQ(frame->CountWindows(), 2);
+    EXPECT_EQ(Tekst("select navn from firma where id = " + std::to_string(a)), "A2");
+
+    // "Nyt firma" selects the new company; "Vælg firma" then opens it.
+    frame->OpenWindow(kVirksomhedsliste);
+    liste->NytKnap()->click();
+    liste->VaelgKnap()->click();
+    Pump();
+    ASSERT_NE(FirmaVindue(), nullptr);
+    EXPECT_EQ(FirmaVindue()->FirmaId(), db.Count("select max(id) from firma"));
     EXPECT_EQ(frame->CountWindows(), 2);
 }

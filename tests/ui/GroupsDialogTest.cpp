@@ -164,6 +164,25 @@ TEST_F(GroupsDialogTest, DeletingGroupAndSubgroupAsksAndDetachesAssets)
     EXPECT_FALSE(E(slet, "undergruppenavn")->isEnabled());
     EXPECT_FALSE(W<QListWidget>(slet, "undergrupper")->isEnabled());
     EXPECT_FALSE(B(slet, "nyundergruppe")->isEnabled());
+    // No group is shown, so the caption names none.
+    EXPECT_EQ(W<QLabel>(slet, "undergruppetekst")->text(), "&Undergrupper");
+}
+
+TEST_F(GroupsDialogTest, AnAmpersandInAGroupNameShowsAsItselfInTheSubgroupCaption)
+{
+    const long id = NytFirma("Firma", 0);
+    {
+        CGruppeDlg dlg(db.session, db.sink, id);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        W<QRadioButton>(dlg, "egne")->click();
+        B(dlg, "nygruppe")->click();
+        QTest::keyClicks(E(dlg, "gruppenavn"), "Ting & sager");
+        EXPECT_EQ(W<QLabel>(dlg, "undergruppetekst")->text(), "&Undergrupper til Ting && sager");
+        B(dlg, "ok")->click();
+    }
+    CGruppeDlg igen(db.session, db.sink, id);
+    EXPECT_EQ(W<QLabel>(igen, "undergruppetekst")->text(), "&Undergrupper til Ting && sager");
 }
 
 TEST_F(GroupsDialogTest, AccountPushedToAllCompaniesIsSeenByEveryCompanyWithoutItsOwn)

@@ -4,7 +4,9 @@
 #include "app/CDatafilerDlg.h"
 #include "app/CHjaelp.h"
 #include "app/COpstartFejlDlg.h"
+#include "app/CQtMessageSink.h"
 #include "app/CSingleInstanceGuard.h"
+#include "app/CVinduesvagt.h"
 #include "assets/CHovedView.h"
 #include "companies/CVirkView.h"
 #include "start/CDatabaseStart.h"
@@ -14,12 +16,23 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <atomic>
+#include <thread>
 
 using ShellTest = UiFixture;
 
@@ -141,8 +154,9 @@ TEST_F(ShellTest, ClosingSavesMovedPlacementAndHiddenToolbarOnce)
     EXPECT_FALSE(laest.vaerktoejslinje);
     EXPECT_FALSE(laest.statuslinje);
     EXPECT_FALSE(laest.maksimeret);
+    // The position with the window frame, the size without: as they are restored.
     EXPECT_EQ(laest.vinduesX, frame->frameGeometry().x());
-    EXPECT_EQ(laest.vinduesBredde, frame->frameGeometry().width());
+    EXPECT_EQ(laest.vinduesBredde, frame->width());
 
     // Nothing changed: nothing is written.
     std::remove(db.dir.File("settings.dat").c_str());
@@ -164,6 +178,29 @@ TEST_F(ShellTest, F1OpensTheTopicOfTheFocusedControlOrWindow)
     CHjaelp::Aaben()->close();
 }
 
+namespace {
+// A later copy of the program, on a thread of its own as in a process of its
+// own, while this thread goes on answering as the first copy; true when it
+// may start.
+bool SenereKopi(const QString& navn, const TempDir& dir)
+{
+    std::atomic<bool> faerdig = false;
+    bool startede = false;
+    std::thread t([&] {
+        CSingleInstanceGuard anden(navn, QString::fromStdString(dir.Path()));
+        anden.SetOvertagelsesTid(5000);
+        startede = anden.Start();
+        faerdig = true;
+    });
+    while (!faerdig) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    t.join();
+    return startede;
+}
+} // namespace
+
 TEST(SingleInstanceTest, SecondCopyHandsOverToTheFirst)
 {
     TempDir dir;
@@ -171,11 +208,7 @@ TEST(SingleInstanceTest, SecondCopyHandsOverToTheFirst)
     CSingleInstanceGuard foerste(navn, QString::fromStdString(dir.Path()));
     ASSERT_TRUE(foerste.Start());
     QSignalSpy spy(&foerste, &CSingleInstanceGuard::aktiveringOensket);
-    {
-        CSingleInstanceGuard anden(navn, QString::fromStdString(dir.Path()));
-        EXPECT_FALSE(anden.Start());
-    }
-    EXPECT_TRUE(spy.count() > 0 || spy.wait(3000));
+    EXPECT_FALSE(SenereKopi(navn, dir));
     EXPECT_EQ(spy.count(), 1);
 }
 
@@ -237,4 +270,120 @@ TEST(ModuleFolderTest, ReadOnlyProgramFolderFallsBackToTheUserFolderAndDialogSay
     EXPECT_FALSE(egen.brugerKatalog);
     CDatafilerDlg egenDlg(egen);
     EXPECT_EQ(egenDlg.findChild<QLabel*>("brugerkatalog"), nullptr);
+}
+
+TEST_F(ShellTest, WindowMenuShowsAnAmpersandInACompanyNameAsItself)
+{
+    const long id = NytFirma("Tømrer & Søn", 1);
+    Start();
+    frame->Doc().SetNavigation(id, -1);
+    frame->OpenWindow(kAktivVindue);
+    QMenu* vindue = nullptr;
+    for (QAction* a : frame->menuBar()->actions())
+        if (a->text() == "Vindu&e")
+            vindue = a->menu();
+    ASSERT_NE(vindue, nullptr);
+    emit vindue->aboutToShow();
+    QStringList tekster;
+    for (QAction* a : vindue->actions())
+        tekster << a->text();
+    EXPECT_TRUE(tekster.contains("&2 Aktiv i Tømrer && Søn")) << tekster.join(" | ").toStdString();
+}
+
+TEST_F(ShellTest, F6AndShiftF6LeaveTheActiveWindowAlone)
+{
+    const long id = NytFirma("Firma", 1);
+    Start();
+    frame->Doc().SetNavigation(id, -1);
+    frame->OpenWindow(kFirmaVindue);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QMdiSubWindow* aktiv = frame->Mdi()->activeSubWindow();
+    ASSERT_EQ(aktiv, frame->RammeFor(FirmaVindue()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    Pump();
+    EXPECT_EQ(frame->Mdi()->activeSubWindow(), aktiv);
+}
+
+TEST_F(ShellTest, PrinterOpensThePrinterSetUpWithTheChoiceOfPrinter)
+{
+    Start();
+    QString titel;
+    bool printerValg = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        auto* print = qobject_cast<QPrintDialog*>(dlg);
+        printerValg = print != nullptr;
+        if (dlg) {
+            titel = dlg->windowTitle();
+            static_cast<QDialog*>(dlg)->reject();
+        }
+    });
+    frame->Handling("printer")->trigger();
+    EXPECT_TRUE(printerValg);
+    EXPECT_EQ(titel, "Printeropsætning");
+}
+
+TEST_F(ShellTest, PlacementComesBackTheSameAtEveryStart)
+{
+    Start();
+    frame->resize(1000, 700);
+    frame->move(30, 40);
+    Pump();
+    const QSize stoerrelse = frame->size();
+    for (int start = 0; start < 3; ++start) {
+        frame->close();
+        Pump();
+        CSettings laest;
+        laest.Load(db.dir.File("settings.dat"));
+        auto ny = std::make_unique<CMainFrame>(db.session, laest, katalog, db.sink, LavDokumentVindue);
+        ny->Placer(QRect(0, 0, 1600, 1200));
+        ny->Vis();
+        Pump();
+        EXPECT_EQ(ny->size(), stoerrelse) << start;
+        frame = std::move(ny);
+        settings = laest;
+    }
+}
+
+TEST(MessageBoxTest, TheCaptionOfADeletionQuestionFitsTheBox)
+{
+    QMessageBox box(QMessageBox::Warning, "Slet hovedgruppe og undergrupper", "Slet Værktøj samt undergrupper ?",
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    CQtMessageSink::GivTitelPlads(box);
+    QFont fed = box.font();
+    fed.setBold(true);
+    EXPECT_GE(box.sizeHint().width(), QFontMetrics(fed).horizontalAdvance(box.windowTitle()) + 100);
+}
+
+TEST(SingleInstanceTest, ALaterCopyTakesOverFromAFirstCopyWithoutAWindow)
+{
+    TempDir dir;
+    const QString navn = QStringLiteral("kvedra-test-overtag-%1").arg(QCoreApplication::applicationPid());
+    auto foerste = std::make_unique<CSingleInstanceGuard>(navn, QString::fromStdString(dir.Path()));
+    ASSERT_TRUE(foerste->Start());
+    bool harVindue = true;
+    foerste->SetFremkald([&] { return harVindue; });
+    // The first copy ends once it has answered, as the program does.
+    QObject::connect(foerste.get(), &CSingleInstanceGuard::overdraget,
+                     [&] { QTimer::singleShot(0, [&] { foerste.reset(); }); });
+
+    EXPECT_FALSE(SenereKopi(navn, dir));
+    EXPECT_NE(foerste, nullptr);
+
+    harVindue = false;
+    EXPECT_TRUE(SenereKopi(navn, dir));
+    EXPECT_EQ(foerste, nullptr);
+}
+
+TEST(WindowGuardTest, TheMainWindowDestroyedByTheWindowSystemIsRecognised)
+{
+    // DestroyNotify (17) for window 0x1400005, as the X server sends it.
+    unsigned char haendelse[32] = {17, 0, 1, 0, 5, 0, 0x40, 1, 5, 0, 0x40, 1};
+    EXPECT_TRUE(CVinduesvagt::ErDestrueret(haendelse, 0x1400005));
+    EXPECT_FALSE(CVinduesvagt::ErDestrueret(haendelse, 0x1400006));
+    haendelse[0] = 17 | 0x80;
+    EXPECT_TRUE(CVinduesvagt::ErDestrueret(haendelse, 0x1400005));
+    haendelse[0] = 18; // UnmapNotify: the window is only hidden or minimised
+    EXPECT_FALSE(CVinduesvagt::ErDestrueret(haendelse, 0x1400005));
 }

@@ -64,5 +64,5 @@ void CLinkFelt::Aabn()
         return;
     }
     QApplication::beep();
-    QMessageBox::warning(window(), QStringLiteral("Advarsel"), QStringLiteral("Unable to open hyperlink:\n\n") + grund);
+    QMessageBox::warning(window(), QStringLiteral("Advarsel"), QStringLiteral("Linket kunne ikke åbnes:\n\n") + grund);
 }

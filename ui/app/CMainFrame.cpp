@@ -4,10 +4,13 @@
 #include "CChildFrame.h"
 #include "CDatafilerDlg.h"
 #include "CDokumentView.h"
+#include "CGenvejForrang.h"
 #include "CHjaelp.h"
 #include "CIkoner.h"
 #include "CLaasIndikator.h"
+#include "CPrinterOpsaetningDlg.h"
 #include "assets/CAktivListe.h"
+#include "base/Genvej.h"
 #include "companies/CFirmaTabel.h"
 #include "reports/CPrintIndstillingDlg.h"
 #include "settings/CSettings.h"
@@ -16,20 +19,22 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
 #include <QWhatsThis>
+#include <QWindow>
 
 #include <cmath>
 
@@ -62,6 +67,7 @@ CMainFrame::CMainFrame(CDbSession& session, CSettings& settings, const CModulKat
     LavStatuslinje();
     OpdaterMenuer();
     qApp->installEventFilter(this);
+    qApp->installEventFilter(new CGenvejForrang(this));
 }
 
 CMainFrame::~CMainFrame()
@@ -217,10 +223,22 @@ void CMainFrame::LavMenuer()
     connect(f1, &QShortcut::activated, this, &CMainFrame::OnHjaelp);
     auto* shiftF1 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
     connect(shiftF1, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
-    auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
-    connect(f6, &QShortcut::activated, this, [this] { FlytFokus(true); });
-    auto* shiftF6 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
-    connect(shiftF6, &QShortcut::activated, this, [this] { FlytFokus(false); });
+    // F10 opens the first menu, so that every menu can be reached from the
+    // keyboard also where a button of the window has the menu's letter.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible()) {
+                menuBar()->setActiveAction(a);
+                return;
+            }
+    });
+    // F6 and Shift+F6 move between the panes of one window; no window here
+    // has panes, so they do nothing (and never switch document windows).
+    for (const QKeySequence tast : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)}) {
+        auto* rude = new QShortcut(tast, this);
+        rude->setObjectName(QStringLiteral("rude"));
+    }
 }
 
 void CMainFrame::LavVaerktoejslinje()
@@ -266,14 +284,6 @@ void CMainFrame::OpdaterIndikatorer()
         i->Opdater();
 }
 
-void CMainFrame::FlytFokus(bool frem)
-{
-    if (frem)
-        m_mdi->activateNextSubWindow();
-    else
-        m_mdi->activatePreviousSubWindow();
-}
-
 void CMainFrame::OpdaterMenuer()
 {
     const bool dokumenter = CountWindows() > 0;
@@ -305,7 +315,7 @@ void CMainFrame::OpdaterVinduesMenu()
             m_vinduesMenu->addSeparator()->setParent(m_vinduesMenu);
             foerste = false;
         }
-        auto* a = new QAction(QStringLiteral("&%1 %2").arg(nr++).arg(ramme->windowTitle()), m_vinduesMenu);
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(nr++).arg(Bogstavelig(ramme->windowTitle())), m_vinduesMenu);
         a->setCheckable(true);
         a->setChecked(ramme == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, p = QPointer<CChildFrame>(ramme)] {
@@ -522,8 +532,7 @@ void CMainFrame::OnHjaelp()
 
 void CMainFrame::OnPrinter()
 {
-    QPageSetupDialog dlg(&Printer(), this);
-    dlg.setWindowTitle(QStringLiteral("Printopsætning"));
+    CPrinterOpsaetningDlg dlg(&Printer(), this);
     dlg.exec();
 }
 
@@ -547,18 +556,10 @@ void CMainFrame::Placer(const QRect& skaerm)
 
 void CMainFrame::Vis()
 {
-    const QSize ydre = size();
     if (m_settings.maksimeret)
         showMaximized();
     else
         show();
-    // The stored size is the outer one, with the window manager's frame;
-    // take the frame off once it is known.
-    if (!m_settings.maksimeret) {
-        const QSize ramme = frameGeometry().size() - geometry().size();
-        if (ramme.width() > 0 || ramme.height() > 0)
-            resize(ydre - ramme);
-    }
     Handling("vaerktoejslinje")->setChecked(m_settings.vaerktoejslinje);
     Handling("statuslinje")->setChecked(m_settings.statuslinje);
 }
@@ -568,7 +569,11 @@ bool CMainFrame::GemPlacering()
     if (isMinimized())
         return false;
     const bool maks = isMaximized();
-    const QRect r = frameGeometry();
+    // Stored as it is restored: the position with the window manager's frame
+    // (as move() takes it), the size without it (as resize() takes it). The
+    // frame is not known before the window is shown, so a size with the frame
+    // would come back larger at every start.
+    const QRect r(pos(), size());
     const bool vaerktoej = Handling("vaerktoejslinje")->isChecked();
     const bool status = Handling("statuslinje")->isChecked();
     CSettings& s = m_settings;
@@ -585,11 +590,32 @@ bool CMainFrame::GemPlacering()
     return s.Save(m_katalog.Fil(CSettings::kFilnavn));
 }
 
-void CMainFrame::HentFrem()
+void CMainFrame::Afslut()
 {
-    showNormal();
+    close();
+    // A window the window system destroyed was never hidden by Qt, so its
+    // closing is not the last window closing; the program ends here.
+    QCoreApplication::quit();
+}
+
+bool CMainFrame::HentFrem()
+{
+    if (isHidden())
+        return false;
+    // A minimised window comes back as it was before, maximised or not.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
     raise();
     activateWindow();
+    // The window system may take a moment to show it again; a window it has
+    // destroyed never comes back.
+    QElapsedTimer tid;
+    tid.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && tid.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return windowHandle() && windowHandle()->isExposed();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* e)
@@ -607,6 +633,7 @@ void CMainFrame::closeEvent(QCloseEvent* e)
     if (hjaelp)
         hjaelp->close();
     e->accept();
+    emit lukket();
 }
 
 bool CMainFrame::eventFilter(QObject* obj, QEvent* e)

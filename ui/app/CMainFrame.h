@@ -57,7 +57,8 @@ public:
     int CountWindows() const;
     CChildFrame* RammeFor(const CDokumentView* view) const;
 
-    // The window's rectangle at start: the stored one, or 5/6 of the screen centred.
+    // The window's rectangle at start: the stored one (its position with the
+    // window frame, its size without), or 5/6 of the screen centred.
     static QRect StartPlacering(const CSettings& settings, const QRect& skaerm);
     // Places the window before it is shown.
     void Placer(const QRect& skaerm);
@@ -80,9 +81,16 @@ public:
     QAction* Handling(const char* navn) const;
     QToolBar* Vaerktoejslinje() const { return m_toolbar; }
 
-public slots:
-    // A later copy of the program asked this one to come forward.
-    void HentFrem();
+    // Ends the program as closing the window does, also when the window
+    // system has taken the window away.
+    void Afslut();
+    // A later copy of the program asked this one to come forward; true when
+    // the window shows on the screen.
+    bool HentFrem();
+
+signals:
+    // The window has closed: the program ends.
+    void lukket();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -102,7 +110,6 @@ private:
     void Aktiveret(QMdiSubWindow* w);
     void OpdaterTitler();
     void OpdaterIndikatorer();
-    void FlytFokus(bool frem);
 
     CDbSession& m_session;
     CSettings& m_settings;

@@ -1,7 +1,9 @@
 #include "CQtMessageSink.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 QMessageBox::Icon TilIkon(MessageIcon icon)
@@ -36,9 +38,22 @@ QWidget* Ejer()
 }
 } // namespace
 
+void CQtMessageSink::GivTitelPlads(QMessageBox& box)
+{
+    // The window manager writes the caption in a bold font between the icon
+    // and the buttons of the title bar; the box is made wide enough for it.
+    QFont fed = box.font();
+    fed.setBold(true);
+    const int bredde = QFontMetrics(fed).horizontalAdvance(box.windowTitle()) * 5 / 4 + 120;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(bredde, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 void CQtMessageSink::Show(MessageIcon icon, const std::string& caption, const std::string& text)
 {
     QMessageBox box(TilIkon(icon), Titel(caption), QString::fromStdString(text), QMessageBox::Ok, Ejer());
+    GivTitelPlads(box);
     box.exec();
 }
 
@@ -64,6 +79,7 @@ Answer CQtMessageSink::Ask(MessageIcon icon, const std::string& caption, const s
     }
     QMessageBox box(TilIkon(icon), Titel(caption), QString::fromStdString(text), knapper, Ejer());
     box.setDefaultButton(standard);
+    GivTitelPlads(box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;

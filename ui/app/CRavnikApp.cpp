@@ -4,11 +4,13 @@
 #include "CMainFrame.h"
 #include "COpstartFejlDlg.h"
 #include "CSingleInstanceGuard.h"
+#include "CVinduesvagt.h"
 #include "DokumentVinduer.h"
 #include "settings/CSettings.h"
 #include "start/CDatabaseStart.h"
 #include "storage/CDbSession.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -16,6 +18,7 @@ CRavnikApp::CRavnikApp() = default;
 
 CRavnikApp::~CRavnikApp()
 {
+    m_vinduesvagt.reset();
     // The window goes first; the settings are not saved here (the main
     // window saved what changed when it closed); the session closes the database.
     m_frame.reset();
@@ -48,7 +51,14 @@ bool CRavnikApp::InitInstance()
     }
 
     m_frame = std::make_unique<CMainFrame>(*m_session, *m_settings, m_katalog, m_sink, LavDokumentVindue);
-    QObject::connect(m_guard.get(), &CSingleInstanceGuard::aktiveringOensket, m_frame.get(), &CMainFrame::HentFrem);
+    m_guard->SetFremkald([this] { return m_frame->HentFrem(); });
+    // Without a window to show, this copy ends and a later copy takes over.
+    QObject::connect(m_guard.get(), &CSingleInstanceGuard::overdraget, m_frame.get(), &CMainFrame::Afslut,
+                     Qt::QueuedConnection);
+    m_vinduesvagt = std::make_unique<CVinduesvagt>(*m_frame);
+    // The main window is the last window: once it has closed, nothing left
+    // open (a dialog or pop-up that never went away) keeps the program running.
+    QObject::connect(m_frame.get(), &CMainFrame::lukket, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     QScreen* skaerm = QGuiApplication::primaryScreen();
     m_frame->Placer(skaerm ? skaerm->geometry() : QRect(0, 0, 1024, 768));
     if (!m_frame->OpenWindow(kVirksomhedsliste)) {

@@ -9,6 +9,7 @@ class CDbSession;
 class CMainFrame;
 class CSettings;
 class CSingleInstanceGuard;
+class CVinduesvagt;
 
 // The program: one running copy per user and folder, the module folder, the
 // settings, the database session and the main window, from start-up to exit.
@@ -34,5 +35,6 @@ private:
     std::unique_ptr<CSettings> m_settings;
     std::unique_ptr<CDbSession> m_session;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CVinduesvagt> m_vinduesvagt;
     int m_exitCode = 0;
 };

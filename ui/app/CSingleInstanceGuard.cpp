@@ -12,7 +12,10 @@
 
 namespace {
 const QByteArray kBesked = "aktiver\n";
-}
+// The first copy's answers: its window shows, or it has none and ends.
+const QByteArray kVist = "vist\n";
+const QByteArray kIntetVindue = "intet vindue\n";
+} // namespace
 
 QString CSingleInstanceGuard::NavnFor(const QString& modulKatalog)
 {
@@ -45,9 +48,18 @@ CSingleInstanceGuard::~CSingleInstanceGuard()
 bool CSingleInstanceGuard::Start()
 {
     if (!m_laas->tryLock(0)) {
-        KaldFoersteKopi();
-        return false;
+        if (KaldFoersteKopi() != Svar::IntetVindue)
+            return false;
+        // The first copy ends and lets go of the lock; this copy takes its place.
+        if (!m_laas->tryLock(m_overtagelsesTid))
+            return false;
     }
+    Lyt();
+    return true;
+}
+
+void CSingleInstanceGuard::Lyt()
+{
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left behind by a copy that died would block listening.
@@ -56,18 +68,23 @@ bool CSingleInstanceGuard::Start()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = m_server->nextPendingConnection()) {
             auto laes = [this, s] {
-                if (s->bytesAvailable() > 0 && s->readAll().contains("aktiver"))
-                    emit aktiveringOensket();
+                if (s->bytesAvailable() <= 0 || !s->readAll().contains("aktiver"))
+                    return;
+                emit aktiveringOensket();
+                const bool vist = !m_fremkald || m_fremkald();
+                s->write(vist ? kVist : kIntetVindue);
+                s->flush();
+                if (!vist)
+                    emit overdraget();
             };
             connect(s, &QLocalSocket::readyRead, this, laes);
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
             laes();
         }
     });
-    return true;
 }
 
-bool CSingleInstanceGuard::KaldFoersteKopi()
+CSingleInstanceGuard::Svar CSingleInstanceGuard::KaldFoersteKopi()
 {
     // The first copy may still be starting; give it a moment to listen.
     QElapsedTimer tid;
@@ -78,10 +95,17 @@ bool CSingleInstanceGuard::KaldFoersteKopi()
         if (s.waitForConnected(500)) {
             s.write(kBesked);
             s.waitForBytesWritten(1000);
+            // Bringing a minimised window forward may take the window system a moment.
+            QByteArray svar;
+            while (!svar.contains('\n') && s.waitForReadyRead(5000))
+                svar += s.readAll();
+            svar += s.readAll();
             s.disconnectFromServer();
-            return true;
+            if (svar == kIntetVindue)
+                return Svar::IntetVindue;
+            return svar.isEmpty() ? Svar::IntetSvar : Svar::Vist;
         }
         QThread::msleep(100);
     }
-    return false;
+    return Svar::IntetSvar;
 }

@@ -19,7 +19,7 @@ CAendrBrugstidDlg::CAendrBrugstidDlg(IMessageSink& sink, const CAktion& aktion, 
 {
     setWindowTitle(QStringLiteral("Ændr brugstid"));
     setObjectName(QStringLiteral("brugstid"));
-    m_dato = new CDatoFelt(false, this);
+    m_dato = new CDatoFelt(Sink(), false, this);
     m_dato->setObjectName(QStringLiteral("dato"));
     m_nyLevetid = new QRadioButton(QStringLiteral("Ny samlet levetid i år"), this);
     m_nyLevetid->setObjectName(QStringLiteral("nylevetid"));

@@ -42,7 +42,7 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
     auto* metodeLabel = new QLabel(QStringLiteral("&Metode       F1 for forklaring"), this);
     metodeLabel->setBuddy(m_metode);
 
-    m_normal = new QRadioButton(QStringLiteral("&Normal afskrivning"), this);
+    m_normal = new QRadioButton(QStringLiteral("Normal a&fskrivning"), this);
     m_normal->setObjectName(QStringLiteral("normal"));
     m_ingen = new QRadioButton(QStringLiteral("&Ingen afskrivning"), this);
     m_ingen->setObjectName(QStringLiteral("ingen"));
@@ -54,7 +54,7 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
     m_aar->setObjectName(QStringLiteral("levetidAar"));
     m_aar->setAlignment(Qt::AlignRight);
     m_aar->setFixedWidth(70);
-    m_aarLabel = new QLabel(QStringLiteral("&Afskrivningstid i år"), this);
+    m_aarLabel = new QLabel(QStringLiteral("Afskrivnings&tid i år"), this);
     m_aarLabel->setBuddy(m_aar);
     m_maaneder = new CFeltEdit(this);
     m_maaneder->setObjectName(QStringLiteral("levetidMd"));
@@ -66,7 +66,7 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
 
     m_visAlt = new QRadioButton(QStringLiteral("&Vis alt"), this);
     m_visAlt->setObjectName(QStringLiteral("visAlt"));
-    m_visAar = new QRadioButton(QStringLiteral("V&is summering pr. år"), this);
+    m_visAar = new QRadioButton(QStringLiteral("Vis summering &pr. år"), this);
     m_visAar->setObjectName(QStringLiteral("visAar"));
     auto* visning = new QButtonGroup(this);
     visning->addButton(m_visAlt);
@@ -105,11 +105,11 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
         return k;
     };
     m_opned = knap("opned", QStringLiteral("&Op-/nedskrivning"));
-    m_slet = knap("sletaktion", QStringLiteral("&Slet aktion"));
+    m_slet = knap("sletaktion", QStringLiteral("Slet a&ktion"));
     m_rediger = knap("rediger", QStringLiteral("&Rediger"));
-    m_indtast = knap("indtast", QStringLiteral("&Indtast afskrivninger..."));
-    m_nyScrap = knap("nyscrap", QStringLiteral("&Ny scrapværdi"));
-    m_brugstid = knap("brugstid", QStringLiteral("Ændr brugstid"));
+    m_indtast = knap("indtast", QStringLiteral("In&dtast afskrivninger..."));
+    m_nyScrap = knap("nyscrap", QStringLiteral("Ny s&crapværdi"));
+    m_brugstid = knap("brugstid", QStringLiteral("Ændr bru&gstid"));
 
     // Method and life on the left, principle and view on the right.
     auto* top = new QGridLayout;

@@ -1,6 +1,7 @@
 #include "CAktionDlg.h"
 
 #include "assets/AktionsRegler.h"
+#include "base/CDatoFelt.h"
 #include "base/IMessageSink.h"
 
 #include <QDialogButtonBox>
@@ -29,6 +30,10 @@ QDialogButtonBox* CAktionDlg::Knapper()
 
 void CAktionDlg::accept()
 {
+    // A date still being typed is read first; one that is no date keeps the dialog open.
+    for (CDatoFelt* felt : findChildren<CDatoFelt*>())
+        if (!felt->Kontroller())
+            return;
     const CDato dato = ValgtDato();
     const std::string fejl = AktionsDatoFejl(dato, m_koebt, m_aktioner, m_indeks);
     if (!fejl.empty()) {

@@ -32,6 +32,7 @@ protected:
     virtual void Skriv() = 0;
     // OK and "&Afbryd".
     QDialogButtonBox* Knapper();
+    IMessageSink& Sink() const { return m_sink; }
 
     CAktion m_aktion;
 

@@ -5,6 +5,7 @@
 #include "CStamdataDlg.h"
 #include "app/CHjaelp.h"
 #include "assets/CAktivListe.h"
+#include "base/CKortComboBox.h"
 #include "tax/CSkatDlg.h"
 
 #include <QComboBox>
@@ -27,10 +28,9 @@ CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
     m_firmaId = frame.Doc().firmaId;
     const long oensket = frame.Doc().aktivId;
 
-    m_liste = new QComboBox(this);
+    m_liste = new CKortComboBox(this);
     m_liste->setObjectName(QStringLiteral("aktiv"));
     m_liste->setMinimumContentsLength(36);
-    m_liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* listeLabel = new QLabel(QStringLiteral("&Aktiv"), this);
     listeLabel->setBuddy(m_liste);
     m_nyt = new QPushButton(QStringLiteral("&Nyt aktiv"), this);

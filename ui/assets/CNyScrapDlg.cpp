@@ -14,7 +14,7 @@ CNyScrapDlg::CNyScrapDlg(IMessageSink& sink, const CAktion& aktion, const CDato&
 {
     setWindowTitle(QStringLiteral("Ny scrapværdi"));
     setObjectName(QStringLiteral("nyscrap"));
-    m_dato = new CDatoFelt(false, this);
+    m_dato = new CDatoFelt(Sink(), false, this);
     m_dato->setObjectName(QStringLiteral("dato"));
     m_beloeb = new CBeloebFelt(this);
     m_beloeb->setObjectName(QStringLiteral("beloeb"));

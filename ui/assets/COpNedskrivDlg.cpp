@@ -36,7 +36,7 @@ COpNedskrivDlg::COpNedskrivDlg(IMessageSink& sink, const CAktion& aktion, const 
     m_indgaar->setObjectName(QStringLiteral("indgaar"));
     connect(m_indgaar, &QCheckBox::clicked, this, &COpNedskrivDlg::OnIndgaar);
 
-    m_dato = new CDatoFelt(false, this);
+    m_dato = new CDatoFelt(Sink(), false, this);
     m_dato->setObjectName(QStringLiteral("dato"));
     m_beloeb = new CBeloebFelt(this);
     m_beloeb->setObjectName(QStringLiteral("beloeb"));

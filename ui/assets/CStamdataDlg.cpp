@@ -9,14 +9,13 @@
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
 #include "base/CFeltEdit.h"
+#include "base/CFilDialog.h"
 #include "base/FeltGraenser.h"
 #include "companies/CGruppeDlg.h"
 #include "storage/CDbSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,9 +56,9 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     m_nr->setAlignment(Qt::AlignRight);
     m_navn = felt("navn");
     m_navn->setMaxLength(255);
-    m_koebt = new CDatoFelt(false, this);
+    m_koebt = new CDatoFelt(m_frame.Sink(), false, this);
     m_koebt->setObjectName(QStringLiteral("koebt"));
-    m_solgt = new CDatoFelt(true, this);
+    m_solgt = new CDatoFelt(m_frame.Sink(), true, this);
     m_solgt->setObjectName(QStringLiteral("solgt"));
     m_koebtaf = felt("koebtaf");
     m_koebtaf->setMaxLength(255);
@@ -186,9 +185,9 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     // The keyboard walks the form row by row, as it reads.
     const QList<QWidget*> raekkefoelge = {m_nr,
                                           m_navn,
-                                          m_koebt->Vaelger(),
+                                          m_koebt->Tekstfelt(),
                                           m_solgt->Afkrydsning(),
-                                          m_solgt->Vaelger(),
+                                          m_solgt->Tekstfelt(),
                                           m_koebtaf,
                                           m_solgttil,
                                           m_fkoebt,
@@ -230,10 +229,12 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     connect(m_grupperKnap, &QPushButton::clicked, this, &CStamdataDlg::OnGrupper);
     connect(m_beregnSalg, &QPushButton::clicked, this, &CStamdataDlg::OnBeregnSalg);
     connect(m_browse, &QPushButton::clicked, this, [this] {
-        const QString fil = QFileDialog::getOpenFileName(this, QStringLiteral("Åbn"), m_filnavn->text(),
-                                                         QStringLiteral("Alle filer (*)"));
-        if (!fil.isEmpty())
-            m_filnavn->setText(fil);
+        CFilDialog dlg(this, QStringLiteral("Åbn"), m_filnavn->text(), QStringLiteral("Alle filer (*)"));
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        if (!m_filnavn->text().isEmpty())
+            dlg.selectFile(m_filnavn->text());
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            m_filnavn->setText(dlg.selectedFiles().front());
     });
 }
 
@@ -451,6 +452,8 @@ void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
     // A field still being typed in when the asset is stored is checked as if it were left.
     for (CFeltEdit* e : std::initializer_list<CFeltEdit*>{m_nr, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv})
         KontrolFelt(e);
+    m_koebt->Kontroller();
+    m_solgt->Kontroller();
     CStamdataFelter f;
     f.nr = Tekst(m_nr);
     f.navn = Tekst(m_navn);

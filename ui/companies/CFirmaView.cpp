@@ -96,7 +96,7 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     };
     m_vaelg = knap(QStringLiteral("&Vælg"), "vaelg", "firma-1018");
     m_nyt = knap(QStringLiteral("&Nyt aktiv"), "nytaktiv", "firma-1020");
-    m_slet = knap(QStringLiteral("S&let aktiv"), "sletaktiv", "firma-1021");
+    m_slet = knap(QStringLiteral("&Slet aktiv"), "sletaktiv", "firma-1021");
     m_luk = knap(QStringLiteral("&Luk vindue"), "lukvindue", "firma-1022");
     m_importer = knap(QStringLiteral("&Importer aktiver..."), "importer", "vindue-2");
     auto* hint = new QLabel(QStringLiteral("Dobbelt-klik på et aktiv for at vælge det"), this);

@@ -1,5 +1,7 @@
 #include "CKontoAlleDlg.h"
 
+#include "base/Genvej.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,7 +16,8 @@ CKontoAlleDlg::CKontoAlleDlg(const QString& valg0, const QString& valg1, const Q
     auto* lay = new QVBoxLayout(this);
     const QString tekster[3] = {valg0, valg1, valg2};
     for (int i = 0; i < 3; ++i) {
-        m_radio[i] = new QRadioButton(tekster[i], this);
+        // The texts hold an account number as typed, which may hold an "&".
+        m_radio[i] = new QRadioButton(Bogstavelig(tekster[i]), this);
         m_radio[i]->setObjectName(QStringLiteral("valg%1").arg(i));
         lay->addWidget(m_radio[i]);
     }

@@ -250,8 +250,15 @@ void CVirkView::OnVaelgFirma()
     QTreeWidgetItem* r = Valgt();
     if (!r)
         return;
-    Frame().Doc().SetNavigation(Id(r), -1);
-    Frame().OpenWindow(kFirmaVindue);
+    const long id = Id(r);
+    Frame().Doc().SetNavigation(id, -1);
+    // An open company window showing another company (the one open before
+    // "&Nyt firma", say) makes way for the chosen one; it saves as it closes.
+    CDokumentView* vindue = Frame().OpenWindow(kFirmaVindue);
+    if (vindue && vindue->ValgtFirma() != id && Frame().CloseWindow(kFirmaVindue)) {
+        Frame().Doc().SetNavigation(id, -1);
+        Frame().OpenWindow(kFirmaVindue);
+    }
 }
 
 void CVirkView::OnUdskrift()

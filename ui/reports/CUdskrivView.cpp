@@ -3,6 +3,8 @@
 #include "CPrintIndstillingDlg.h"
 #include "CUdskrivningsforloeb.h"
 #include "app/CHjaelp.h"
+#include "app/CPrinterOpsaetningDlg.h"
+#include "base/CFilDialog.h"
 #include "companies/CFirmaTabel.h"
 #include "print/CRapportPeriode.h"
 #include "reports/CRapportUdskrivning.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -533,8 +534,7 @@ void CUdskrivView::OrienteringValgt()
 
 void CUdskrivView::OnPrinteropsaetning()
 {
-    QPageSetupDialog dlg(&Frame().Printer(), this);
-    dlg.setWindowTitle(QStringLiteral("Printopsætning"));
+    CPrinterOpsaetningDlg dlg(&Frame().Printer(), this);
     dlg.exec();
     VisOrientering();
 }
@@ -624,8 +624,8 @@ void CUdskrivView::OnGemSomPdf()
     const RapportValg valg = Valg();
     if (valg.firmaid == -1)
         return;
-    QFileDialog vaelg(this, QStringLiteral("Gem som PDF"), QDir::home().filePath(Navn() + QStringLiteral(".pdf")),
-                      QStringLiteral("PDF-filer (*.pdf)"));
+    CFilDialog vaelg(this, QStringLiteral("Gem som PDF"), QDir::home().filePath(Navn() + QStringLiteral(".pdf")),
+                     QStringLiteral("PDF-filer (*.pdf)"));
     vaelg.setAcceptMode(QFileDialog::AcceptSave);
     vaelg.setDefaultSuffix(QStringLiteral("pdf"));
     if (vaelg.exec() != QDialog::Accepted || vaelg.selectedFiles().isEmpty())

@@ -94,12 +94,12 @@ CSkatDlg::CSkatDlg(IHovedvindue& frame, QWidget* parent) : QWidget(parent), m_fr
             m_liste->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_liste->setMinimumWidth(150 + 4 * 110 + 24);
-    auto* listeTekst = new QLabel(QStringLiteral("A&fskrivninger"), this);
+    auto* listeTekst = new QLabel(QStringLiteral("Afs&krivninger"), this);
     listeTekst->setBuddy(m_liste);
 
-    m_nytAar = new QPushButton(QStringLiteral("&Nyt år"), this);
+    m_nytAar = new QPushButton(QStringLiteral("N&yt år"), this);
     m_nytAar->setObjectName(QStringLiteral("nytaar"));
-    m_sletAar = new QPushButton(QStringLiteral("&Slet år"), this);
+    m_sletAar = new QPushButton(QStringLiteral("Slet &år"), this);
     m_sletAar->setObjectName(QStringLiteral("sletaar"));
 
     auto* felter = new QGridLayout;

@@ -2,6 +2,7 @@
 
 #include "CFilFindesDlg.h"
 #include "app/CHjaelp.h"
+#include "base/CFilDialog.h"
 #include "base/IClock.h"
 #include "base/IMessageSink.h"
 #include "settings/CSettings.h"
@@ -411,7 +412,7 @@ void CBogfEksportDlg::VisEksempel()
 
 void CBogfEksportDlg::OnPlacering()
 {
-    QFileDialog dlg(this, QString(), m_fil->text(), QStringLiteral("Alle filer (*)"));
+    CFilDialog dlg(this, QString(), m_fil->text(), QStringLiteral("Alle filer (*)"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     // An existing file is dealt with when the export asks whether to overwrite or add.
