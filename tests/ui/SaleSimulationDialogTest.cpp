@@ -4,6 +4,7 @@
 #include "assets/CStamdataDlg.h"
 #include "base/CBeloebFormat.h"
 #include "reports/ReportFixture.h"
+#include "support/RecordingSink.h"
 #include "tax/SalgsSimulering.h"
 
 #include <QGroupBox>
@@ -31,7 +32,8 @@ TEST(SaleSimulationDialog, ShowsBookAndTaxOutcomeSideBySide)
     LoadReportFixture(db, "book_and_tax_assets");
     const CDato dato = CDato::FraDato(2006, 6, 1);
     const std::string foer = ReadFile(db.path);
-    CBeregnSalgDlg dlg(db.session, 1, dato, 250000.0);
+    RecordingSink sink;
+    CBeregnSalgDlg dlg(db.session, sink, 1, dato, 250000.0);
     const SalgsSimulering s = SimulerSalg(db.session, 1, dato, 250000.0);
     ASSERT_TRUE(s.ok);
     CBeloebFormat fmt;

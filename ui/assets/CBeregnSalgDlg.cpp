@@ -33,14 +33,15 @@ QLabel* Beloeb(QWidget* parent, const char* navn)
 }
 } // namespace
 
-CBeregnSalgDlg::CBeregnSalgDlg(CDbSession& session, long aktivId, const CDato& dato, double pris, QWidget* parent)
+CBeregnSalgDlg::CBeregnSalgDlg(CDbSession& session, IMessageSink& sink, long aktivId, const CDato& dato, double pris,
+                               QWidget* parent)
     : QDialog(parent), m_session(session), m_aktivId(aktivId)
 {
     setWindowTitle(QStringLiteral("Beregn salg"));
     setObjectName(QStringLiteral("beregnsalg"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    m_dato = new CDatoFelt(false, this);
+    m_dato = new CDatoFelt(sink, false, this);
     m_dato->setObjectName(QStringLiteral("dato"));
     m_pris = new CBeloebFelt(this);
     m_pris->setObjectName(QStringLiteral("pris"));
@@ -50,7 +51,7 @@ CBeregnSalgDlg::CBeregnSalgDlg(CDbSession& session, long aktivId, const CDato& d
 
     auto* felter = new QFormLayout;
     auto* datoTekst = new QLabel(QStringLiteral("&Salgsdato"), this);
-    datoTekst->setBuddy(m_dato->Vaelger());
+    datoTekst->setBuddy(m_dato->Tekstfelt());
     auto* prisTekst = new QLabel(QStringLiteral("Salgs&pris"), this);
     prisTekst->setBuddy(m_pris);
     felter->addRow(datoTekst, m_dato);
@@ -117,6 +118,9 @@ CBeregnSalgDlg::CBeregnSalgDlg(CDbSession& session, long aktivId, const CDato& d
 
 void CBeregnSalgDlg::Beregn()
 {
+    // A date still being typed is read first; one that does not exist is refused there.
+    if (!m_dato->Kontroller())
+        return;
     m_pris->Formater();
     const SalgsSimulering s = SimulerSalg(m_session, m_aktivId, m_dato->Dato(), m_pris->Beloeb());
     m_fejl->setText(Tekst(s.fejl));

@@ -7,6 +7,7 @@
 class CBeloebFelt;
 class CDatoFelt;
 class CDbSession;
+class IMessageSink;
 class QGroupBox;
 class QLabel;
 
@@ -18,7 +19,8 @@ class CBeregnSalgDlg : public QDialog {
     Q_OBJECT
 public:
     // The date and price shown at first: the asset's own sale when it has one.
-    CBeregnSalgDlg(CDbSession& session, long aktivId, const CDato& dato, double pris, QWidget* parent = nullptr);
+    CBeregnSalgDlg(CDbSession& session, IMessageSink& sink, long aktivId, const CDato& dato, double pris,
+                   QWidget* parent = nullptr);
 
     // Works the sale out again from the date and price in the fields.
     void Beregn();

@@ -484,6 +484,6 @@ void CStamdataDlg::OnBeregnSalg()
     // The asset's own sale when it has one; otherwise today and no price.
     const CDato dato = m_solgt->HarDato() ? m_solgt->Dato() : m_frame.Session().Clock().Idag();
     const double pris = m_solgt->HarDato() ? m_fsolgt->Beloeb() : 0.0;
-    CBeregnSalgDlg dlg(m_frame.Session(), m_aktivId, dato, pris, this);
+    CBeregnSalgDlg dlg(m_frame.Session(), m_frame.Sink(), m_aktivId, dato, pris, this);
     dlg.exec();
 }
