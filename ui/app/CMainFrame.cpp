@@ -11,11 +11,15 @@
 #include "companies/CFirmaTabel.h"
 #include "reports/CPrintIndstillingDlg.h"
 #include "settings/CSettings.h"
+#include "storage/Sikkerhedskopi.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +117,9 @@ void CMainFrame::LavMenuer()
     akt->setShortcut(QKeySequence(Qt::ALT | Qt::Key_3));
     akt->setIcon(CIkoner::Aktiver());
     connect(akt, &QAction::triggered, this, &CMainFrame::OnAktiver);
+    QAction* kopi = NyHandling("sikkerhedskopi", QStringLiteral("&Sikkerhedskopi..."),
+                               QStringLiteral("Gem en kopi af databasen\nSikkerhedskopi"));
+    connect(kopi, &QAction::triggered, this, &CMainFrame::OnSikkerhedskopi);
     QAction* afslut = NyHandling("afslut", QStringLiteral("&Afslut"), QStringLiteral("Afslut programmet\nAfslut"));
     connect(afslut, &QAction::triggered, this, &QWidget::close);
 
@@ -174,6 +181,8 @@ void CMainFrame::LavMenuer()
     funktioner->addAction(virk);
     funktioner->addAction(akt);
     funktioner->addSeparator();
+    funktioner->addAction(kopi);
+    funktioner->addSeparator();
     funktioner->addAction(afslut);
     QMenu* udskrift = mb->addMenu(QStringLiteral("&Udskrift"));
     udskrift->addAction(udskrifter);
@@ -201,6 +210,8 @@ void CMainFrame::LavMenuer()
 
     // The main window's own menu, for the moment no document window is open.
     QMenu* filer = mb->addMenu(QStringLiteral("&Filer"));
+    filer->addAction(kopi);
+    filer->addSeparator();
     filer->addAction(afslut);
     QMenu* vis2 = mb->addMenu(QStringLiteral("&Vis"));
     vis2->addAction(vaerktoej);
@@ -502,6 +513,28 @@ void CMainFrame::OnDatafiler()
 {
     CDatafilerDlg dlg(m_katalog, this);
     dlg.exec();
+}
+
+void CMainFrame::OnSikkerhedskopi()
+{
+    const QString forslag = QDir::home().filePath(
+        QStringLiteral("ravnik-%1.mdb").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    // The dialog asks before an existing file is replaced.
+    const QString fil = QFileDialog::getSaveFileName(this, QStringLiteral("Sikkerhedskopi"), forslag,
+                                                     QStringLiteral("Databaser (*.mdb);;Alle filer (*)"));
+    if (!fil.isEmpty())
+        GemSikkerhedskopi(fil, true);
+}
+
+bool CMainFrame::GemSikkerhedskopi(const QString& fil, bool overskriv)
+{
+    const KopiResultat res = Sikkerhedskopier(m_session, fil.toStdString(), overskriv);
+    if (res.Ok())
+        m_sink.Show(MessageIcon::Information, kCaptionInformation,
+                    "Sikkerhedskopien er gemt i " + fil.toStdString() + ".");
+    else
+        m_sink.Show(MessageIcon::Error, kCaptionFejl, res.besked);
+    return res.Ok();
 }
 
 void CMainFrame::OnOmKvedra()
