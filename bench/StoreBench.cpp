@@ -1,4 +1,7 @@
-// Storing and loading a company of 10,000 assets with ten-year schedules.
+// Storing and loading a company of 10,000 assets with ten-year schedules: as the
+// command line stores (argument 0) and as the desktop program stores, every store on
+// the disk and in the database file before it returns (argument 1, a tenth of the
+// assets: it waits for the disk twice a store).
 
 #include "assets/CAktivTabel.h"
 #include "base/IMessageSink.h"
@@ -8,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +65,8 @@ CAktiv MakeAsset(long firmaid, int i)
 
 void BM_StoreAndLoad(benchmark::State& state)
 {
+    const bool hver = state.range(0) == 1;
+    const int antal = hver ? std::max(1, kAssets / 10) : kAssets;
     const std::string dir = "/tmp/kvedra-bench-" + std::to_string(getpid());
     std::filesystem::create_directories(dir);
     for (auto _ : state) {
@@ -69,10 +75,12 @@ void BM_StoreAndLoad(benchmark::State& state)
         QuietSink sink;
         CDbSession session(sink);
         CDatabaseStart::Start(session, dir + "/ravnik.mdb", "", true);
+        if (hver)
+            session.SetSkrivning(Skrivning::Hver);
         CFirmaTabel firma(session);
         const long firmaid = firma.CreateNew();
         std::vector<CAktiv> assets;
-        for (int i = 0; i < kAssets; ++i)
+        for (int i = 0; i < antal; ++i)
             assets.push_back(MakeAsset(firmaid, i));
         state.ResumeTiming();
 
@@ -88,11 +96,13 @@ void BM_StoreAndLoad(benchmark::State& state)
             lines += static_cast<long>(back.linjer.size());
         }
         auto t2 = std::chrono::steady_clock::now();
-        state.counters["store_s"] = std::chrono::duration<double>(t1 - t0).count();
+        const double store_s = std::chrono::duration<double>(t1 - t0).count();
+        state.counters["store_s"] = store_s;
         state.counters["load_s"] = std::chrono::duration<double>(t2 - t1).count();
         state.counters["lines"] = static_cast<double>(lines);
+        state.counters["store_ms_per_asset"] = 1000.0 * store_s / antal;
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_StoreAndLoad)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_StoreAndLoad)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace

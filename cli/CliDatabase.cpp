@@ -3,21 +3,11 @@
 
 #include "companies/CFirmaTabel.h"
 
-bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create, CStartResultat* result)
+namespace {
+// One Danish line for a database that could not be opened or made.
+void MeldFejl(const CliContext& ctx, DbFejl fejl, bool create, const std::string& besked)
 {
-    // Only init makes a database: an empty file or a device (/dev/null) is
-    // no database for any other command, and must not be turned into one.
-    struct stat st {};
-    if (!create && (::stat(ctx.dbPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)) {
-        CliFejl("Databasen " + ctx.dbPath + " findes ikke. Dan den med \"kvedra-cli --db " + ctx.dbPath + " init\".");
-        return false;
-    }
-    CStartResultat res = CDatabaseStart::Start(session, ctx.dbPath, "", create);
-    if (result)
-        *result = res;
-    if (res.ok)
-        return true;
-    switch (res.fejl) {
+    switch (fejl) {
     case DbFejl::FilMangler:
         CliFejl(create ? "Databasen " + ctx.dbPath + " kan ikke dannes."
                        : "Databasen " + ctx.dbPath + " findes ikke. Dan den med \"kvedra-cli --db " + ctx.dbPath +
@@ -29,10 +19,48 @@ bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create, CStartRe
     case DbFejl::ForkertFormat:
         CliFejl("Filen " + ctx.dbPath + " er ikke en database fra dette program (forkert format).");
         break;
+    case DbFejl::Skrivebeskyttet:
+        CliFejl("Databasen " + ctx.dbPath + " eller mappen den ligger i er skrivebeskyttet.");
+        break;
     default:
-        CliFejl("Databasen " + ctx.dbPath + " kan ikke åbnes. " + res.besked);
+        CliFejl("Databasen " + ctx.dbPath + " kan ikke åbnes. " + besked);
         break;
     }
+}
+
+// Only init makes a database: an empty file or a device (/dev/null) is
+// no database for any other command, and must not be turned into one.
+bool FindesIkke(const CliContext& ctx)
+{
+    struct stat st {};
+    if (::stat(ctx.dbPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        return false;
+    CliFejl("Databasen " + ctx.dbPath + " findes ikke. Dan den med \"kvedra-cli --db " + ctx.dbPath + " init\".");
+    return true;
+}
+} // namespace
+
+bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create, CStartResultat* result)
+{
+    if (!create && FindesIkke(ctx))
+        return false;
+    CStartResultat res = CDatabaseStart::Start(session, ctx.dbPath, "", create);
+    if (result)
+        *result = res;
+    if (res.ok)
+        return true;
+    MeldFejl(ctx, res.fejl, create, res.besked);
+    return false;
+}
+
+bool CliOpenAsIs(CliContext& ctx, CDbSession& session)
+{
+    if (FindesIkke(ctx))
+        return false;
+    const DbFejl fejl = session.Open(ctx.dbPath);
+    if (fejl == DbFejl::Ingen)
+        return true;
+    MeldFejl(ctx, fejl, false, DbFejlTekst(fejl));
     return false;
 }
 

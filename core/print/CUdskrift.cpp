@@ -91,6 +91,36 @@ const std::vector<KolonneHoved>& KolonneHoveder()
     return hoveder;
 }
 
+// The largest k from fra to til for which passer(k) holds, where passer(fra) counts as
+// true and passer(k) holds for every k below one for which it holds (a longer piece of a
+// text is never narrower). Doubling from fra, then halving: the work follows how much of
+// the text fits, not how long the text is.
+template <class Passer>
+size_t SidstePasser(size_t fra, size_t til, Passer passer)
+{
+    size_t ja = fra;
+    size_t nej = til + 1;
+    for (size_t skridt = 1;; skridt *= 2) {
+        const size_t k = fra + skridt;
+        if (k >= til) {
+            if (til > ja && passer(til))
+                return til;
+            nej = til;
+            break;
+        }
+        if (!passer(k)) {
+            nej = k;
+            break;
+        }
+        ja = k;
+    }
+    while (nej - ja > 1) {
+        const size_t k = ja + (nej - ja) / 2;
+        (passer(k) ? ja : nej) = k;
+    }
+    return ja;
+}
+
 std::string UdenCr(const std::string& tekst)
 {
     std::string ud;
@@ -353,9 +383,8 @@ std::string CUdskrift::FitLabel(const std::string& navn, const std::string& hale
 std::string CUdskrift::FitText(const std::string& tekst, int graense)
 {
     const std::vector<size_t> starts = Utf8Starts(tekst);
-    size_t n = starts.size() - 1;
-    while (n > 0 && TextWidth(tekst.substr(0, starts[n])) > graense)
-        --n;
+    const size_t n = SidstePasser(0, starts.size() - 1,
+                                  [&](size_t k) { return TextWidth(tekst.substr(0, starts[k])) <= graense; });
     return tekst.substr(0, starts[n]);
 }
 
@@ -377,9 +406,11 @@ std::vector<std::string> CUdskrift::WrapLines(const std::string& raaTekst, int b
     std::vector<std::string> linier;
     size_t d = 0;
     while (d < n) {
+        // The characters that fit, up to a line break.
+        const size_t passer = SidstePasser(d, n, [&](size_t k) { return TextWidth(stykke(d, k)) < bredde; });
         size_t i = d;
         size_t sidsteMellemrum = n;
-        while (i < n && tekst[starts[i]] != '\n' && TextWidth(stykke(d, i + 1)) < bredde) {
+        while (i < passer && tekst[starts[i]] != '\n') {
             if (tekst[starts[i]] == ' ')
                 sidsteMellemrum = i;
             ++i;

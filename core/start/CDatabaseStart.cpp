@@ -38,6 +38,8 @@ bool TableHasFields(CTabel& t)
 
 const char* kForkertVersion =
     "Programmet forsøgte at starte med en forkert databaseversion.\nTryk OK og start programmet igen. Så burde det virke.";
+// The program stores every edit at once; it cannot run on a database it cannot write.
+const char* kSkrivebeskyttet = "Programmet kan ikke startes da databasen RAVNIK.MDB eller dens mappe er skrivebeskyttet!";
 } // namespace
 
 bool CDatabaseStart::MarkerExists(const std::string& moduleDir)
@@ -163,8 +165,11 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
                 res.besked = "Databasen " + dbPath + " findes ikke.";
                 return res;
             }
-            if (session.Create(dbPath) != DbFejl::Ingen) {
-                if (newMode) {
+            if (const DbFejl ny = session.Create(dbPath); ny != DbFejl::Ingen) {
+                if (ny == DbFejl::Skrivebeskyttet) {
+                    res.fejl = ny;
+                    res.besked = kSkrivebeskyttet;
+                } else if (newMode) {
                     res.besked = "Programmet kunne ikke starte da databasen ikke kunne dannes.";
                 } else {
                     CreateMarker(moduleDir);
@@ -175,6 +180,9 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
             res.nyDatabase = true;
             res.fejl = DbFejl::Ingen;
             break;
+        case DbFejl::Skrivebeskyttet:
+            res.besked = kSkrivebeskyttet;
+            return res;
         default:
             res.besked = "Programmet kan ikke startes!";
             return res;

@@ -3,23 +3,31 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A wait lets a store by another program (the desktop saving an edit while a
 // bulk command runs) pass; a lock held longer is reported, not retried.
 constexpr int kBusyTimeoutMs = 5000;
 
-bool FileExists(const std::string& path, off_t* size = nullptr)
+// Cannot be written by this user, or marked read-only for everyone (a file
+// or folder without any write permission counts as read-only also for the
+// administrator, who could write it all the same).
+bool Skrivebeskyttet(const std::string& path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return false;
-    if (size)
-        *size = st.st_size;
-    return true;
+    return ::stat(path.c_str(), &st) == 0 && (::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0);
+}
+
+// The database file, or the folder that must take its log next to it.
+bool FilEllerMappeSkrivebeskyttet(const std::string& path)
+{
+    const std::filesystem::path mappe = std::filesystem::path(path).parent_path();
+    return Skrivebeskyttet(path) || Skrivebeskyttet(mappe.empty() ? "." : mappe.string());
 }
 
 // The tables this program makes; a database without our tag is accepted as
@@ -39,6 +47,8 @@ DbFejl FromSqlite(int rc)
         return DbFejl::ForkertFormat;
     case SQLITE_NOMEM:
         return DbFejl::Hukommelse;
+    case SQLITE_READONLY:
+        return DbFejl::Skrivebeskyttet;
     default:
         return DbFejl::Andet;
     }
@@ -55,9 +65,11 @@ CDbSession::~CDbSession()
 DbFejl CDbSession::Create(const std::string& path)
 {
     Close();
-    off_t size = 0;
-    if (FileExists(path, &size) && size > 0)
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0))
         return DbFejl::Andet;
+    if (FilEllerMappeSkrivebeskyttet(path))
+        return DbFejl::Skrivebeskyttet;
     int rc = m_db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc != SQLITE_OK)
         return FromSqlite(rc);
@@ -101,24 +113,39 @@ void CDbSession::NoterFejl()
     m_sidsteFejl = FejlAarsag(m_db.LastErrorCode(), m_db.LastError());
 }
 
+void CDbSession::SetSkrivning(Skrivning skrivning)
+{
+    m_skrivning = skrivning;
+    if (IsOpen())
+        Tune();
+}
+
 void CDbSession::Tune()
 {
-    // Write-ahead logging: a commit is one append and one sync of the log
-    // instead of a rollback journal's several syncs, and readers never block
-    // the writer. A commit is still synced before it returns.
+    // Write-ahead logging: a commit is one append to the log instead of a
+    // rollback journal's several writes and syncs, and readers never block the
+    // writer.
     m_db.Exec("PRAGMA journal_mode = WAL");
-    m_db.Exec("PRAGMA synchronous = NORMAL");
+    const bool hver = m_skrivning == Skrivning::Hver;
+    m_db.Exec(hver ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    m_db.SetCheckpointEfterCommit(hver);
 }
 
 DbFejl CDbSession::Open(const std::string& path, bool exclusive, const std::string& /*password*/)
 {
     Close();
-    off_t size = 0;
-    if (!FileExists(path, &size))
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return DbFejl::FilMangler;
+    // A device, a pipe or a folder is no database (and reading a pipe would
+    // wait for ever); an empty file holds none yet, only Create makes one.
+    if (!S_ISREG(st.st_mode))
+        return DbFejl::ForkertFormat;
+    if (st.st_size == 0)
         return DbFejl::FilMangler;
     // Look at the header before SQLite touches the file, so a foreign file is
     // never changed (SQLite would happily write a hot journal or a header).
-    if (size > 0) {
+    {
         std::ifstream in(path, std::ios::binary);
         if (!in)
             return DbFejl::Andet;
@@ -127,6 +154,8 @@ DbFejl CDbSession::Open(const std::string& path, bool exclusive, const std::stri
         if (in.gcount() < 16 || std::memcmp(header, "SQLite format 3", 16) != 0)
             return DbFejl::ForkertFormat;
     }
+    if (FilEllerMappeSkrivebeskyttet(path))
+        return DbFejl::Skrivebeskyttet;
     int rc = m_db.Open(path, SQLITE_OPEN_READWRITE);
     if (rc != SQLITE_OK)
         return FromSqlite(rc);
@@ -196,6 +225,8 @@ std::string DbFejlTekst(DbFejl fejl)
         return "Filen er ikke en database fra dette program (forkert format).";
     case DbFejl::Hukommelse:
         return "Der er ikke hukommelse nok til at åbne databasen.";
+    case DbFejl::Skrivebeskyttet:
+        return "Databasen er skrivebeskyttet.";
     case DbFejl::Andet:
         break;
     }

@@ -14,7 +14,21 @@ enum class DbFejl {
     IBrug,         // another program holds the database exclusively
     ForkertFormat, // not a database, or a database of another program
     Hukommelse,    // out of memory
+    Skrivebeskyttet, // the file or its folder cannot be written
     Andet,
+};
+
+// How commits reach the disk.
+enum class Skrivning {
+    // A commit is appended to the log; a crash of the program loses nothing,
+    // a power cut may lose the last commits. For bulk commands, whose many
+    // stores would otherwise wait for the disk one by one.
+    Samlet,
+    // Every commit is on the disk before it returns, and is copied from the
+    // log into the database file at once, so the file alone (a copy of it
+    // made while the program runs) holds every committed change. For the
+    // desktop program: one store per edit.
+    Hver,
 };
 
 // The one open connection to the database file that every table object works
@@ -27,13 +41,20 @@ public:
     CDbSession(const CDbSession&) = delete;
     CDbSession& operator=(const CDbSession&) = delete;
 
-    // Creates a new, empty database file (an existing file is left alone and
-    // reported as Andet). The new database is open afterwards.
+    // Creates a new, empty database file, or a database in an empty file (any
+    // other existing file is left alone and reported as Andet). The new
+    // database is open afterwards.
     DbFejl Create(const std::string& path);
-    // Opens an existing database read-write, shared unless exclusive. SQLite has
-    // no password of its own; the argument is kept for callers and ignored.
+    // Opens an existing database read-write, shared unless exclusive. An empty
+    // file holds no database (FilMangler); a device or folder is not one
+    // (ForkertFormat). SQLite has no password of its own; the argument is kept
+    // for callers and ignored.
     DbFejl Open(const std::string& path, bool exclusive = false, const std::string& password = "");
     void Close();
+
+    // Takes effect at once and for every later Open and Create.
+    void SetSkrivning(Skrivning skrivning);
+    Skrivning GetSkrivning() const { return m_skrivning; }
 
     bool IsOpen() const { return m_db.IsOpen(); }
     const std::string& Path() const { return m_path; }
@@ -62,6 +83,7 @@ private:
     IClock* m_clock;
     std::string m_path;
     std::string m_sidsteFejl;
+    Skrivning m_skrivning = Skrivning::Samlet;
 };
 
 // A readable Danish text for a failure class (for the command-line tool).

@@ -117,6 +117,37 @@ void SqliteConnection::Close()
     }
 }
 
+void SqliteConnection::SetCheckpointEfterCommit(bool paa)
+{
+    m_checkpointVenter = false;
+    if (!m_db)
+        return;
+    if (paa)
+        sqlite3_wal_hook(m_db, &SqliteConnection::EfterCommit, this);
+    else
+        sqlite3_wal_autocheckpoint(m_db, 1000);
+}
+
+bool SqliteConnection::Checkpoint()
+{
+    // PASSIVE never waits: pages a reader in another program still needs
+    // follow at the next commit or when the last connection closes.
+    return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_LOCKED;
+}
+
+int SqliteConnection::EfterCommit(void* forbindelse, sqlite3*, const char*, int)
+{
+    auto* self = static_cast<SqliteConnection*>(forbindelse);
+    self->m_checkpointVenter = !self->Checkpoint();
+    return SQLITE_OK;
+}
+
+void SqliteConnection::StatementSlut()
+{
+    if (m_checkpointVenter && m_db && sqlite3_get_autocommit(m_db))
+        m_checkpointVenter = !Checkpoint();
+}
+
 int SqliteConnection::Exec(const std::string& sql)
 {
     if (!m_db)
@@ -194,9 +225,10 @@ void SqliteConnection::Return(const std::string& sql, sqlite3_stmt* stmt)
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     it->second.inUse = false;
+    StatementSlut();
 }
 
-SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached)
+SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached) : m_db(&db)
 {
     if (cached) {
         m_stmt = db.Cached(sql, &m_prepareRc);
@@ -225,7 +257,8 @@ SqliteStatement::~SqliteStatement()
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& o) noexcept
-    : m_stmt(o.m_stmt), m_cacheOwner(o.m_cacheOwner), m_sql(std::move(o.m_sql)), m_prepareRc(o.m_prepareRc)
+    : m_stmt(o.m_stmt), m_db(o.m_db), m_cacheOwner(o.m_cacheOwner), m_sql(std::move(o.m_sql)),
+      m_prepareRc(o.m_prepareRc)
 {
     o.m_stmt = nullptr;
     o.m_cacheOwner = nullptr;
@@ -236,6 +269,7 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
     if (this != &o) {
         Finalize();
         m_stmt = o.m_stmt;
+        m_db = o.m_db;
         m_cacheOwner = o.m_cacheOwner;
         m_sql = std::move(o.m_sql);
         m_prepareRc = o.m_prepareRc;
@@ -248,10 +282,12 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
 void SqliteStatement::Finalize()
 {
     if (m_stmt) {
-        if (m_cacheOwner)
+        if (m_cacheOwner) {
             m_cacheOwner->Return(m_sql, m_stmt);
-        else
+        } else {
             sqlite3_finalize(m_stmt);
+            m_db->StatementSlut();
+        }
         m_stmt = nullptr;
         m_cacheOwner = nullptr;
     }
@@ -316,8 +352,10 @@ DbValue SqliteStatement::Column(int i) const
 
 void SqliteStatement::Reset()
 {
-    if (m_stmt)
+    if (m_stmt) {
         sqlite3_reset(m_stmt);
+        m_db->StatementSlut();
+    }
 }
 
 namespace {

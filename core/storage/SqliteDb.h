@@ -49,13 +49,26 @@ public:
     sqlite3_stmt* Cached(const std::string& sql, int* rc = nullptr);
     void Return(const std::string& sql, sqlite3_stmt* stmt);
 
+    // After every commit, the log's pages are copied into the database file.
+    // A commit made while a read of this connection is still open (a record
+    // set being edited) cannot be copied then; the copy follows as soon as a
+    // statement of this connection ends. Off: SQLite's own checkpoint when the
+    // log has grown to 1000 pages.
+    void SetCheckpointEfterCommit(bool paa);
+    // Every statement of this connection reports its end here.
+    void StatementSlut();
+
 private:
+    static int EfterCommit(void* forbindelse, sqlite3* db, const char* schema, int sider);
+    bool Checkpoint();
+
     struct CacheEntry {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
     };
     sqlite3* m_db = nullptr;
     std::unordered_map<std::string, CacheEntry> m_cache;
+    bool m_checkpointVenter = false;
 };
 
 // A prepared statement. Owns the statement unless it came from the cache.
@@ -84,6 +97,7 @@ public:
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
+    SqliteConnection* m_db = nullptr;
     SqliteConnection* m_cacheOwner = nullptr; // set while checked out of the cache
     std::string m_sql;
     int m_prepareRc = 0;

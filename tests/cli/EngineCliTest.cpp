@@ -341,3 +341,35 @@ TEST(CliDatabase, ReadCommandsRefuseAnEmptyFileAndADevice)
     }
     EXPECT_EQ(std::filesystem::file_size(tom), 0u);
 }
+
+// init makes no database on a device, and says so.
+TEST(CliDatabase, InitRefusesADevice)
+{
+    std::string out, err;
+    EXPECT_NE(RunCommand(Cli("/dev/null", "init"), &out, &err), 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "kvedra-cli: Filen /dev/null er ikke en database fra dette program (forkert format).\n");
+}
+
+// A database the program cannot write to, or in a folder it cannot write to, is
+// refused with that reason, by every command, and is left as it was.
+TEST(CliDatabase, ReadOnlyFileOrFolderIsSaidToBeReadOnly)
+{
+    namespace fs = std::filesystem;
+    const auto skriv = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    TempDir dir;
+    const std::string db = dir.File("ravnik.mdb");
+    ASSERT_EQ(RunCommand(Cli(db, "init")), 0);
+    const std::string foer = ReadFile(db);
+    for (const bool mappe : {false, true}) {
+        fs::permissions(mappe ? dir.Path() : db, skriv, fs::perm_options::remove);
+        for (const char* kommando : {"companies", "init", "recalc --company 1"}) {
+            std::string out, err;
+            EXPECT_NE(RunCommand(Cli(db, kommando), &out, &err), 0) << kommando;
+            EXPECT_EQ(err, "kvedra-cli: Databasen " + db + " eller mappen den ligger i er skrivebeskyttet.\n")
+                << kommando;
+        }
+        fs::permissions(mappe ? dir.Path() : db, fs::perms::owner_write, fs::perm_options::add);
+    }
+    EXPECT_EQ(ReadFile(db), foer);
+}

@@ -64,4 +64,40 @@ TEST(FitText, DropsTrailingCharactersUntilNoWider)
     EXPECT_EQ(u.FitText("abc", 0), "");
     EXPECT_EQ(u.FitText("abc", 10 * kTegn), "abc");
 }
+
+// The text device, counting the characters it measures.
+class TaellendeEnhed : public CTextPageDevice {
+public:
+    int TextWidth(PageFont font, const std::string& text) override
+    {
+        maalt += text.size();
+        return CTextPageDevice::TextWidth(font, text);
+    }
+    size_t maalt = 0;
+};
+
+// A long text is cut by measuring about as much as fits, not the text again for every
+// character dropped.
+TEST(FitText, MeasuresLittleMoreThanWhatFits)
+{
+    TaellendeEnhed device;
+    CUdskrift u(device, PageSetup{}, true);
+    const std::string tekst(20000, 'x');
+    device.maalt = 0;
+    EXPECT_EQ(u.FitText(tekst, 80 * kTegn), std::string(80, 'x'));
+    EXPECT_LT(device.maalt, 2000u);
+    // Wrapping measures each line a few times over, not once for every character in it.
+    const std::string afsnit = tekst + " " + tekst;
+    device.maalt = 0;
+    const std::vector<std::string> linier = u.WrapLines(afsnit, 400 * kTegn);
+    EXPECT_LT(device.maalt, 30u * afsnit.size());
+    std::string samlet;
+    for (std::string l : linier) {
+        EXPECT_LT(u.TextWidth(l), 400 * kTegn);
+        if (l.back() == '-')
+            l.pop_back();
+        samlet += l;
+    }
+    EXPECT_EQ(samlet, afsnit);
+}
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 TEST(Session, FailureClasses)
 {
@@ -48,5 +50,54 @@ TEST(Session, ExclusiveHolderMeansInUse)
     EXPECT_EQ(res.besked, "Programmet kan ikke startes da databasen RAVNIK.MDB allerede bruges!");
     holder.Close();
     EXPECT_EQ(s.Open(db.path), DbFejl::Ingen);
+}
+
+// Files that are no database yet, or one the program cannot write to.
+TEST(Session, EmptyFilesDevicesAndReadOnlyDatabases)
+{
+    TempDir dir;
+    RecordingSink sink;
+    CDbSession s(sink);
+    WriteFile(dir.File("tom.mdb"), "");
+    EXPECT_EQ(s.Open(dir.File("tom.mdb")), DbFejl::FilMangler);
+    EXPECT_EQ(std::filesystem::file_size(dir.File("tom.mdb")), 0u);
+    EXPECT_EQ(s.Open("/dev/null"), DbFejl::ForkertFormat);
+    EXPECT_EQ(s.Create("/dev/null"), DbFejl::Andet);
+    EXPECT_FALSE(s.IsOpen());
+
+    ASSERT_EQ(s.Create(dir.File("ok.mdb")), DbFejl::Ingen);
+    s.Close();
+    std::filesystem::permissions(dir.File("ok.mdb"), std::filesystem::perms::owner_write |
+                                                         std::filesystem::perms::group_write |
+                                                         std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(s.Open(dir.File("ok.mdb")), DbFejl::Skrivebeskyttet);
+    std::filesystem::permissions(dir.File("ok.mdb"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(s.Open(dir.File("ok.mdb")), DbFejl::Ingen);
+    s.Close();
+
+    const auto skriv = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                       std::filesystem::perms::others_write;
+    std::filesystem::permissions(dir.Path(), skriv, std::filesystem::perm_options::remove);
+    EXPECT_EQ(s.Open(dir.File("ok.mdb")), DbFejl::Skrivebeskyttet);
+    EXPECT_EQ(s.Create(dir.File("ny.mdb")), DbFejl::Skrivebeskyttet);
+    CStartResultat res = CDatabaseStart::Start(s, dir.File("ok.mdb"), "", true);
+    EXPECT_EQ(res.fejl, DbFejl::Skrivebeskyttet);
+    EXPECT_NE(res.besked.find("skrivebeskyttet"), std::string::npos) << res.besked;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("ny.mdb")));
+}
+
+// The program's start makes a database in an empty file.
+TEST(Session, StartMakesADatabaseInAnEmptyFile)
+{
+    TempDir dir;
+    RecordingSink sink;
+    CDbSession s(sink);
+    WriteFile(dir.File("ravnik.mdb"), "");
+    CStartResultat res = CDatabaseStart::Start(s, dir.Path());
+    ASSERT_TRUE(res.ok) << res.besked;
+    EXPECT_TRUE(res.nyDatabase);
 }
 } // namespace

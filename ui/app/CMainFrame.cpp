@@ -10,15 +10,19 @@
 #include "CLaasIndikator.h"
 #include "CPrinterOpsaetningDlg.h"
 #include "assets/CAktivListe.h"
+#include "base/CFilDialog.h"
 #include "base/Genvej.h"
 #include "companies/CFirmaTabel.h"
 #include "reports/CPrintIndstillingDlg.h"
 #include "settings/CSettings.h"
+#include "storage/Sikkerhedskopi.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,6 +123,9 @@ void CMainFrame::LavMenuer()
     akt->setShortcut(QKeySequence(Qt::ALT | Qt::Key_3));
     akt->setIcon(CIkoner::Aktiver());
     connect(akt, &QAction::triggered, this, &CMainFrame::OnAktiver);
+    QAction* kopi = NyHandling("sikkerhedskopi", QStringLiteral("&Sikkerhedskopi..."),
+                               QStringLiteral("Gem en kopi af databasen\nSikkerhedskopi"));
+    connect(kopi, &QAction::triggered, this, &CMainFrame::OnSikkerhedskopi);
     QAction* afslut = NyHandling("afslut", QStringLiteral("&Afslut"), QStringLiteral("Afslut programmet\nAfslut"));
     connect(afslut, &QAction::triggered, this, &QWidget::close);
 
@@ -180,6 +187,8 @@ void CMainFrame::LavMenuer()
     funktioner->addAction(virk);
     funktioner->addAction(akt);
     funktioner->addSeparator();
+    funktioner->addAction(kopi);
+    funktioner->addSeparator();
     funktioner->addAction(afslut);
     QMenu* udskrift = mb->addMenu(QStringLiteral("&Udskrift"));
     udskrift->addAction(udskrifter);
@@ -207,6 +216,8 @@ void CMainFrame::LavMenuer()
 
     // The main window's own menu, for the moment no document window is open.
     QMenu* filer = mb->addMenu(QStringLiteral("&Filer"));
+    filer->addAction(kopi);
+    filer->addSeparator();
     filer->addAction(afslut);
     QMenu* vis2 = mb->addMenu(QStringLiteral("&Vis"));
     vis2->addAction(vaerktoej);
@@ -512,6 +523,29 @@ void CMainFrame::OnDatafiler()
 {
     CDatafilerDlg dlg(m_katalog, this);
     dlg.exec();
+}
+
+void CMainFrame::OnSikkerhedskopi()
+{
+    const QString forslag = QDir::home().filePath(
+        QStringLiteral("ravnik-%1.mdb").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    // The dialog asks before an existing file is replaced.
+    CFilDialog vaelg(this, QStringLiteral("Sikkerhedskopi"), forslag, QStringLiteral("Databaser (*.mdb);;Alle filer (*)"));
+    vaelg.setAcceptMode(QFileDialog::AcceptSave);
+    vaelg.selectFile(forslag);
+    if (vaelg.exec() == QDialog::Accepted && !vaelg.selectedFiles().isEmpty())
+        GemSikkerhedskopi(vaelg.selectedFiles().front(), true);
+}
+
+bool CMainFrame::GemSikkerhedskopi(const QString& fil, bool overskriv)
+{
+    const KopiResultat res = Sikkerhedskopier(m_session, fil.toStdString(), overskriv);
+    if (res.Ok())
+        m_sink.Show(MessageIcon::Information, kCaptionInformation,
+                    "Sikkerhedskopien er gemt i " + fil.toStdString() + ".");
+    else
+        m_sink.Show(MessageIcon::Error, kCaptionFejl, res.besked);
+    return res.Ok();
 }
 
 void CMainFrame::OnOmKvedra()

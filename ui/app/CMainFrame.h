@@ -73,6 +73,10 @@ public:
     void OnAktiver();
     void OnUdskrifter();
     void OnDatafiler();
+    // Asks for a file and saves a copy of the database in it.
+    void OnSikkerhedskopi();
+    // The copy into fil, and a message box saying how it went.
+    bool GemSikkerhedskopi(const QString& fil, bool overskriv);
     void OnOmKvedra();
     void OnHjaelp();
     void OnPrinter();

@@ -42,6 +42,8 @@ bool CRavnikApp::InitInstance()
     m_settings->Load(m_katalog.Fil(CSettings::kFilnavn));
 
     m_session = std::make_unique<CDbSession>(m_sink);
+    // Each edit is stored on its own and reaches the database file at once.
+    m_session->SetSkrivning(Skrivning::Hver);
     CStartResultat res = CDatabaseStart::Start(*m_session, m_katalog.sti.toStdString());
     if (!res.ok) {
         COpstartFejlDlg dlg(QString::fromStdString(res.besked), m_katalog.sti);

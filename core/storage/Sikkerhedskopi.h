@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+class CDbSession;
+
+enum class KopiFejl {
+    Ingen,
+    FindesAllerede, // the target exists and may not be overwritten
+    SammeFil,       // the target is the database itself (or its log)
+    KanIkkeSkrives, // the target or its folder cannot be written
+    Database,       // the database could not be read
+};
+
+struct KopiResultat {
+    KopiFejl fejl = KopiFejl::Ingen;
+    std::string besked; // one Danish sentence for the user; "" when the copy is made
+    bool Ok() const { return fejl == KopiFejl::Ingen; }
+};
+
+// Copies the session's open database to the file maal through SQLite's online
+// backup: the copy holds every change committed before it started, also those
+// still in the log, and none that another program has not yet committed; the
+// other program may go on writing meanwhile. The copy is written under a
+// temporary name next to maal and renamed when complete, so maal is either
+// the old file or the whole copy. An existing maal is replaced only with
+// overskriv; the database itself never.
+KopiResultat Sikkerhedskopier(CDbSession& session, const std::string& maal, bool overskriv);
