@@ -6,6 +6,7 @@
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppekontoTabel.h"
+#include "print/RapportValg.h"
 #include "settings/CSettings.h"
 #include "start/CDatabaseStart.h"
 
@@ -117,7 +118,7 @@ public:
         return std::system(kommando.c_str());
     }
 
-    // Whether every company has its folder with the seven reports and the export.
+    // Whether every company has its folder with every report and the export.
     bool AlleFiler() const
     {
         int mapper = 0;
@@ -125,7 +126,7 @@ public:
             int filer = 0;
             for (const auto& fil : std::filesystem::directory_iterator(mappe.path()))
                 filer += fil.path().filename().string()[0] != '.' && fil.file_size() > 0;
-            mapper += filer == 8;
+            mapper += filer == RapportValg::kAntalRapporter + 1;
         }
         return mapper == kFirmaer;
     }

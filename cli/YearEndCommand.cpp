@@ -1,6 +1,6 @@
 // kvedra-cli year-end: the year-end of one company or of every company. For each: the
-// schedules recomputed, the tax year made for every asset that needs it, the seven
-// reports as PDF and the bookkeeping export of the fiscal year written into a folder of
+// schedules recomputed, the tax year made for every asset that needs it, every
+// report as PDF and the bookkeeping export of the fiscal year written into a folder of
 // the company's own, and one line of figures.
 
 #include "CliDatabase.h"
@@ -257,6 +257,8 @@ struct Opgave {
     int aar = 0;
     fs::path ud;
     PageSetup opsaetning;
+    // The deferred tax rate of the book-against-tax report.
+    double udskudtSkatPct = 22.0;
     // The export layout; none when the settings hold no fields.
     std::optional<CBogfEksportLayout> eksport;
 };
@@ -336,6 +338,7 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
         valg.firmaid = firma.id;
         valg.rapport = rapport;
         valg.aar = opgave.aar;
+        valg.udskudtSkatPct = opgave.udskudtSkatPct;
         const std::string navn = std::string(RapportValg::RapportNavn(rapport)) + " " + aarTekst + ".pdf";
         ++a.filer;
         std::string aftryk, fejl;
@@ -450,6 +453,7 @@ int RunYearEnd(CliContext& ctx)
             return CliFejl(sti + " kan ikke læses til ende; årsafslutningen er ikke udført.");
     }
     opgave.opsaetning = RapportKatalog::Opsaetning(settings);
+    opgave.udskudtSkatPct = settings.udskudtSkatPct;
     if (!settings.eksport.felter.empty())
         opgave.eksport = settings.eksport;
 
@@ -505,7 +509,7 @@ int RunYearEnd(CliContext& ctx)
 }
 
 CliRegistrar reg("year-end", {kBrug,
-                              "Årsafslutning: genberegner, danner skatteåret, skriver de syv rapporter som PDF og "
+                              "Årsafslutning: genberegner, danner skatteåret, skriver rapporterne som PDF og "
                               "bogføringen for hvert firma",
                               RunYearEnd});
 } // namespace
