@@ -101,7 +101,7 @@ TEST_F(YearEndCliTest, EveryCompanyGetsItsFolderAndASecondRunChangesNothing)
     const std::vector<std::string> linier = Linier(out);
     ASSERT_EQ(linier.size(), 4u) << out;
     for (const std::string& linie : linier)
-        EXPECT_NE(linie.find("\t8 filer skrevet af 8"), std::string::npos) << linie;
+        EXPECT_NE(linie.find("\t9 filer skrevet af 9"), std::string::npos) << linie;
     // Not a terminal: no progress line.
     EXPECT_EQ(err.find('\r'), std::string::npos) << err;
 
@@ -128,14 +128,14 @@ TEST_F(YearEndCliTest, EveryCompanyGetsItsFolderAndASecondRunChangesNothing)
     const auto foer = Billede();
     ASSERT_EQ(YearEnd("--all --settings " + db.dir.File("settings.dat"), &out, &err), 0) << err;
     for (const std::string& linie : Linier(out))
-        EXPECT_NE(linie.find("\t0 filer skrevet af 8"), std::string::npos) << linie;
+        EXPECT_NE(linie.find("\t0 filer skrevet af 9"), std::string::npos) << linie;
     EXPECT_TRUE(Billede() == foer);
 
     // A changed purchase price and life rewrite that company's reports and export, and nothing else.
     Opdater("UPDATE aktiv SET fkoebt = 66000, levetid = 5 WHERE firmaid = 2");
     ASSERT_EQ(YearEnd("--all --settings " + db.dir.File("settings.dat"), &out, &err), 0) << err;
     for (const std::string& linie : Linier(out))
-        EXPECT_EQ(linie.find("\t0 filer skrevet af 8") == std::string::npos, linie.rfind("2\t", 0) == 0) << linie;
+        EXPECT_EQ(linie.find("\t0 filer skrevet af 9") == std::string::npos, linie.rfind("2\t", 0) == 0) << linie;
     EXPECT_EQ(ReadFile(Ud() + "/Naboen A-S (2)/Bogføring 2006.txt"),
               "\"1\",\"2750\",\"13200,00\"\r\n\"1\",\"9999\",\"-13200,00\"\r\n");
 }
@@ -149,7 +149,7 @@ TEST_F(YearEndCliTest, TheSummaryHasTheFiguresOfTheReports)
     EXPECT_TRUE(fs::is_directory(Ud() + "/Tømrer Hansen ApS (1)"));
     EXPECT_FALSE(fs::exists(Ud() + "/Naboen A-S (2)"));
     // Without an export layout the reports alone are written, and stderr says why.
-    EXPECT_NE(out.find("\t7 filer skrevet af 7\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\t8 filer skrevet af 8\n"), std::string::npos) << out;
     EXPECT_NE(err.find("eksporteres ikke"), std::string::npos) << err;
 
     ASSERT_EQ(Cli("report --company 1 --report 0 --year 2006 --out " + db.dir.File("aar.csv")), 0);
