@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth xdotool imagemagick
+  clang libclang-rt-dev  # the sanitizer build and the fuzz targets
 )
 missing=()
 for p in "${packages[@]}"; do
