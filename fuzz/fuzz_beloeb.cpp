@@ -23,9 +23,9 @@ void TjekFormat(double beloeb)
     CBeloebFormat f;
     const std::string tekst = f.Format(beloeb);
     SammeTilOeren(ParseBeloeb(tekst), beloeb);
-    // Thousands points go in below a billion only, so only there the text is a
-    // strict Danish number.
-    if (std::fabs(beloeb) < 1e9) {
+    // Thousands points go in below a billion only (after rounding to the øre),
+    // so only there the text is a strict Danish number.
+    if (std::fabs(beloeb) <= 999999999.99) {
         double v = 0;
         if (!LaesDanskTal(tekst, v))
             std::abort();

@@ -38,10 +38,11 @@ for m in "${maal[@]}"; do
   mkdir -p "$build/corpus/$m" "$build/artifacts"
   echo "== fuzz_$m i $sekunder s"
   # -rss_limit_mb: one input may not take more memory than a real file ever needs.
+  status=0
   "$build/fuzz/fuzz_$m" -max_total_time="$sekunder" -print_final_stats=1 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/artifacts/$m-" "$build/corpus/$m" "fuzz/corpus/$m" 2>&1 |
-    tee "$build/fuzz_$m.log" | grep -E '^(stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY|INFO: Seed)|Test unit written|^#[0-9]+ *DONE' || true
-  status=${PIPESTATUS[0]}
+    -artifact_prefix="$build/artifacts/$m-" "$build/corpus/$m" "fuzz/corpus/$m" > "$build/fuzz_$m.log" 2>&1 ||
+    status=$?
+  grep -E '^stat::number_of_executed_units|Test unit written' "$build/fuzz_$m.log" || true
   if [ "$status" -ne 0 ]; then
     echo "fuzz_$m fandt en fejl (exit $status), se $build/fuzz_$m.log" >&2
     tail -40 "$build/fuzz_$m.log" >&2
