@@ -41,7 +41,9 @@ bool LaesAfsnit(int indeks, Afsnit& a)
 bool CRapportPeriode::For(int aar, int startMd, int indeks, CRapportPeriode& ud)
 {
     Afsnit a{};
-    if (startMd < 0 || startMd > 11 || !LaesAfsnit(indeks, a))
+    // A year without calendar dates has no periods (and a year near the end of
+    // int would overflow when the months are counted on).
+    if (aar < 1 || aar > 9999 || startMd < 0 || startMd > 11 || !LaesAfsnit(indeks, a))
         return false;
     CRapportPeriode p;
     p.aar = aar;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -124,6 +125,17 @@ TEST(RapportPeriode, EntriesOutsideTheListAreRefused)
     EXPECT_FALSE(CRapportPeriode::For(2006, 0, -1, p));
     EXPECT_FALSE(CRapportPeriode::For(2006, 0, 19, p));
     EXPECT_FALSE(CRapportPeriode::For(2006, 12, 0, p));
+}
+
+// `report --year` passes any whole number on; the last entry of a fiscal year
+// starting in December counts into the year after it.
+TEST(RapportPeriode, YearsWithoutCalendarDatesAreRefused)
+{
+    CRapportPeriode p;
+    EXPECT_FALSE(CRapportPeriode::For(std::numeric_limits<int>::max(), 11, 18, p));
+    EXPECT_FALSE(CRapportPeriode::For(std::numeric_limits<int>::min(), 0, 0, p));
+    EXPECT_FALSE(CRapportPeriode::For(10000, 0, 0, p));
+    EXPECT_TRUE(CRapportPeriode::For(9998, 11, 18, p));
 }
 
 TEST(RapportPeriode, MonthEntryOfDecemberStartsTheNextYearAtTheEnd)

@@ -55,13 +55,18 @@ void WhenModal(std::function<void(QWidget*)> act)
 {
     auto tries = std::make_shared<int>(0);
     auto poll = std::make_shared<std::function<void()>>();
+    // The function holds itself until it is done; emptying it then ends that cycle
+    // (the timer runs a copy, which stays whole until it returns).
     *poll = [act, tries, poll] {
         if (QWidget* w = QApplication::activeModalWidget()) {
+            *poll = nullptr;
             act(w);
             return;
         }
         if (++*tries < 200)
             QTimer::singleShot(10, *poll);
+        else
+            *poll = nullptr;
     };
     QTimer::singleShot(0, *poll);
 }

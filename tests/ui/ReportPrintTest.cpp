@@ -90,14 +90,21 @@ protected:
     // Opens the preview and hands its page widget to se before closing it.
     void Forhaandsvis(std::function<void(QPrintPreviewWidget*)> se)
     {
-        QTimer::singleShot(0, [se] {
+        // The report may show its progress, and so run the event loop, before
+        // the preview opens (a slow build does): wait for the preview itself.
+        QTimer vent;
+        vent.setInterval(10);
+        QObject::connect(&vent, &QTimer::timeout, [&vent, se] {
             auto* dlg = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dlg, nullptr);
+            if (!dlg)
+                return;
+            vent.stop();
             auto* w = dlg->findChild<QPrintPreviewWidget*>();
             ASSERT_NE(w, nullptr);
             se(w);
             dlg->reject();
         });
+        vent.start();
         view->VisUdskrift();
     }
 

@@ -80,6 +80,11 @@ CMainFrame::~CMainFrame()
     // The document windows go after the document and this window's members:
     // no activation may reach them on the way out.
     disconnect(m_mdi, nullptr, this, nullptr);
+    // A window destroyed while shown (the program closes it first, a test may
+    // not) is hidden while it and its document still stand: QWidget's
+    // destructor would hide it after this window's part is gone, and the field
+    // that loses the focus then reports to a window that no longer is one.
+    hide();
 }
 
 std::string CMainFrame::SettingsFil() const
