@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct LaesCase {
@@ -18,6 +20,11 @@ struct LaesCase {
     QDate dato; // invalid: refused
     const char* fejl;
 };
+
+void PrintTo(const LaesCase& c, std::ostream* os)
+{
+    *os << '"' << c.tekst << '"';
+}
 
 class ReadDateTest : public ::testing::TestWithParam<LaesCase> {};
 
