@@ -2,6 +2,7 @@
 // fiscal years: the file read and checked, then every asset stored with its
 // earlier years and its computed schedule in one transaction. Target: under 5 s.
 
+#include "BenchMappe.h"
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
 #include "import/CAktivImport.h"
@@ -17,12 +18,6 @@
 #include <unistd.h>
 
 namespace {
-class StilleSink : public IMessageSink {
-public:
-    void Show(MessageIcon, const std::string&, const std::string&) override {}
-    Answer Ask(MessageIcon, const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
-};
-
 const int kAktiver = std::getenv("KVEDRA_BENCH_ASSETS") ? std::atoi(std::getenv("KVEDRA_BENCH_ASSETS")) : 10000;
 
 // Bought in 2008 on every day of the year, by the three principles, twelve- to
@@ -49,29 +44,9 @@ std::string LavFil()
     return fil;
 }
 
-class BenchDb {
+class BenchDb : public BenchMappe {
 public:
-    BenchDb() : m_dir("/tmp/kvedra-import-bench-" + std::to_string(getpid()))
-    {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        session = std::make_unique<CDbSession>(m_sink);
-        CDatabaseStart::Start(*session, m_dir + "/ravnik.mdb", "", true);
-        CFirmaTabel firma(*session);
-        firmaid = firma.CreateNew();
-    }
-    ~BenchDb()
-    {
-        session.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-
-    std::unique_ptr<CDbSession> session;
-    long firmaid = -1;
-
-private:
-    std::string m_dir;
-    StilleSink m_sink;
+    BenchDb() : BenchMappe("import") {}
 };
 
 void BM_Import10000AktiverMedTiTidligereAar(benchmark::State& state)

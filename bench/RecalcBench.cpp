@@ -1,6 +1,7 @@
 // kvedra-cli recalc over a company of 10,000 assets: every schedule computed
 // and stored. Target: under 10 s.
 
+#include "BenchMappe.h"
 #include "assets/CAktivTabel.h"
 #include "assets/CGenberegning.h"
 #include "base/IMessageSink.h"
@@ -16,12 +17,6 @@
 #include <unistd.h>
 
 namespace {
-class StilleSink : public IMessageSink {
-public:
-    void Show(MessageIcon, const std::string&, const std::string&) override {}
-    Answer Ask(MessageIcon, const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
-};
-
 const int kAktiver = std::getenv("KVEDRA_BENCH_ASSETS") ? std::atoi(std::getenv("KVEDRA_BENCH_ASSETS")) : 10000;
 
 // Ten-year lives and five actions each, the three principles mixed; one in
@@ -58,16 +53,10 @@ CAktiv LavAktiv(long firmaid, int i)
 }
 
 // A fresh database in a folder of its own, holding the assets without schedules.
-class BenchDb {
+class BenchDb : public BenchMappe {
 public:
-    BenchDb() : m_dir("/tmp/kvedra-recalc-bench-" + std::to_string(getpid()))
+    BenchDb() : BenchMappe("recalc")
     {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        session = std::make_unique<CDbSession>(m_sink);
-        CDatabaseStart::Start(*session, m_dir + "/ravnik.mdb", "", true);
-        CFirmaTabel firma(*session);
-        firmaid = firma.CreateNew();
         SqliteTransaction tx(session->Db());
         CAktivTabel tabel(*session);
         for (int i = 0; i < kAktiver; ++i) {
@@ -80,18 +69,6 @@ public:
         }
         tx.Commit();
     }
-    ~BenchDb()
-    {
-        session.reset();
-        std::filesystem::remove_all(m_dir);
-    }
-
-    std::unique_ptr<CDbSession> session;
-    long firmaid = -1;
-
-private:
-    std::string m_dir;
-    StilleSink m_sink;
 };
 
 void Genberegn(CDbSession& session, long firmaid, benchmark::State& state)

@@ -2,6 +2,7 @@
 // recomputed, the tax year made, seven PDF reports and the export written per company.
 // Target: under 60 s. The command runs as the user runs it, as a process of its own.
 
+#include "BenchMappe.h"
 #include "assets/CAktivTabel.h"
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
@@ -20,12 +21,6 @@
 #include <unistd.h>
 
 namespace {
-class StilleSink : public IMessageSink {
-public:
-    void Show(MessageIcon, const std::string&, const std::string&) override {}
-    Answer Ask(MessageIcon, const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
-};
-
 const int kFirmaer = std::getenv("KVEDRA_BENCH_COMPANIES") ? std::atoi(std::getenv("KVEDRA_BENCH_COMPANIES")) : 100;
 const int kAktiverPrFirma = 100;
 constexpr int kAar = 2008;
