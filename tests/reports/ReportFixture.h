@@ -12,10 +12,17 @@ inline std::string ReportCaseFolder(const std::string& navn)
     return std::string(KVEDRA_TEST_DATA) + "/reports/" + navn;
 }
 
-// Runs the fixture.sql of a report case on a fresh test database.
+// Runs the fixture.sql of a report case on a fresh test database. A fixture
+// whose first line is "-- uses: OTHER" adds its rows to those of case OTHER,
+// which run first.
 inline void LoadReportFixture(TestDb& db, const std::string& navn)
 {
     const std::string sql = ReadFile(ReportCaseFolder(navn) + "/fixture.sql");
     ASSERT_FALSE(sql.empty()) << "no fixture.sql in " << ReportCaseFolder(navn);
+    const std::string kBruger = "-- uses: ";
+    if (sql.rfind(kBruger, 0) == 0) {
+        const std::string grund = sql.substr(kBruger.size(), sql.find('\n') - kBruger.size());
+        LoadReportFixture(db, grund);
+    }
     ASSERT_EQ(db.session.Db().Exec(sql), 0) << "fixture.sql of " << navn << " does not run";
 }
