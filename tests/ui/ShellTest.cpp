@@ -32,7 +32,9 @@
 #include <QTreeWidget>
 
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 using ShellTest = UiFixture;
 
@@ -331,10 +333,12 @@ TEST_F(ShellTest, PlacementComesBackTheSameAtEveryStart)
     frame->move(30, 40);
     Pump();
     const QSize stoerrelse = frame->size();
+    // Each frame keeps the settings it was made with: they live as long as it does.
+    std::vector<std::unique_ptr<CSettings>> laeste;
     for (int start = 0; start < 3; ++start) {
         frame->close();
         Pump();
-        CSettings laest;
+        CSettings& laest = *laeste.emplace_back(std::make_unique<CSettings>());
         laest.Load(db.dir.File("settings.dat"));
         auto ny = std::make_unique<CMainFrame>(db.session, laest, katalog, db.sink, LavDokumentVindue);
         ny->Placer(QRect(0, 0, 1600, 1200));
@@ -342,8 +346,10 @@ TEST_F(ShellTest, PlacementComesBackTheSameAtEveryStart)
         Pump();
         EXPECT_EQ(ny->size(), stoerrelse) << start;
         frame = std::move(ny);
-        settings = laest;
     }
+    frame->close();
+    Pump();
+    frame.reset();
 }
 
 TEST(MessageBoxTest, TheCaptionOfADeletionQuestionFitsTheBox)
