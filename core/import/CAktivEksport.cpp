@@ -5,9 +5,9 @@
 #include "assets/LavUnderaktiv.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
+#include "import/CAktivImport.h"
 #include "import/CCsvFil.h"
 #include "import/ImportFelter.h"
-#include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"
 
 #include <map>
@@ -162,13 +162,7 @@ bool CAktivEksport::Skriv(bool medAktioner)
             felter.push_back(ImportTalTekst(f.pct));
             felter.push_back(ImportTalTekst(f.primo));
             felter.push_back(std::to_string(f.aar));
-            CSkatAar s = CSkatBeregning::FoersteAar(a, f.aar, f.pct, regnskabsmd);
-            s.primo = f.primo;
-            if (s.pct != 0.0)
-                s.afskriv = (s.primo + s.til + s.op) * s.pct * 0.01;
-            s.ultimo = s.primo + s.til + s.op - s.afskriv;
-            if (CSkatBeregning::ErSalgsaar(a, s.aar, regnskabsmd))
-                CSkatBeregning::Salgsaar(s, a, f.primo);
+            const CSkatAar s = ImportFoersteSkatteaar(a, f.aar, f.pct, f.primo, regnskabsmd);
             if (skatteaar.size() > 1)
                 hvorfor.push_back("kun det første af " + std::to_string(skatteaar.size()) + " skatteår kommer med");
             else if (s.til != f.til || s.op != f.op || s.afskriv != f.afskriv || s.ultimo != f.ultimo)

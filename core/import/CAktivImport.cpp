@@ -582,13 +582,7 @@ bool CAktivImport::GemAktiv(CImportAktiv& ia, CAktivTabel& tabel, CGenberegning&
 
     if (ia.harSkatteaar) {
         // The first tax year as "&Nyt år" makes it, opening with the balance given.
-        CSkatAar s = CSkatBeregning::FoersteAar(a, ia.skatteaar, ia.skatteprocent, m_regnskabsmd);
-        s.primo = ia.skattesaldoPrimo;
-        if (s.pct != 0.0)
-            s.afskriv = (s.primo + s.til + s.op) * s.pct * 0.01;
-        s.ultimo = s.primo + s.til + s.op - s.afskriv;
-        if (CSkatBeregning::ErSalgsaar(a, s.aar, m_regnskabsmd))
-            CSkatBeregning::Salgsaar(s, a, ia.skattesaldoPrimo);
+        const CSkatAar s = ImportFoersteSkatteaar(a, ia.skatteaar, ia.skatteprocent, ia.skattesaldoPrimo, m_regnskabsmd);
         CSkatTabel skat(m_session);
         if (!skat.Save(s, true))
             return fejl("fik ikke sit skatteår gemt");
@@ -633,4 +627,16 @@ bool CAktivImport::Gem(std::string& aarsag)
         return false;
     }
     return true;
+}
+
+CSkatAar ImportFoersteSkatteaar(const CAktiv& aktiv, int aar, double pct, double primo, int regnskabsmd)
+{
+    CSkatAar s = CSkatBeregning::FoersteAar(aktiv, aar, pct, regnskabsmd);
+    s.primo = primo;
+    if (s.pct != 0.0)
+        s.afskriv = (s.primo + s.til + s.op) * s.pct * 0.01;
+    s.ultimo = s.primo + s.til + s.op - s.afskriv;
+    if (CSkatBeregning::ErSalgsaar(aktiv, s.aar, regnskabsmd))
+        CSkatBeregning::Salgsaar(s, aktiv, primo);
+    return s;
 }

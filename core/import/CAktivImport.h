@@ -85,3 +85,9 @@ private:
     std::vector<std::pair<long, std::vector<std::string>>> m_raekker;
     std::vector<long> m_gemteIds;
 };
+
+struct CSkatAar;
+
+// The first tax year of an imported asset, as "&Nyt år" makes it, opening with the
+// balance given instead of the price.
+CSkatAar ImportFoersteSkatteaar(const CAktiv& aktiv, int aar, double pct, double primo, int regnskabsmd);
