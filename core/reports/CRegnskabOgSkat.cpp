@@ -9,6 +9,7 @@
 #include "print/CRapportPeriode.h"
 #include "print/CUdskrift.h"
 #include "tax/CSkatRapport.h"
+#include "tax/SkatHints.h"
 #include "tax/CSkatTabel.h"
 #include "tax/SkatAarTilRapport.h"
 
@@ -224,16 +225,7 @@ struct CRegnskabOgSkat::Koersel {
 
 std::string CRegnskabOgSkat::SatsTekst(double pct)
 {
-    CBeloebFormat fmt;
-    std::string tekst = fmt.FormatFri(pct);
-    // Trailing zeros of the decimals go, and the comma with them when none are left.
-    if (tekst.find(',') != std::string::npos) {
-        while (tekst.back() == '0')
-            tekst.pop_back();
-        if (tekst.back() == ',')
-            tekst.pop_back();
-    }
-    return tekst + " %";
+    return ProcentTekst(pct) + " %";
 }
 
 std::string CRegnskabOgSkat::Titel(const CRapportKontekst& kontekst) const

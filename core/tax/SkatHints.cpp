@@ -3,9 +3,7 @@
 #include "base/CBeloebFormat.h"
 #include "tax/CSkatBeregning.h"
 
-namespace {
-// "30", "14,2857": a percentage with the decimals it has.
-std::string Procent(double pct)
+std::string ProcentTekst(double pct)
 {
     CBeloebFormat fmt;
     std::string tekst = fmt.FormatFri(pct);
@@ -18,7 +16,6 @@ std::string Procent(double pct)
     }
     return tekst;
 }
-} // namespace
 
 std::vector<std::string> SkatHints(const CAktiv& aktiv, const std::vector<CSkatAar>& aar,
                                    std::optional<double> gruppePct, int regnskabsmd, const CSkatGraenser& graenser)
@@ -43,7 +40,7 @@ std::vector<std::string> SkatHints(const CAktiv& aktiv, const std::vector<CSkatA
     for (const CSkatAar& s : aar) {
         const std::string aarTekst = CSkatBeregning::AarTekst(s.aar, regnskabsmd);
         if (s.pct > kHoejesteSaldoPct && !gruppeTillader)
-            hints.push_back(aarTekst + ": Procenten " + Procent(s.pct) +
+            hints.push_back(aarTekst + ": Procenten " + ProcentTekst(s.pct) +
                             " er over 25 %, det højeste ved saldoafskrivning, og gruppen tillader ikke mere.");
         const int indkomstaar = CSkatGraenser::Indkomstaar(s.aar, regnskabsmd);
         const std::optional<double> graense = graenser.Graense(indkomstaar);

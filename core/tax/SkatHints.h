@@ -11,6 +11,9 @@
 // The declining-balance percentage the rules allow for ordinary operating equipment.
 constexpr double kHoejesteSaldoPct = 25.0;
 
+// A percentage with the decimals it has and no more: "30", "14,2857".
+std::string ProcentTekst(double pct);
+
 // Hints from the Danish tax rules on an asset's tax years, for the user to weigh; they
 // never stop anything. A percentage above 25 when the asset's group does not allow more
 // (a group allows more when its own percentage is above 25), a closing balance above 0
