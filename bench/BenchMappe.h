@@ -39,6 +39,7 @@ public:
     BenchMappe& operator=(const BenchMappe&) = delete;
 
     const std::string& Mappe() const { return m_dir; }
+    IMessageSink& Sink() { return m_sink; }
 
     std::unique_ptr<CDbSession> session;
     long firmaid = -1;

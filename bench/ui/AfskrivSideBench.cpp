@@ -3,6 +3,7 @@
 // computed and shown, and switching assets in a company of 5,000 assets.
 // Target for both: under 0.2 s.
 
+#include "../BenchMappe.h"
 #include "app/CMainFrame.h"
 #include "app/CModulKatalog.h"
 #include "app/DokumentVinduer.h"
@@ -33,40 +34,21 @@
 #include <unistd.h>
 
 namespace {
-class StilleSink : public IMessageSink {
-public:
-    void Show(MessageIcon, const std::string&, const std::string&) override {}
-    Answer Ask(MessageIcon, const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
-};
-
 CDato Dato(int aar, int maaned, int dag)
 {
     return CDato::FraDato(aar, maaned, dag);
 }
 
 // A database in a folder of its own and a main window over it.
-class BenchVindue {
+class BenchVindue : public BenchMappe {
 public:
-    BenchVindue() : m_dir("/tmp/kvedra-page-bench-" + std::to_string(getpid()))
-    {
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        session = std::make_unique<CDbSession>(m_sink);
-        CDatabaseStart::Start(*session, m_dir + "/ravnik.mdb", "", true);
-        CFirmaTabel firma(*session);
-        firmaid = firma.CreateNew();
-    }
-    ~BenchVindue()
-    {
-        frame.reset();
-        session.reset();
-        std::filesystem::remove_all(m_dir);
-    }
+    BenchVindue() : BenchMappe("page") {}
+    ~BenchVindue() { frame.reset(); }
     // The asset window on an asset, at the depreciation page.
     CHovedView* Aabn(long aktivid)
     {
-        m_katalog = CModulKatalog::Find(QString::fromStdString(m_dir), QString());
-        frame = std::make_unique<CMainFrame>(*session, m_settings, m_katalog, m_sink, LavDokumentVindue);
+        m_katalog = CModulKatalog::Find(QString::fromStdString(Mappe()), QString());
+        frame = std::make_unique<CMainFrame>(*session, m_settings, m_katalog, Sink(), LavDokumentVindue);
         frame->resize(1100, 800);
         frame->show();
         frame->Doc().SetNavigation(firmaid, aktivid);
@@ -85,13 +67,9 @@ public:
         return a;
     }
 
-    std::unique_ptr<CDbSession> session;
     std::unique_ptr<CMainFrame> frame;
-    long firmaid = -1;
 
 private:
-    std::string m_dir;
-    StilleSink m_sink;
     CSettings m_settings;
     CModulKatalog m_katalog;
 };
