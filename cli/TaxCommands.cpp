@@ -154,10 +154,15 @@ int RunNewYear(CliContext& ctx)
     switch (udfald) {
     case CSkatSide::NytAarUdfald::Afvist:
         return 1; // the reason is already on stderr
-    case CSkatSide::NytAarUdfald::Afbrudt:
+    case CSkatSide::NytAarUdfald::Afbrudt: {
+        // The year "Vælg år" would propose.
+        const int forslag = side.ForeslaaetAar(session.Clock().Idag().Aar());
         return CliFejl("Aktiv " + std::to_string(aktivId) +
                        " har ingen skatteår endnu: angiv det første med --year ÅR (kalenderåret, som regnskabsåret "
-                       "starter i, f.eks. 2004 ved regnskabsår 2004/05).");
+                       "starter i, f.eks. 2004 ved regnskabsår 2004/05). Det første regnskabsår, aktivet er ejet i, "
+                       "er " +
+                       side.AarTekst(forslag) + " (--year " + std::to_string(forslag) + ").");
+    }
     case CSkatSide::NytAarUdfald::OverGraense: {
         const int graense = CSkatBeregning::Graense(aktiv, md);
         if (CSkatBeregning::SlutterVedSalg(aktiv))
