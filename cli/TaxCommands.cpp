@@ -154,10 +154,15 @@ int RunNewYear(CliContext& ctx)
     switch (udfald) {
     case CSkatSide::NytAarUdfald::Afvist:
         return 1; // the reason is already on stderr
-    case CSkatSide::NytAarUdfald::Afbrudt:
+    case CSkatSide::NytAarUdfald::Afbrudt: {
+        // The year "Vælg år" would propose.
+        const int forslag = side.ForeslaaetAar(session.Clock().Idag().Aar());
         return CliFejl("Aktiv " + std::to_string(aktivId) +
                        " har ingen skatteår endnu: angiv det første med --year ÅR (kalenderåret, som regnskabsåret "
-                       "starter i, f.eks. 2004 ved regnskabsår 2004/05).");
+                       "starter i, f.eks. 2004 ved regnskabsår 2004/05). Det første regnskabsår, aktivet er ejet i, "
+                       "er " +
+                       side.AarTekst(forslag) + " (--year " + std::to_string(forslag) + ").");
+    }
     case CSkatSide::NytAarUdfald::OverGraense: {
         const int graense = CSkatBeregning::Graense(aktiv, md);
         if (CSkatBeregning::SlutterVedSalg(aktiv))
@@ -247,17 +252,19 @@ int RunTax(CliContext& ctx)
     return CliFejl("Ukendt underkommando \"" + under + "\" til tax: brug show, new-year, set eller delete-year.");
 }
 
-const char* kHjaelp =
-    "  show --asset ID          aktivets skatteår: år, primo, ultimo, ændring af grundlag,\n"
-    "                           afskrivning; salgsåret også med salget og gevinst eller tab\n"
-    "  new-year --asset ID      danner aktivets næste skatteår\n"
-    "    --year ÅR              det første år (kalenderåret regnskabsåret begynder i)\n"
-    "    --all                  danner også året for firmaets andre aktiver, der mangler det\n"
-    "  set --asset ID           ændrer det nyeste år\n"
-    "    --pct P                saldoafskrivning med P procent (14,2857)\n"
-    "    --amount B             et fast beløb (1.234,50)\n"
-    "    --op X                 forhøjelse af afskrivningsgrundlaget (+/-)\n"
-    "  delete-year --asset ID   sletter det nyeste år";
+const char* kHjaelp = "  show --asset ID          aktivets skatteår: år, primo, ultimo, ændring af grundlag,\n"
+                      "                           afskrivning; salgsåret også med salget og gevinst eller tab;\n"
+                      "                           til sidst skattesidens råd (Bemærk: ...), også når årets\n"
+                      "                           beløbsgrænse mangler i skattegraenser.txt\n"
+                      "  new-year --asset ID      danner aktivets næste skatteår\n"
+                      "    --year ÅR              det første år (kalenderåret regnskabsåret begynder i)\n"
+                      "    --all                  danner også året for firmaets andre aktiver, der mangler det;\n"
+                      "                           stderr siger, hvor mange første år der fik primo 0\n"
+                      "  set --asset ID           ændrer det nyeste år\n"
+                      "    --pct P                saldoafskrivning med P procent (14,2857)\n"
+                      "    --amount B             et fast beløb (1.234,50)\n"
+                      "    --op X                 forhøjelse af afskrivningsgrundlaget (+/-)\n"
+                      "  delete-year --asset ID   sletter det nyeste år";
 
 CliRegistrar reg("tax", {kBrug, "Skattemæssig afskrivning: vis, dan nyt år, ret og slet nyeste år", RunTax, kHjaelp});
 } // namespace

@@ -16,6 +16,7 @@
 #include "reports/CRapportUdskrivning.h"
 #include "reports/RapportKatalog.h"
 #include "settings/CSettings.h"
+#include "tax/CFoersteAarVedNul.h"
 #include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"
@@ -315,11 +316,15 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
     hele.id = -1;
     hele.firmaid = firma.id;
     bool skatGemt = false;
+    CFoersteAarVedNul vedNul(session);
     CSkatAfskrivning(session).NytAarForAlle(hele, firma.regnskabsmd, opgave.aar, &skatGemt);
     if (!skatGemt) {
         Fejl(a, "Skatteårene kunne ikke gemmes (" + session.SidsteFejl() + ").");
         return a;
     }
+    if (const int antal = vedNul.Antal(firma.id, opgave.aar, firma.regnskabsmd); antal > 0)
+        session.Sink().Show(MessageIcon::Information, kCaptionInformation,
+                            CFoersteAarVedNul::Tekst(antal, CSkatBeregning::AarTekst(opgave.aar, firma.regnskabsmd)));
 
     const fs::path mappe = opgave.ud / MappeNavn(firma);
     std::error_code ec;

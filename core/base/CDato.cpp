@@ -6,7 +6,9 @@
 
 namespace {
 // Day number of 30 December 1899 counted from 1 March of year 0 (proleptic Gregorian).
-long long DaysFromCivilEpoch(long long y, unsigned m, unsigned d)
+// Worked out at compile time, so a date made while statics are initialised (a constant in
+// another file) already counts from the right day.
+constexpr long long DaysFromCivilEpoch(long long y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -15,7 +17,7 @@ long long DaysFromCivilEpoch(long long y, unsigned m, unsigned d)
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
-const long long kEpoch = DaysFromCivilEpoch(1899, 12, 30);
+constexpr long long kEpoch = DaysFromCivilEpoch(1899, 12, 30);
 } // namespace
 
 bool ErDagIAarene(double dage)

@@ -32,6 +32,7 @@ CSkatGraenser CSkatGraenser::ForMapper(const std::vector<std::string>& mapper, s
         if (mappe.empty())
             continue;
         const std::filesystem::path sti = std::filesystem::path(mappe) / kFilnavn;
+        g.m_brugerFil = sti.lexically_normal().string();
         std::error_code ec;
         if (!std::filesystem::is_regular_file(sti, ec))
             continue;
@@ -86,6 +87,11 @@ std::optional<double> CSkatGraenser::Graense(int indkomstaar) const
     if (it == m_graenser.end())
         return std::nullopt;
     return it->second;
+}
+
+bool CSkatGraenser::Mangler(int indkomstaar) const
+{
+    return !m_graenser.empty() && indkomstaar >= m_graenser.begin()->first && !m_graenser.contains(indkomstaar);
 }
 
 int CSkatGraenser::Indkomstaar(int aar, int regnskabsmd)

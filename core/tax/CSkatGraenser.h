@@ -34,6 +34,14 @@ public:
     void Saet(int indkomstaar, double graense) { m_graenser[indkomstaar] = graense; }
     std::optional<double> Graense(int indkomstaar) const;
     const std::map<int, double>& Alle() const { return m_graenser; }
+    // Whether a limit ought to be known for the income year: the years from the first
+    // one known on have one each, so a year among or after them without one is missing
+    // (a later year the program was not built with). Years before them are left alone.
+    bool Mangler(int indkomstaar) const;
+
+    // The file a user adds a year to: skattegraenser.txt in the last folder ForMapper
+    // read (the data folder); empty when the limits were not read from folders.
+    const std::string& BrugerFil() const { return m_brugerFil; }
 
     // The income year of fiscal year aar (named by the calendar year it begins in): the
     // calendar year the fiscal year ends in, or the year before when it ends in January,
@@ -42,4 +50,5 @@ public:
 
 private:
     std::map<int, double> m_graenser;
+    std::string m_brugerFil;
 };

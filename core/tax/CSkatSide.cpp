@@ -3,12 +3,15 @@
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "companies/CGruppeTabel.h"
+#include "tax/CFoersteAarVedNul.h"
 #include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"
 #include "tax/SkatHints.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 CSkatSide::CSkatSide(CDbSession& session) : m_session(session) {}
 
@@ -220,6 +223,7 @@ CSkatSide::NytAarUdfald CSkatSide::NytAar(const VaelgAar& vaelgAar, const std::f
 {
     m_nytAar = 0;
     m_antalForAlle = 0;
+    m_antalVedNul = 0;
     if (CSkatBeregning::SlutterVedSalg(m_aktiv) && !m_aarIds.empty()) {
         CSkatTabel skat(m_session);
         CSkatAar nyeste;
@@ -260,9 +264,29 @@ CSkatSide::NytAarUdfald CSkatSide::NytAar(const VaelgAar& vaelgAar, const std::f
 
     char tekst[128];
     std::snprintf(tekst, sizeof tekst, "Skal %s dannes for alle aktiver i virksomheden?", AarTekst(ny.aar).c_str());
-    if (m_session.Sink().Ask(MessageIcon::Question, "Nyt år for alle aktiver", tekst, Buttons::YesNo) == Answer::Yes)
+    if (m_session.Sink().Ask(MessageIcon::Question, "Nyt år for alle aktiver", tekst, Buttons::YesNo) == Answer::Yes) {
+        CFoersteAarVedNul vedNul(m_session);
         m_antalForAlle = regler.NytAarForAlle(m_aktiv, m_regnskabsmd, ny.aar);
+        m_antalVedNul = vedNul.Antal(m_aktiv.firmaid, ny.aar, m_regnskabsmd);
+        if (m_antalVedNul > 0)
+            m_session.Sink().Show(MessageIcon::Information, kCaptionInformation,
+                                  CFoersteAarVedNul::Tekst(m_antalVedNul, AarTekst(ny.aar)));
+    }
     return NytAarUdfald::Dannet;
+}
+
+int CSkatSide::ForeslaaetAar(int iAar) const
+{
+    if (!m_aktiv.koebt.ErSat())
+        return iAar;
+    CSkatTabel skat(m_session);
+    std::set<int> harAar;
+    for (const CSkatAar& s : skat.LoadForAktiv(m_aktiv.id))
+        harAar.insert(s.aar);
+    int aar = CSkatBeregning::Regnskabsaar(m_aktiv.koebt, m_regnskabsmd);
+    while (harAar.contains(aar))
+        ++aar;
+    return std::clamp(aar, 1900, std::max(1900, CSkatBeregning::Graense(m_aktiv, m_regnskabsmd)));
 }
 
 bool CSkatSide::SletAar()

@@ -59,6 +59,11 @@ public:
     // dannet is called once the year is in the list, before that question, so
     // the page can show the year the question is about.
     NytAarUdfald NytAar(const VaelgAar& vaelgAar, const std::function<void()>& dannet = {});
+    // The year "Vælg år" proposes for the shown asset: the first fiscal year it was held
+    // in that has no tax year yet (for an asset without years, the year of its purchase),
+    // never after the last year it may have (the sale year when the sale is settled at
+    // once); iAar, today's year, when it has no purchase date.
+    int ForeslaaetAar(int iAar) const;
     // "Slet år": deletes the newest year; false when there is none.
     bool SletAar();
 
@@ -93,6 +98,9 @@ public:
     // After NytAar: the year created and how many other assets got it too.
     int NytAarDannet() const { return m_nytAar; }
     int AntalForAlle() const { return m_antalForAlle; }
+    // Of those, how many were the first year of an asset bought before it, opened at 0;
+    // the user is told of them through the sink.
+    int AntalVedNul() const { return m_antalVedNul; }
 
 private:
     void Fyld(bool gemSalgsaar);
@@ -121,5 +129,6 @@ private:
 
     int m_nytAar = 0;
     int m_antalForAlle = 0;
+    int m_antalVedNul = 0;
     CSkatGraenser m_graenser = CSkatGraenser::Standard();
 };

@@ -64,6 +64,12 @@ std::vector<CSkatAar> CSkatTabel::LoadForAktiv(long aktivId)
                               [&](CSkatAar& s) { ReadCurrent(s); });
 }
 
+std::vector<long> CSkatTabel::AktiverMedAar()
+{
+    return ReadRows<long>(Sql("select distinct aktivid from %s", TableName()),
+                          [&](long& id) { id = static_cast<long>(DbLong(GetValue(0))); });
+}
+
 bool CSkatTabel::ReadYear(long aktivId, int aar, CSkatAar& skatAar)
 {
     bool fundet = false;

@@ -19,6 +19,8 @@ public:
     void ReadCurrent(CSkatAar& aar);
     // All years of an asset, oldest first.
     std::vector<CSkatAar> LoadForAktiv(long aktivId);
+    // The ids of the assets that have at least one year.
+    std::vector<long> AktiverMedAar();
     // The asset's year aar; false when there is none.
     bool ReadYear(long aktivId, int aar, CSkatAar& skatAar);
     // One year. False when the database refused.

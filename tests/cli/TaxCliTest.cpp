@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 // The steps run one after another on the same database.
 struct Trin {
@@ -21,7 +23,8 @@ TEST(TaxCli, ShowNewYearSetAndDelete)
 
     const Trin trin[] = {
         {"uden aar", "show --asset " + maskine, 0, "", ""},
-        {"foerste aar kraever --year", "new-year --asset " + maskine, 1, "", "--year"},
+        {"foerste aar kraever --year", "new-year --asset " + maskine, 1, "",
+         "Det første regnskabsår, aktivet er ejet i, er 2005 (--year 2005)."},
         {"over graensen", "new-year --asset " + maskine + " --year 2008", 1, "", "ligger efter salgsåret 2007"},
         {"foerste aar for alle", "new-year --asset " + maskine + " --year 2005 --all", 0,
          "Skatteår 2005 er dannet for aktiv " + maskine +
@@ -70,5 +73,35 @@ TEST(TaxCli, ShowNewYearSetAndDelete)
     EXPECT_DOUBLE_EQ(aar[1].pct, 0.0);
     EXPECT_DOUBLE_EQ(aar[1].op, 1234.5);
     EXPECT_DOUBLE_EQ(aar[1].afskriv, 10000.0);
+}
+
+// A new year for all says how many first years it opened at 0 for assets bought before
+// it; tax show then says where the balance from before belongs, and names the file in the
+// database's folder when the year's limit is unknown.
+TEST(TaxCli, FirstYearsOpenedAtZeroAndUnknownLimits)
+{
+    SkatTestDb t;
+    const std::string ny = std::to_string(t.NytAktiv(D(2026, 2, 1), 50000.0));
+    const std::string gammel = std::to_string(t.NytAktiv(D(2021, 3, 1), 80000.0));
+    const std::string cli = std::string(KVEDRA_CLI_PATH) + " --db " + t.db.path + " tax ";
+    std::string out, err;
+    ASSERT_EQ(RunCommand(cli + "new-year --asset " + ny + " --year 2026 --all", &out, &err), 0) << err;
+    EXPECT_EQ(out, "Skatteår 2026 er dannet for aktiv " + ny +
+                       ".\nSkatteår 2026 er dannet for 1 andre aktiver i "
+                       "virksomheden.\n");
+    EXPECT_NE(err.find("Information: 1 aktiv, der er købt før 2026, har fået sit første skatteår 2026 med primo 0."),
+              std::string::npos)
+        << err;
+
+    ASSERT_EQ(RunCommand(cli + "show --asset " + gammel, &out, &err), 0) << err;
+    const std::string fil =
+        (std::filesystem::path(t.db.path).parent_path() / "skattegraenser.txt").lexically_normal().string();
+    EXPECT_EQ(out, "2026\t0,00\t0,00\t0,00\t0,00\n"
+                   "Bemærk: 2026: Aktivet er købt i 2021, før sit første skatteår, som derfor starter med primo 0. En "
+                   "skattemæssig saldo fra før hører til i \"Forhøj afskrivningsgrundlag\" for 2026.\n"
+                   "Bemærk: 2026: Beløbsgrænsen for indkomståret 2026 kendes ikke, så der gives intet råd om "
+                   "straksafskrivning og små saldi for året. Tilføj linjen \"2026 BELØB\" med grænsen (skrevet som "
+                   "f.eks. 34.400) i " +
+                       fil + ".\n");
 }
 } // namespace

@@ -90,6 +90,23 @@ CSkatAar Aar(int aar, double pct, double ultimo)
     return s;
 }
 
+// A year with its opening balance, additions and change of the basis.
+CSkatAar Aar(int aar, double pct, double ultimo, double primo, double til, double op = 0.0)
+{
+    CSkatAar s = Aar(aar, pct, ultimo);
+    s.primo = primo;
+    s.til = til;
+    s.op = op;
+    return s;
+}
+
+const char* const kUkendt2026 =
+    "Beløbsgrænsen for indkomståret 2026 kendes ikke, så der gives intet råd om straksafskrivning og små saldi for "
+    "året. Tilføj linjen \"2026 BELØB\" med grænsen (skrevet som f.eks. 34.400) i skattegraenser.txt i datamappen "
+    "(ved siden af ravnik.mdb).";
+const char* const kGoodwill = " % er 1/7. Goodwill og lignende rettigheder afskrives lineært med højst 1/7 af "
+                              "anskaffelsessummen om året, ikke med 1/7 af saldoen: vælg \"Beløb\" med ";
+
 class SkatHintsTest : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(SkatHintsTest, GivesTheHintsOfTheRules)
@@ -102,6 +119,8 @@ TEST_P(SkatHintsTest, GivesTheHintsOfTheRules)
 }
 
 const CDato k2019 = CDato::FraDato(2019, 3, 1);
+// Bought in the year of the balance, so the year is the asset's first and not one opened at 0 later.
+const CDato k2023 = CDato::FraDato(2023, 3, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkatHintsTest,
@@ -125,19 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"Praecis25", 0, k2019, 100000, {Aar(2019, 25, 75000)}, std::nullopt, {}},
         HintCase{"SmaasaldoPaaGraensen",
                  0,
-                 k2019,
+                 k2023,
                  100000,
                  {Aar(2023, 25, 32000)},
                  std::nullopt,
                  {"2023: Saldoen ultimo 32.000,00 er højst 32.000,00 (grænsen for indkomståret 2023): hele saldoen "
                   "kan fradrages."}},
-        HintCase{"SaldoOverGraensen", 0, k2019, 100000, {Aar(2023, 25, 32000.01)}, std::nullopt, {}},
-        HintCase{"SaldoNul", 0, k2019, 100000, {Aar(2023, 25, 0)}, std::nullopt, {}},
+        HintCase{"SaldoOverGraensen", 0, k2023, 100000, {Aar(2023, 25, 32000.01)}, std::nullopt, {}},
+        HintCase{"SaldoNul", 0, k2023, 100000, {Aar(2023, 25, 0)}, std::nullopt, {}},
         HintCase{"AarUdenGraense", 0, k2019, 100000, {Aar(2019, 25, 1000)}, std::nullopt, {}},
         // July to June: the fiscal year 2023/24 is the income year 2024.
         HintCase{"ForskudtRegnskabsaar",
                  6,
-                 k2019,
+                 CDato::FraDato(2023, 8, 1),
                  100000,
                  {Aar(2023, 25, 33100)},
                  std::nullopt,
@@ -152,7 +171,91 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Købesummen 33.100,00 er højst 33.100,00 (grænsen for indkomståret 2024): aktivet kan "
                   "straksafskrives."}},
         HintCase{"AlleredeAfskrevet", 0, CDato::FraDato(2024, 5, 1), 20000, {Aar(2024, 0, 0)}, std::nullopt, {}},
-        HintCase{"KoebtOverGraensen", 0, CDato::FraDato(2024, 5, 1), 33100.01, {}, std::nullopt, {}}),
+        HintCase{"KoebtOverGraensen", 0, CDato::FraDato(2024, 5, 1), 33100.01, {}, std::nullopt, {}},
+        // A first year long after the purchase opens at 0 until the balance from before is entered.
+        HintCase{"FoersteAarEfterKoebet",
+                 6,
+                 CDato::FraDato(2019, 8, 15),
+                 100000,
+                 {Aar(2023, 25, 0)},
+                 std::nullopt,
+                 {"2023/24: Aktivet er købt i 2019/20, før sit første skatteår, som derfor starter med primo 0. En "
+                  "skattemæssig saldo fra før hører til i \"Forhøj afskrivningsgrundlag\" for 2023/24."}},
+        HintCase{"FoersteAarMedSaldoFraFoer",
+                 6,
+                 CDato::FraDato(2019, 8, 15),
+                 100000,
+                 {Aar(2023, 25, 45000, 0, 0, 60000)},
+                 std::nullopt,
+                 {}},
+        HintCase{"FoersteAarIKoebsaaret",
+                 6,
+                 CDato::FraDato(2023, 6, 30),
+                 100000,
+                 {Aar(2022, 25, 75000, 0, 100000)},
+                 std::nullopt,
+                 {}},
+        // The built-in limits end at 2025: a newest year after them says so, and where to add one.
+        HintCase{"UkendtGraense",
+                 0,
+                 CDato::FraDato(2025, 3, 1),
+                 100000,
+                 {Aar(2025, 25, 75000, 0, 100000), Aar(2026, 25, 56250, 75000, 0)},
+                 std::nullopt,
+                 {std::string("2026: ") + kUkendt2026}},
+        HintCase{"UkendtGraenseForskudt",
+                 6,
+                 CDato::FraDato(2025, 8, 15),
+                 100000,
+                 {Aar(2025, 25, 75000, 0, 100000)},
+                 std::nullopt,
+                 {std::string("2025/26: ") + kUkendt2026}},
+        HintCase{"UkendtGraenseUdenAar",
+                 0,
+                 CDato::FraDato(2026, 2, 1),
+                 20000,
+                 {},
+                 std::nullopt,
+                 {std::string("2026: ") + kUkendt2026}},
+        HintCase{"KendtGraenseForskudt",
+                 6,
+                 CDato::FraDato(2024, 8, 15),
+                 100000,
+                 {Aar(2024, 25, 75000, 0, 100000)},
+                 std::nullopt,
+                 {}},
+        // Goodwill at 1/7: the straight-line amount is proposed, at most the balance left.
+        HintCase{"GoodwillSyvendedel",
+                 0,
+                 CDato::FraDato(2024, 1, 10),
+                 700000,
+                 {Aar(2024, 14.2857, 600000.1, 0, 700000)},
+                 14.2857,
+                 {std::string("2024: 14,2857") + kGoodwill + "100.000,00 (1/7 af 700.000,00)."}},
+        HintCase{"GoodwillRestenAfSaldoen",
+                 0,
+                 CDato::FraDato(2018, 1, 10),
+                 700000,
+                 {Aar(2018, 0, 600000, 0, 700000), Aar(2024, 14.2857, 42857.15, 50000, 0)},
+                 14.2857,
+                 {std::string("2024: 14,2857") + kGoodwill +
+                  "50.000,00 (resten af saldoen; 1/7 af 700.000,00 er 100.000,00)."}},
+        HintCase{"GoodwillSomBeloeb",
+                 0,
+                 CDato::FraDato(2024, 1, 10),
+                 700000,
+                 {Aar(2024, 0, 600000, 0, 700000)},
+                 14.2857,
+                 {}},
+        HintCase{"GoodwillAfskrevet",
+                 0,
+                 CDato::FraDato(2018, 1, 10),
+                 700000,
+                 {Aar(2018, 0, 600000, 0, 700000), Aar(2024, 14.2857, 0, 0, 0)},
+                 14.2857,
+                 {}},
+        HintCase{
+            "SaldoAf15Procent", 0, CDato::FraDato(2024, 1, 10), 700000, {Aar(2024, 15, 595000, 0, 700000)}, 15.0, {}}),
     [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.navn); });
 
 // The tax page gives the hints of the asset as shown, the percentage being typed included.
@@ -172,5 +275,36 @@ TEST(SkatHints, TaxPageShowsHintsOfTheShownYear)
     CSkatGraenser ingen;
     side.SaetGraenser(ingen);
     EXPECT_EQ(side.Hints().size(), 1u);
+}
+} // namespace
+
+namespace {
+// A year among or after the known ones without a limit is missing, and the hint names the
+// file in the data folder to add it to.
+TEST(SkatGraenser, KnowsWhichYearsAreMissingAndWhereToAddThem)
+{
+    const CSkatGraenser standard = CSkatGraenser::Standard();
+    EXPECT_TRUE(standard.Mangler(2026));
+    EXPECT_FALSE(standard.Mangler(2025));
+    EXPECT_FALSE(standard.Mangler(2019)); // before the rules the program knows
+    EXPECT_FALSE(CSkatGraenser().Mangler(2026));
+    EXPECT_EQ(standard.BrugerFil(), "");
+
+    TempDir program, data;
+    std::ofstream(data.File(CSkatGraenser::kFilnavn)) << "2026 35.000\n";
+    const CSkatGraenser g = CSkatGraenser::ForMapper({program.Path(), data.Path()});
+    EXPECT_FALSE(g.Mangler(2026));
+    EXPECT_TRUE(g.Mangler(2027));
+    const std::string fil = (std::filesystem::path(data.Path()) / CSkatGraenser::kFilnavn).lexically_normal().string();
+    EXPECT_EQ(g.BrugerFil(), fil);
+
+    CAktiv aktiv;
+    aktiv.koebt = CDato::FraDato(2027, 2, 1);
+    aktiv.fkoebt = 20000.0;
+    EXPECT_EQ(SkatHints(aktiv, {}, std::nullopt, 0, g),
+              std::vector<std::string>{"2027: Beløbsgrænsen for indkomståret 2027 kendes ikke, så der gives intet råd "
+                                       "om straksafskrivning og små saldi for året. Tilføj linjen \"2027 BELØB\" med "
+                                       "grænsen (skrevet som f.eks. 34.400) i " +
+                                       fil + "."});
 }
 } // namespace

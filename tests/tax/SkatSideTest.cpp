@@ -1,5 +1,7 @@
 #include "SkatTestDb.h"
 
+#include "tax/CFoersteAarVedNul.h"
+#include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatSide.h"
 
 #include <gtest/gtest.h>
@@ -251,8 +253,10 @@ TEST(SkatSide, NewYearForAllAssetsWhenTheUserSaysYes)
     CSkatSide side(t.db.session);
     ASSERT_TRUE(side.Load(a, 6));
     ASSERT_EQ(side.NytAar({}), CSkatSide::NytAarUdfald::Dannet);
-    EXPECT_EQ(t.db.sink.entries.back().text, "Skal 2006/07 dannes for alle aktiver i virksomheden?");
+    ASSERT_FALSE(t.db.sink.entries.empty());
+    EXPECT_EQ(t.db.sink.entries.front().text, "Skal 2006/07 dannes for alle aktiver i virksomheden?");
     EXPECT_EQ(side.AntalForAlle(), 1);
+    EXPECT_EQ(side.AntalVedNul(), 1); // bought in 2005/06, its first year is 2006/07
     ASSERT_EQ(t.Aar(b).size(), 1u);
     EXPECT_EQ(t.Aar(b)[0].aar, 2006);
 }
@@ -278,5 +282,117 @@ TEST(SkatSide, AYearAfterASaleSettledAtOnceIsShownFromItsLine)
     EXPECT_TRUE(side.Redigerbar());
     // The sale year is not the newest: its recomputed values are shown, not stored.
     EXPECT_DOUBLE_EQ(t.Aar(id)[1].ultimo, 67500.0);
+}
+} // namespace
+
+namespace {
+struct ForslagCase {
+    const char* navn;
+    int regnskabsmd;
+    CDato koebt;
+    std::vector<int> aar; // the tax years the asset has
+    CDato solgt;          // sold with the loss deducted or the gain taxed at once
+    int forventet;
+};
+
+void PrintTo(const ForslagCase& c, std::ostream* os)
+{
+    *os << c.navn;
+}
+
+class VaelgAarForslag : public ::testing::TestWithParam<ForslagCase> {};
+
+// "Vælg år" proposes the first fiscal year the asset was held in that has no tax year yet.
+TEST_P(VaelgAarForslag, IsTheFirstYearHeldWithoutATaxYear)
+{
+    const ForslagCase& c = GetParam();
+    SkatTestDb t(c.regnskabsmd);
+    const long id =
+        c.solgt.ErSat() ? t.SolgtAktiv(c.koebt, 100000.0, c.solgt, 1000.0, true) : t.NytAktiv(c.koebt, 100000.0);
+    for (const int aar : c.aar)
+        t.NytSkatAar(id, aar, 0.0, 25.0, 0.0, 0.0);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, c.regnskabsmd));
+    EXPECT_EQ(side.ForeslaaetAar(2006), c.forventet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VaelgAarForslag,
+    ::testing::Values(ForslagCase{"JuliTilJuni", 6, D(2025, 8, 15), {}, CDato(), 2025},
+                      ForslagCase{"JuniHoererTilAaretFoer", 6, D(2025, 6, 30), {}, CDato(), 2024},
+                      ForslagCase{"Kalenderaar", 0, D(2025, 8, 15), {}, CDato(), 2025},
+                      ForslagCase{"EfterDeAarDetHar", 0, D(2020, 3, 1), {2020, 2021}, CDato(), 2022},
+                      ForslagCase{"HulIAarene", 0, D(2020, 3, 1), {2021}, CDato(), 2020},
+                      ForslagCase{
+                          "IkkeEfterSalgetMedStraks", 0, D(2020, 3, 1), {2020, 2021, 2022}, D(2022, 5, 1), 2022},
+                      ForslagCase{"UdenKoebsdato", 0, CDato(), {}, CDato(), 2006}),
+    [](const ::testing::TestParamInfo<ForslagCase>& info) { return std::string(info.param.navn); });
+
+// A new year for all assets tells how many first years it opened at 0 for assets bought
+// before it; the tax page of such an asset says where the balance from before belongs.
+TEST(SkatSide, NewYearForAllCountsFirstYearsOpenedAtZero)
+{
+    SkatTestDb t(6);
+    const long a = t.NytAktiv(D(2025, 8, 15), 10000.0);
+    t.NytSkatAar(a, 2025, 0.0, 25.0, 2500.0, 7500.0, 10000.0);
+    const long b = t.NytAktiv(D(2020, 3, 1), 50000.0); // 2019/20, no tax year yet: opened at 0
+    const long c = t.NytAktiv(D(2021, 9, 1), 5000.0);  // 2021/22, likewise
+    const long d = t.NytAktiv(D(2019, 9, 1), 30000.0); // carries on from its 2025/26
+    t.NytSkatAar(d, 2025, 0.0, 25.0, 1000.0, 3000.0);
+    const long e = t.NytAktiv(D(2026, 9, 1), 20000.0); // bought in the year itself
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(a, 6));
+    ASSERT_EQ(side.NytAar({}), CSkatSide::NytAarUdfald::Dannet);
+    EXPECT_EQ(side.AntalForAlle(), 4);
+    EXPECT_EQ(side.AntalVedNul(), 2);
+    ASSERT_FALSE(t.db.sink.entries.empty());
+    EXPECT_EQ(t.db.sink.entries.back().icon, MessageIcon::Information);
+    EXPECT_EQ(t.db.sink.entries.back().text,
+              "2 aktiver, der er købt før 2026/27, har fået deres første skatteår 2026/27 med primo 0. En skattemæssig "
+              "saldo fra før hører til i \"Forhøj afskrivningsgrundlag\" for 2026/27 på hvert aktivs skatteside.");
+    ASSERT_EQ(t.Aar(e).size(), 1u);
+    ASSERT_EQ(t.Aar(c).size(), 1u);
+
+    // Nothing more is opened, so a second run counts nothing.
+    CFoersteAarVedNul igen(t.db.session);
+    CSkatAfskrivning(t.db.session).NytAarForAlle(side.Aktiv(), 6, 2026);
+    EXPECT_EQ(igen.Antal(t.firmaid, 2026, 6), 0);
+
+    // The page of such an asset says so until the balance from before is entered.
+    CSkatSide bSide(t.db.session);
+    CSkatGraenser graenser = CSkatGraenser::Standard();
+    graenser.Saet(2027, 36000.0); // 2026/27 is the income year 2027
+    bSide.SaetGraenser(graenser);
+    ASSERT_TRUE(bSide.Load(b, 6));
+    const std::string hint = "2026/27: Aktivet er købt i 2019/20, før sit første skatteår, som derfor starter med "
+                             "primo 0. En skattemæssig saldo fra før hører til i \"Forhøj afskrivningsgrundlag\" for "
+                             "2026/27.";
+    EXPECT_EQ(bSide.Hints(), std::vector<std::string>{hint});
+    bSide.Genberegn(true, 25.0, 0.0, 60000.0);
+    EXPECT_TRUE(bSide.Hints().empty());
+    ASSERT_TRUE(bSide.Gem());
+    EXPECT_EQ(t.Aar(b)[0].op, 60000.0);
+    EXPECT_EQ(CFoersteAarVedNul::Tekst(1, "2026"),
+              "1 aktiv, der er købt før 2026, har fået sit første skatteår 2026 med primo 0. En skattemæssig saldo fra "
+              "før hører til i \"Forhøj afskrivningsgrundlag\" for 2026 på aktivets skatteside.");
+}
+
+// The goodwill hint proposes an amount; nothing stored changes until the user chooses it.
+TEST(SkatSide, GoodwillHintChangesNothingStored)
+{
+    SkatTestDb t;
+    const long id = t.NytAktiv(D(2024, 1, 10), 700000.0);
+    t.NytSkatAar(id, 2024, 0.0, 14.2857, 99999.9, 600000.1, 700000.0);
+    const std::vector<CSkatAar> foer = t.Aar(id);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+    ASSERT_EQ(side.Hints().size(), 1u);
+    EXPECT_NE(side.Hints()[0].find("vælg \"Beløb\" med 100.000,00 (1/7 af 700.000,00)"), std::string::npos);
+    ASSERT_TRUE(side.Gem());
+    EXPECT_EQ(t.Aar(id), foer);
+
+    // Chosen, the amount is the year's and the hint has done its work.
+    side.Genberegn(false, 0.0, 100000.0, 0.0);
+    EXPECT_TRUE(side.Hints().empty());
 }
 } // namespace

@@ -135,6 +135,43 @@ TEST_F(ReportsWindowTest, PeriodListOfAJulyFiscalYearFollowsTheYear)
     EXPECT_EQ(periode->itemText(18), QStringLiteral("december 2007"));
 }
 
+// The year and period chosen for a company come back when the company is chosen again
+// and when the window is opened again, while the program runs.
+TEST_F(ReportsWindowTest, KeepsYearAndPeriodPerCompany)
+{
+    const long juli = NytFirma("Juli", 1);
+    SaetStartMd(juli, 6);
+    const long jan = NytFirma("Januar", 1);
+    CUdskrivView* v = Aabn(juli);
+    auto* firma = Find<QComboBox>(v, "virksomhed");
+    auto* aar = Find<QSpinBox>(v, "regnskabsaar");
+    auto* periode = Find<QComboBox>(v, "periode");
+    aar->setValue(2025);
+    periode->setCurrentIndex(4); // 2. kvartal
+
+    firma->setCurrentIndex(firma->findText("Januar"));
+    ASSERT_EQ(v->Valg().firmaid, jan);
+    EXPECT_EQ(aar->value(), 2025); // a company not chosen before keeps the year shown
+    EXPECT_EQ(periode->currentIndex(), 0);
+    aar->setValue(2024);
+    periode->setCurrentIndex(18); // december
+
+    firma->setCurrentIndex(firma->findText("Juli"));
+    EXPECT_EQ(aar->value(), 2025);
+    EXPECT_EQ(periode->currentIndex(), 4);
+    EXPECT_EQ(periode->currentText(), QStringLiteral("2. kvartal: 1/10 2025 - 31/12 2025"));
+    EXPECT_EQ(v->Valg().aar, 2025);
+    EXPECT_EQ(v->Valg().periode, 4);
+
+    ASSERT_TRUE(frame->CloseWindow(kUdskriftVindue));
+    Pump();
+    v = Aabn(jan);
+    EXPECT_EQ(v->Valg().firmaid, jan);
+    EXPECT_EQ(Find<QSpinBox>(v, "regnskabsaar")->value(), 2024);
+    EXPECT_EQ(Find<QComboBox>(v, "periode")->currentText(), QStringLiteral("december 2024"));
+    EXPECT_EQ(v->Valg().periode, 18);
+}
+
 TEST_F(ReportsWindowTest, SelectionTextsFollowTheListAndTheCategoryBoxes)
 {
     const long id = NytFirma("Ti", 10);

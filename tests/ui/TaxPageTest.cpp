@@ -193,11 +193,11 @@ TEST_F(TaxPageTest, TheFirstYearIsChosenInVaelgAar)
     EXPECT_FALSE(Felt<QLabel>(side, "deltekst")->isVisibleTo(side));
     EXPECT_FALSE(Felt<QPushButton>(side, "sletaar")->isEnabled());
 
-    // Cancelled: nothing made, nothing said. The field starts at this year.
+    // Cancelled: nothing made, nothing said. The field starts at the year of purchase.
     db.sink.answer = Answer::No;
     NytAar(side, [](CVaelgAarDlg* dlg) {
         EXPECT_EQ(dlg->windowTitle(), "Vælg år");
-        EXPECT_EQ(dlg->AarFelt()->text(), "2006");
+        EXPECT_EQ(dlg->AarFelt()->text(), "2005");
         dlg->findChild<QPushButton*>("afbryd")->click();
     });
     EXPECT_TRUE(Aar(id).empty());
@@ -219,6 +219,28 @@ TEST_F(TaxPageTest, TheFirstYearIsChosenInVaelgAar)
     ASSERT_EQ(db.sink.entries.size(), 1u);
     EXPECT_EQ(db.sink.entries[0].caption, "Nyt år for alle aktiver");
     EXPECT_EQ(db.sink.entries[0].text, "Skal 2005 dannes for alle aktiver i virksomheden?");
+}
+
+// A machine bought 15/8-2025 in a July fiscal year belongs to 2025/26: "Vælg år" proposes
+// 2025, and OK makes that year with the purchase in it.
+TEST_F(TaxPageTest, VaelgAarProposesTheFiscalYearOfThePurchase)
+{
+    CFirmaTabel firmaer(db.session);
+    CFirma f;
+    ASSERT_TRUE(firmaer.Read(firmaId, f));
+    f.regnskabsmd = 6;
+    ASSERT_TRUE(firmaer.Save(f, false));
+    const long id = NytAktiv({.koebt = CDato::FraDato(2025, 8, 15), .gruppe = "Produktionsanlæg og maskiner"});
+    CSkatDlg* side = AabnSkat(id);
+    db.sink.answer = Answer::No;
+    NytAar(side, [](CVaelgAarDlg* dlg) {
+        EXPECT_EQ(dlg->AarFelt()->text(), "2025");
+        dlg->findChild<QPushButton*>("ok")->click();
+    });
+    ASSERT_EQ(Aar(id).size(), 1u);
+    EXPECT_EQ(Aar(id)[0].aar, 2025);
+    EXPECT_EQ(Aar(id)[0].til, 120000.0);
+    EXPECT_EQ(Felt<QLineEdit>(side, "skataar")->text(), "2025/26");
 }
 
 TEST_F(TaxPageTest, NextYearForAllAssetsReachesEveryPageShowingThem)

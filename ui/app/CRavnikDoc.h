@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
+
 // The one document every window shows. It is never loaded or saved. It carries
 // which company, and which of its assets, the next window opened is to show, and
 // it announces every change of stored data, and the names the user has edited
@@ -21,6 +23,15 @@ public:
         firmaId = firma;
         aktivId = aktiv;
     }
+
+    // The fiscal year and the period (its index in the period list) last chosen in the
+    // reports window, per company id, kept while the program runs and never stored: the
+    // window opened again, or the company chosen again, starts where the user left it.
+    struct UdskriftPeriode {
+        int aar = 0;
+        int periode = 0;
+    };
+    std::map<long, UdskriftPeriode> udskriftPerioder;
 
 signals:
     void FirmaOprettet(long firmaId);

@@ -210,6 +210,7 @@ CUdskrivView::CUdskrivView(IHovedvindue& frame, QWidget* parent) : CDokumentView
     });
     connect(m_rapport, &QComboBox::currentIndexChanged, this, &CUdskrivView::RapportValgt);
     connect(m_aar, &QSpinBox::valueChanged, this, &CUdskrivView::FyldPerioder);
+    connect(m_periode, &QComboBox::currentIndexChanged, this, &CUdskrivView::HuskPeriode);
     connect(m_gruppering, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_fylder)
             GrupperingValgt();
@@ -276,8 +277,32 @@ void CUdskrivView::FirmaValgt()
         return;
     }
     LaesUdvalg(false);
-    FyldPerioder();
+    GendanPeriode();
     GrupperingValgt();
+}
+
+void CUdskrivView::GendanPeriode()
+{
+    const auto& husket = Frame().Doc().udskriftPerioder;
+    const auto it = husket.find(ValgtFirma());
+    if (it == husket.end()) {
+        FyldPerioder();
+        return;
+    }
+    m_gendanner = true;
+    m_aar->setValue(it->second.aar);
+    FyldPerioder();
+    if (it->second.periode >= 0 && it->second.periode < m_periode->count())
+        m_periode->setCurrentIndex(it->second.periode);
+    m_gendanner = false;
+}
+
+void CUdskrivView::HuskPeriode()
+{
+    const long firma = ValgtFirma();
+    if (m_gendanner || m_fylder || firma == -1 || m_periode->currentIndex() < 0)
+        return;
+    Frame().Doc().udskriftPerioder[firma] = {m_aar->value(), m_periode->currentIndex()};
 }
 
 void CUdskrivView::LaesUdvalg(bool behold)

@@ -54,6 +54,11 @@ private:
     void GrupperingValgt();
     void KategoriValgt(int kategori);
     void FyldPerioder();
+    // The company's year and period from the last time it was chosen, if any; then the
+    // period list for the year in the field.
+    void GendanPeriode();
+    // Keeps the year and period shown for the company in the document.
+    void HuskPeriode();
     void VisListe();
     void ListeMarkeret();
     void VaelgAlle();
@@ -75,6 +80,7 @@ private:
     bool m_harUdvalg = false;
     int m_kategori = 1;
     bool m_fylder = false;
+    bool m_gendanner = false;
 
     QComboBox* m_firma = nullptr;
     QComboBox* m_rapport = nullptr;

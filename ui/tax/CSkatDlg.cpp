@@ -145,11 +145,6 @@ CSkatDlg::CSkatDlg(IHovedvindue& frame, QWidget* parent) : QWidget(parent), m_fr
     lay->addLayout(liste, 1);
     lay->addWidget(m_hints);
 
-    // The limits of the tax rules: those the program knows, the file installed with it or beside it, and a
-    // file of the user's own in the data folder.
-    const std::string dataMappe = std::filesystem::path(frame.SettingsFil()).parent_path().string();
-    m_side.SaetGraenser(CSkatGraenser::ForMapper(CSkatGraenser::Mapper(QCoreApplication::applicationDirPath().toStdString(), dataMappe)));
-
     setTabOrder(m_saldo, m_pct);
     setTabOrder(m_pct, m_beloebValg);
     setTabOrder(m_beloebValg, m_beloeb);
@@ -199,6 +194,11 @@ void CSkatDlg::Load(long aktivId, long firmaId, int regnskabsmd, bool genopbygDe
     m_klar = false;
     m_hovedId = aktivId;
     m_firmaId = firmaId;
+    // The limits of the tax rules: those the program knows, the file installed with it or beside it, and a
+    // file of the user's own in the data folder. Read at every load, so a year the user has just added counts.
+    const std::string dataMappe = std::filesystem::path(m_frame.SettingsFil()).parent_path().string();
+    m_side.SaetGraenser(CSkatGraenser::ForMapper(
+        CSkatGraenser::Mapper(QCoreApplication::applicationDirPath().toStdString(), dataMappe)));
     m_indlaest = m_side.Load(aktivId, regnskabsmd, genopbygDele);
     if (genopbygDele)
         FyldDele();
@@ -364,9 +364,9 @@ void CSkatDlg::OnNytAar()
         return;
     GenberegnFraFelter();
     const bool gemmes = m_side.HarAendringer();
-    const int iAar = m_frame.Session().Clock().Idag().Aar();
-    auto vaelgAar = [this, iAar](int graense) -> std::optional<int> {
-        CVaelgAarDlg dlg(graense, iAar, this);
+    const int forslag = m_side.ForeslaaetAar(m_frame.Session().Clock().Idag().Aar());
+    auto vaelgAar = [this, forslag](int graense) -> std::optional<int> {
+        CVaelgAarDlg dlg(graense, forslag, this);
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         return dlg.Aar();
