@@ -1,0 +1,174 @@
+// Every command that writes a file: never over a device, a pipe, a link to nothing or
+// the database itself, the earlier file whole when writing fails, and the leftovers of a
+// killed run gone at the next run.
+#include "reports/ReportFixture.h"
+
+#include "base/CUdFil.h"
+#include "settings/CSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+using Felt = CBogfEksportFeltSettings;
+
+pid_t DoedProces()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
+}
+
+class UdFilCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadReportFixture(db, "voucher_assets");
+        db.session.Close();
+        Felt nummer, beloeb;
+        nummer.vaerdi = Felt::kNummer;
+        beloeb.vaerdi = Felt::kBeloebKreditMinus;
+        CSettings settings;
+        settings.eksport.felter = {nummer, beloeb};
+        ASSERT_TRUE(settings.Save(Sti("settings.dat")));
+    }
+    std::string Sti(const std::string& navn) const { return db.dir.File(navn); }
+    int Cli(const std::string& args, std::string* out = nullptr, std::string* err = nullptr)
+    {
+        return RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " " + args, out, err);
+    }
+    TestDb db;
+};
+
+// backup --force onto a device, a pipe or a link to nothing: refused, each left as it was.
+TEST_F(UdFilCliTest, BackupRefusesWhatIsNoRegularFile)
+{
+    ASSERT_EQ(::mkfifo(Sti("kanal").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(Sti("findes-ikke.mdb").c_str(), Sti("link.mdb").c_str()), 0);
+    const bool harEnhed = ::mknod(Sti("enhed").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+    struct Raekke {
+        std::string navn, aarsag;
+        mode_t art;
+    };
+    std::vector<Raekke> raekker = {{"kanal", "det er en navngiven pipe, ikke en almindelig fil", S_IFIFO},
+                                   {"link.mdb", "det er et symbolsk link til noget, der ikke findes", S_IFLNK}};
+    if (harEnhed)
+        raekker.push_back({"enhed", "det er en enhed, ikke en almindelig fil", S_IFCHR});
+    for (const Raekke& r : raekker) {
+        SCOPED_TRACE(r.navn);
+        std::string out, err;
+        EXPECT_EQ(Cli("backup --force " + Sti(r.navn), &out, &err), 1);
+        EXPECT_EQ(err, "kvedra-cli: Sikkerhedskopien " + Sti(r.navn) + " kan ikke skrives (" + r.aarsag + ").\n");
+        EXPECT_EQ(out, "");
+        struct stat st {};
+        ASSERT_EQ(::lstat(Sti(r.navn).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, r.art);
+        EXPECT_EQ(st.st_size, 0);
+    }
+    EXPECT_FALSE(fs::exists(Sti("findes-ikke.mdb")));
+    if (!harEnhed)
+        GTEST_SKIP() << "mknod needs more rights here; the device case was left out";
+}
+
+// No command writes its file over the database or the files beside it, by whatever path.
+TEST_F(UdFilCliTest, NoCommandWritesOverTheDatabase)
+{
+    fs::create_directory(Sti("under"));
+    ASSERT_EQ(::symlink(db.path.c_str(), Sti("link.csv").c_str()), 0);
+    ASSERT_EQ(::symlink(db.path.c_str(), Sti("link.txt").c_str()), 0);
+    const std::string viaOp = Sti("under/../") + fs::path(db.path).filename().string();
+    const std::string foer = ReadFile(db.path);
+    const std::string kommandoer[] = {
+        "assets --company 1 --csv --out " + db.path,
+        "assets --company 1 --csv --out " + viaOp,
+        "assets --company 1 --csv --out " + Sti("a.csv") + " --actions " + viaOp,
+        "assets --company 1 --csv --out " + Sti("link.csv"),
+        "export --company 1 --year 2006 --settings " + Sti("settings.dat") + " --out " + db.path,
+        "export --company 1 --year 2006 --settings " + Sti("settings.dat") + " --append --out " + Sti("link.txt"),
+        "report --company 1 --report 2 --year 2006 --out " + Sti("link.csv"),
+        "report --company 1 --report 2 --year 2006 --out " + Sti("link.txt"),
+    };
+    for (const std::string& k : kommandoer) {
+        SCOPED_TRACE(k);
+        std::string out, err;
+        EXPECT_NE(Cli(k, &out, &err), 0);
+        EXPECT_NE(err.find("kan ikke skrives (den hører til den åbne database)."), std::string::npos) << err;
+        EXPECT_EQ(ReadFile(db.path), foer);
+    }
+    EXPECT_FALSE(fs::exists(db.path + "-journal"));
+}
+
+// The planted link of the year-end's old temporary name (the PDF's name with ".ny"), and
+// what a killed run left: the link's target stays, the leftovers go.
+TEST_F(UdFilCliTest, YearEndFollowsNoPlantedLinkAndCleansUpAfterAKilledRun)
+{
+    const std::string mappe = Sti("ud/Maskinstationen ApS (1)");
+    fs::create_directories(mappe);
+    const std::string offer = Sti("offer.txt");
+    WriteFile(offer, "må ikke røres");
+    const std::string pdf = "Årsregnskab 2006.pdf";
+    ASSERT_EQ(::symlink(offer.c_str(), (mappe + "/" + pdf + ".ny").c_str()), 0);
+    const long doed = DoedProces();
+    const std::string rest = mappe + "/" + CUdFil::MidlertidigPraefiks(pdf) + std::to_string(doed) + "-0";
+    WriteFile(rest, "%PDF halv");
+
+    std::string out, err;
+    EXPECT_EQ(
+        Cli("year-end --year 2006 --company 1 --out " + Sti("ud") + " --settings " + Sti("settings.dat"), &out, &err),
+        0)
+        << err;
+    EXPECT_EQ(ReadFile(offer), "må ikke røres");
+    EXPECT_EQ(ReadFile(mappe + "/" + pdf).rfind("%PDF", 0), 0u);
+    EXPECT_FALSE(fs::exists(rest));
+}
+
+// The year-end on a full disk (a file size limit makes every larger write fail): the
+// earlier PDF stays whole, and the message gives the reason.
+TEST_F(UdFilCliTest, YearEndOnAFullDiskLeavesTheEarlierPdfWhole)
+{
+    const std::string ud = Sti("ud");
+    const std::string aarsafslutning =
+        "year-end --year 2006 --company 1 --out " + ud + " --settings " + Sti("settings.dat");
+    ASSERT_EQ(Cli(aarsafslutning), 0);
+    const std::string pdf = ud + "/Maskinstationen ApS (1)/Årsregnskab 2006.pdf";
+    WriteFile(pdf, "%PDF den gode fra i går");
+    // A limit above the database and its log, below a report; writes beyond it fail
+    // (EFBIG, as a full disk fails them), the signal ignored as the program would see it.
+    std::string out, err;
+    const int rc = RunCommand("trap '' XFSZ; ulimit -f 96; " + std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " " +
+                                  aarsafslutning,
+                              &out, &err);
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(err.find("Årsregnskab 2006.pdf kan ikke skrives (filen bliver for stor)."), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(pdf), "%PDF den gode fra i går");
+    for (const auto& f : fs::directory_iterator(ud + "/Maskinstationen ApS (1)"))
+        EXPECT_EQ(f.path().filename().string().find(".kvedra-tmp-"), std::string::npos) << f.path();
+}
+
+// A backup killed with kill -9 leaves its temporary file and SQLite's journal of it; the
+// next backup to the same file removes both.
+TEST_F(UdFilCliTest, ABackupRemovesWhatAKilledBackupLeft)
+{
+    const long doed = DoedProces();
+    const std::string rest = Sti(CUdFil::MidlertidigPraefiks("kopi.mdb") + std::to_string(doed) + "-0");
+    const std::string tidligere = Sti("kopi.mdb.kopi-" + std::to_string(doed) + "-0");
+    for (const std::string& f : {rest, rest + "-journal", tidligere, tidligere + "-journal"})
+        WriteFile(f, "rest");
+    std::string out, err;
+    ASSERT_EQ(Cli("backup " + Sti("kopi.mdb"), &out, &err), 0) << err;
+    for (const std::string& f : {rest, rest + "-journal", tidligere, tidligere + "-journal"})
+        EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(Sti("kopi.mdb")));
+}
+} // namespace
