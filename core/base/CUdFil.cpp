@@ -7,6 +7,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <signal.h>
 #include <unistd.h>
 
@@ -91,7 +92,7 @@ long ProcesAf(const std::string& tekst)
     if (i == n)
         return 0;
     const std::string rest = tekst.substr(i);
-    return rest.empty() || rest == kJournal ? pid : 0;
+    return (rest.empty() || rest == kJournal) && pid <= std::numeric_limits<pid_t>::max() ? pid : 0;
 }
 
 bool ProcesLever(long pid)
@@ -445,8 +446,9 @@ std::string SystemAarsag(int fejlnr)
     case EROFS:
         return "filsystemet er skrivebeskyttet";
     case ENOENT:
-    case ENOTDIR:
         return "mappen findes ikke";
+    case ENOTDIR:
+        return "en del af stien er ikke en mappe";
     case EISDIR:
         return "det er en mappe";
     case EEXIST:

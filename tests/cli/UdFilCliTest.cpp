@@ -113,7 +113,7 @@ TEST_F(UdFilCliTest, NoCommandWritesOverTheDatabase)
 // what a killed run left: the link's target stays, the leftovers go.
 TEST_F(UdFilCliTest, YearEndFollowsNoPlantedLinkAndCleansUpAfterAKilledRun)
 {
-    const std::string mappe = Sti("ud/Maskinstationen ApS (1)");
+    const std::string mappe = Sti("ud/Tømrer Hansen ApS (1)");
     fs::create_directories(mappe);
     const std::string offer = Sti("offer.txt");
     WriteFile(offer, "må ikke røres");
@@ -137,22 +137,34 @@ TEST_F(UdFilCliTest, YearEndFollowsNoPlantedLinkAndCleansUpAfterAKilledRun)
 // earlier PDF stays whole, and the message gives the reason.
 TEST_F(UdFilCliTest, YearEndOnAFullDiskLeavesTheEarlierPdfWhole)
 {
+    // Enough assets for asset cards larger than the limit below.
+    ASSERT_EQ(db.session.Open(db.path), DbFejl::Ingen);
+    ASSERT_EQ(db.session.Db().Exec(
+                  "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                  "INSERT INTO aktiv (firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, princip, kategori, "
+                  "hovedgrp, undergrp) SELECT 1, -1, i, 'Kopi ' || i, koebt, 0, fkoebt, princip, kategori, hovedgrp, "
+                  "undergrp FROM aktiv, n WHERE aktiv.id = 1"),
+              0);
+    db.session.Close();
     const std::string ud = Sti("ud");
     const std::string aarsafslutning =
         "year-end --year 2006 --company 1 --out " + ud + " --settings " + Sti("settings.dat");
     ASSERT_EQ(Cli(aarsafslutning), 0);
-    const std::string pdf = ud + "/Maskinstationen ApS (1)/Årsregnskab 2006.pdf";
+    const std::string pdf = ud + "/Tømrer Hansen ApS (1)/Stamkort 2006.pdf";
+    ASSERT_GT(fs::file_size(pdf), 96u * 512u);
     WriteFile(pdf, "%PDF den gode fra i går");
-    // A limit above the database and its log, below a report; writes beyond it fail
-    // (EFBIG, as a full disk fails them), the signal ignored as the program would see it.
+    // A limit (in the shell's blocks of 512 bytes) above what the database and its shared
+    // memory need, below the asset cards; writes beyond it fail (EFBIG, as a full disk
+    // fails them), the signal ignored as the program would see it.
     std::string out, err;
     const int rc = RunCommand("trap '' XFSZ; ulimit -f 96; " + std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " " +
                                   aarsafslutning,
                               &out, &err);
     EXPECT_NE(rc, 0);
-    EXPECT_NE(err.find("Årsregnskab 2006.pdf kan ikke skrives (filen bliver for stor)."), std::string::npos) << err;
+    EXPECT_NE(err.find("Stamkort 2006.pdf kan ikke skrives (filen bliver for stor)."), std::string::npos)
+        << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
     EXPECT_EQ(ReadFile(pdf), "%PDF den gode fra i går");
-    for (const auto& f : fs::directory_iterator(ud + "/Maskinstationen ApS (1)"))
+    for (const auto& f : fs::directory_iterator(ud + "/Tømrer Hansen ApS (1)"))
         EXPECT_EQ(f.path().filename().string().find(".kvedra-tmp-"), std::string::npos) << f.path();
 }
 
