@@ -16,8 +16,9 @@ CUdFil::Indgreb gIndgreb = nullptr;
 
 std::vector<std::string>& AabneDatabaser()
 {
-    static std::vector<std::string> filer;
-    return filer;
+    // Never destroyed: a session closed while the program ends still finds it.
+    static auto* filer = new std::vector<std::string>;
+    return *filer;
 }
 
 // The errno a test wants the step to fail with; 0 as usual.

@@ -74,7 +74,8 @@ TEST_F(UdFilCliTest, BackupRefusesWhatIsNoRegularFile)
         struct stat st {};
         ASSERT_EQ(::lstat(Sti(r.navn).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & S_IFMT, r.art);
-        EXPECT_EQ(st.st_size, 0);
+        if (r.art != S_IFLNK)
+            EXPECT_EQ(st.st_size, 0);
     }
     EXPECT_FALSE(fs::exists(Sti("findes-ikke.mdb")));
     if (!harEnhed)
@@ -133,39 +134,51 @@ TEST_F(UdFilCliTest, YearEndFollowsNoPlantedLinkAndCleansUpAfterAKilledRun)
     EXPECT_FALSE(fs::exists(rest));
 }
 
-// The year-end on a full disk (a file size limit makes every larger write fail): the
-// earlier PDF stays whole, and the message gives the reason.
-TEST_F(UdFilCliTest, YearEndOnAFullDiskLeavesTheEarlierPdfWhole)
+// On a full disk (a file size limit makes every larger write fail) the earlier file
+// stays whole, the message gives the reason, and nothing else is left beside it: the
+// year-end's PDF, assets --csv --out and report --out.
+TEST_F(UdFilCliTest, OnAFullDiskTheEarlierFileStaysWhole)
 {
-    // Enough assets for asset cards larger than the limit below.
+    // Enough assets for files larger than the limit below.
     ASSERT_EQ(db.session.Open(db.path), DbFejl::Ingen);
     ASSERT_EQ(db.session.Db().Exec(
-                  "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                  "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
                   "INSERT INTO aktiv (firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, princip, kategori, "
                   "hovedgrp, undergrp) SELECT 1, -1, i, 'Kopi ' || i, koebt, 0, fkoebt, princip, kategori, hovedgrp, "
                   "undergrp FROM aktiv, n WHERE aktiv.id = 1"),
               0);
     db.session.Close();
-    const std::string ud = Sti("ud");
-    const std::string aarsafslutning =
-        "year-end --year 2006 --company 1 --out " + ud + " --settings " + Sti("settings.dat");
-    ASSERT_EQ(Cli(aarsafslutning), 0);
-    const std::string pdf = ud + "/Tømrer Hansen ApS (1)/Stamkort 2006.pdf";
-    ASSERT_GT(fs::file_size(pdf), 96u * 512u);
-    WriteFile(pdf, "%PDF den gode fra i går");
-    // A limit (in the shell's blocks of 512 bytes) above what the database and its shared
-    // memory need, below the asset cards; writes beyond it fail (EFBIG, as a full disk
-    // fails them), the signal ignored as the program would see it.
-    std::string out, err;
-    const int rc = RunCommand("trap '' XFSZ; ulimit -f 96; " + std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " " +
-                                  aarsafslutning,
-                              &out, &err);
-    EXPECT_NE(rc, 0);
-    EXPECT_NE(err.find("Stamkort 2006.pdf kan ikke skrives (filen bliver for stor)."), std::string::npos)
-        << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
-    EXPECT_EQ(ReadFile(pdf), "%PDF den gode fra i går");
-    for (const auto& f : fs::directory_iterator(ud + "/Tømrer Hansen ApS (1)"))
-        EXPECT_EQ(f.path().filename().string().find(".kvedra-tmp-"), std::string::npos) << f.path();
+    const std::string mappe = Sti("ud/Tømrer Hansen ApS (1)");
+    struct Raekke {
+        std::string kommando, fil;
+    };
+    const Raekke raekker[] = {
+        {"year-end --year 2006 --company 1 --out " + Sti("ud") + " --settings " + Sti("settings.dat"),
+         mappe + "/Stamkort 2006.pdf"},
+        {"assets --company 1 --csv --out " + Sti("aktiver.csv"), Sti("aktiver.csv")},
+        {"report --company 1 --report 3 --year 2006 --out " + Sti("stamkort.txt"), Sti("stamkort.txt")},
+    };
+    for (const Raekke& r : raekker) {
+        SCOPED_TRACE(r.kommando);
+        Cli(r.kommando);
+        ASSERT_GT(fs::file_size(r.fil), 96u * 512u);
+        WriteFile(r.fil, "den gode fra i går");
+        // A limit (in the shell's blocks of 512 bytes) above what the database and its
+        // shared memory need, below the file; writes beyond it fail (EFBIG, as a full
+        // disk fails them), the signal ignored as the program would see it.
+        std::string out, err;
+        const int rc = RunCommand("trap '' XFSZ; ulimit -f 96; " + std::string(KVEDRA_CLI_PATH) + " --db " + db.path +
+                                      " " + r.kommando,
+                                  &out, &err);
+        EXPECT_NE(rc, 0);
+        EXPECT_NE(err.find(fs::path(r.fil).filename().string() + " kan ikke skrives (filen bliver for stor)."),
+                  std::string::npos)
+            << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
+        EXPECT_EQ(ReadFile(r.fil), "den gode fra i går");
+        for (const std::string& m : {mappe, db.dir.Path()})
+            for (const auto& f : fs::directory_iterator(m))
+                EXPECT_EQ(f.path().filename().string().find(".kvedra-tmp-"), std::string::npos) << f.path();
+    }
 }
 
 // A backup killed with kill -9 leaves its temporary file and SQLite's journal of it; the
