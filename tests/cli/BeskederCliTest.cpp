@@ -51,8 +51,9 @@ TEST_F(BeskederCliTest, ADamagedFirstMonthOfTheFiscalYearIsNamed)
          {"report --company 1 --report 0 --year 2023 --out " + dir.File("r.txt"),
           "export --company 1 --year 2023 --out " + dir.File("b.txt") + " --settings " + dir.File("s.dat")}) {
         SCOPED_TRACE(k);
-        if (k.rfind("export", 0) == 0)
+        if (k.rfind("export", 0) == 0) {
             ASSERT_EQ(Cli("settings fields " + dir.File("s.dat") + " --field account"), 0);
+        }
         std::string out, err;
         EXPECT_EQ(Cli(k, &out, &err), 1);
         EXPECT_EQ(err, "kvedra-cli: " + aarsag + "\n");

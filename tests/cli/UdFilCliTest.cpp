@@ -74,8 +74,9 @@ TEST_F(UdFilCliTest, BackupRefusesWhatIsNoRegularFile)
         struct stat st {};
         ASSERT_EQ(::lstat(Sti(r.navn).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & S_IFMT, r.art);
-        if (r.art != S_IFLNK)
+        if (r.art != S_IFLNK) {
             EXPECT_EQ(st.st_size, 0);
+        }
     }
     EXPECT_FALSE(fs::exists(Sti("findes-ikke.mdb")));
     if (!harEnhed)
@@ -166,14 +167,15 @@ TEST_F(UdFilCliTest, OnAFullDiskTheEarlierFileStaysWhole)
         // A limit (in the shell's blocks of 512 bytes) above what the database and its
         // shared memory need, below the file; writes beyond it fail (EFBIG, as a full
         // disk fails them), the signal ignored as the program would see it.
-        std::string out, err;
-        const int rc = RunCommand("trap '' XFSZ; ulimit -f 96; " + std::string(KVEDRA_CLI_PATH) + " --db " + db.path +
-                                      " " + r.kommando,
-                                  &out, &err);
-        EXPECT_NE(rc, 0);
-        EXPECT_NE(err.find(fs::path(r.fil).filename().string() + " kan ikke skrives (filen bliver for stor)."),
-                  std::string::npos)
-            << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
+        // The limit holds only for the command: its messages go through a pipe, whose
+        // last part is kept, so that their own file is not cut short by it.
+        std::string out;
+        RunCommand("(trap '' XFSZ; ulimit -f 96; " + std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " " +
+                       r.kommando + "; echo \"status $?\") 2>&1 | tail -c 3000",
+                   &out);
+        EXPECT_NE(out.find("kan ikke skrives (filen bliver for stor)."), std::string::npos) << out;
+        EXPECT_NE(out.find(fs::path(r.fil).filename().string() + " kan ikke skrives"), std::string::npos) << out;
+        EXPECT_NE(out.find("status 1\n"), std::string::npos) << out;
         EXPECT_EQ(ReadFile(r.fil), "den gode fra i går");
         for (const std::string& m : {mappe, db.dir.Path()})
             for (const auto& f : fs::directory_iterator(m))
