@@ -4,8 +4,8 @@
 #include "assets/AfskrivListe.h"
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"
-#include "base/CBeloebFormat.h"
 #include "assets/CGenberegning.h"
+#include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CUtil.h"
 
@@ -80,6 +80,17 @@ int RunSchedule(CliContext& ctx)
     if (!LaesAktiv(session, aktivid, aktiv))
         return 1;
 
+    // A schedule left empty by the asset's own values says why.
+    if (aktiv.linjer.empty()) {
+        bool beskadiget = false;
+        const std::string aarsag = IntetForloebAarsag(aktiv, &beskadiget);
+        if (!aarsag.empty()) {
+            const std::string tekst = "Aktiv " + std::to_string(aktiv.nr) + " " + aktiv.navn + ": " + aarsag;
+            if (beskadiget)
+                return CliFejl(tekst);
+            std::fprintf(stderr, "kvedra-cli: %s\n", tekst.c_str());
+        }
+    }
     std::vector<CAfskrivLinje> linjer = aktiv.linjer;
     int regnskabsmd = 0;
     if (ctx.HasOption("--years")) {

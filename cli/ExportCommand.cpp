@@ -43,24 +43,25 @@ int RunExport(CliContext& ctx)
     std::string fejl;
     if (!BogfLinier(session, firmaid, static_cast<int>(aar), static_cast<int>(periode), linier, fejl))
         return CliFejl(fejl);
+    const std::vector<std::string> egne = session.EgneFiler();
     session.Close();
 
     // An existing file is overwritten unless the lines are to be added after it.
     FastFilFindesValg valg(ctx.HasOption("--append") ? FilFindesSvar::Tilfoej : FilFindesSvar::Overskriv);
-    if (EksporterBogfoering(linier, layout, valg, *ctx.sink) != EksportResultat::Dannet)
+    if (EksporterBogfoering(linier, layout, valg, *ctx.sink, egne) != EksportResultat::Dannet)
         return 1;
     std::printf("%s: %zu %s\n", layout.eksportfil.c_str(), linier.size(), linier.size() == 1 ? "linie" : "linier");
     return 0;
 }
 
 const char* kHjaelp = "  --company ID     firmaets id\n"
-                     "  --year Y         regnskabsåret, navngivet efter det kalenderår det begynder i\n"
-                     "  --period P       perioden (0 hele året, standard; se periods)\n"
-                     "  --settings FIL   settings.dat med eksportlayoutet (se settings fields)\n"
-                     "  --out FIL        en anden fil end den, indstillingerne nævner\n"
-                     "  --append         forlæng en eksisterende fil i stedet for at overskrive den\n\n"
-                     "Skriver én linje pr. postering med layoutets felter, skilletegn og tegnsæt.\n"
-                     "Afslutter med status 1, når filnavn eller felter mangler, eller filen ikke kan skrives.";
+                      "  --year Y         regnskabsåret, navngivet efter det kalenderår det begynder i\n"
+                      "  --period P       perioden (0 hele året, standard; se periods)\n"
+                      "  --settings FIL   settings.dat med eksportlayoutet (se settings fields)\n"
+                      "  --out FIL        en anden fil end den, indstillingerne nævner\n"
+                      "  --append         forlæng en eksisterende fil i stedet for at overskrive den\n\n"
+                      "Skriver én linje pr. postering med layoutets felter, skilletegn og tegnsæt.\n"
+                      "Afslutter med status 1, når filnavn eller felter mangler, eller filen ikke kan skrives.";
 
 CliRegistrar reg("export", {kBrug, "Eksporterer bogføringsbilaget for en periode til en tekstfil", RunExport, kHjaelp});
 } // namespace

@@ -3,10 +3,12 @@
 #include "ImportCommand.h"
 
 #include "CliDatabase.h"
+#include "base/CUdFil.h"
 #include "import/CAktivEksport.h"
 #include "import/CAktivImport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -27,14 +29,6 @@ bool LaesFil(const std::string& sti, std::string& bytes)
     return true;
 }
 
-bool SkrivFil(const std::string& sti, const std::string& bytes)
-{
-    std::ofstream ud(sti, std::ios::binary | std::ios::trunc);
-    ud << bytes;
-    ud.close();
-    return ud.good();
-}
-
 int RunImport(CliContext& ctx)
 {
     long firmaid = 0;
@@ -47,6 +41,11 @@ int RunImport(CliContext& ctx)
         return CliFejl("Mangler filnavn efter --actions.");
     const std::string aktionSti = ctx.Option("--actions");
 
+    for (const std::string& sti : {csvSti, aktionSti}) {
+        std::error_code ec;
+        if (!sti.empty() && std::filesystem::is_directory(sti, ec))
+            return CliFejl("kan ikke læse " + sti + " (det er en mappe, ikke en fil).");
+    }
     std::string aktivBytes, aktionBytes;
     if (!LaesFil(csvSti, aktivBytes))
         return CliFejl("kan ikke læse " + csvSti + ".");
@@ -75,9 +74,55 @@ int RunImport(CliContext& ctx)
     return 0;
 }
 
+const char* kHjaelp =
+    "  --company ID    firmaets id\n"
+    "  --csv FIL       aktivfilen, et aktiv pr. linje\n"
+    "  --actions FIL   aktionsfilen, en aktion pr. linje\n"
+    "  --dry-run       kontrollerer filerne og gemmer intet\n\n"
+    "Første linje navngiver kolonnerne, i vilkårlig rækkefølge og med store eller små bogstaver. "
+    "Felterne adskilles af ; , eller tabulator (det, første linje bruger mest), et felt i \"\" kan "
+    "rumme skilletegn og linjeskift (\"\" for et anførselstegn), og filen er UTF-8 med eller uden "
+    "byte order mark eller Windows-1252.\n"
+    "Beløb: decimalkomma og evt. punktum mellem tusinder (12.000,50). Datoer: dd-mm-åååå, dd.mm.åååå, "
+    "d/m-åååå eller åååå-mm-dd (1900 til 2200). Ja/nej: ja, nej, j, n, 1 eller 0. En tekst, hvor ' står "
+    "foran =, +, -, @, tabulator eller CR (som kvedra-cli assets --csv skriver den), læses uden '.\n\n"
+    "Aktivfilens kolonner (* skal være der):\n"
+    "  Nr *                          aktivets nummer, 1 eller derover, ikke brugt før i filen eller firmaet\n"
+    "  Navn *                        tekst, højst 255 tegn\n"
+    "  Købsdato *                    dato\n"
+    "  Købspris *                    beløb over 0\n"
+    "  Scrapværdi                    beløb; tom er 0\n"
+    "  Ikke afskrivningsberettiget   beløb; tom er 0\n"
+    "  Levetid                       år; tom er undergruppens eller gruppens levetid\n"
+    "  Metode                        Fra købsdato til salgsdato (tom), Fra købsmåned til salgsmåned,\n"
+    "                                Fuld afskrivning i købsåret, eller 0-2\n"
+    "  Ingen afskrivning             ja/nej; tom er nej\n"
+    "  Gruppe, Undergruppe           navnet på en af de grupper, firmaet bruger\n"
+    "  Kategori                      Immateriel, Materiel (tom) eller Finansiel; med en gruppe gruppens\n"
+    "  Købt af, Bilagsnummer,        tekster\n"
+    "  Bemærkning, Filnavn\n"
+    "  Afløftet moms                 ja/nej; tom er nej\n"
+    "  Salgsdato, Salgspris,         et salg: dato, beløb og tekst\n"
+    "  Solgt til\n"
+    "  Skat straks ved salg          ja (tom) eller nej\n"
+    "  Afskrivning ÅÅÅÅ              regnskabsårets afskrivning indtastet i hånden (ÅÅÅÅ/ÅÅ, når\n"
+    "                                regnskabsåret ikke begynder i januar); en kolonne pr. år\n"
+    "  Skatteår, Skattesaldo primo,  det første skatteår, dets primosaldo og procent (tom: gruppens)\n"
+    "  Skatteprocent\n\n"
+    "Aktionsfilens kolonner (* skal være der):\n"
+    "  Nr *                          aktivets nummer i aktivfilen\n"
+    "  Aktion *                      Nyanskaffelse eller forbedring, Opskrivning, Nedskrivning,\n"
+    "                                Ny scrapværdi, Ændr brugstid, eller 0-4\n"
+    "  Dato *                        dato\n"
+    "  Beløb *                       beløb over 0 (den nye scrapværdi: 0 eller derover)\n"
+    "  Indgår i afskrivningsbeløbet  ja (tom) eller nej\n"
+    "  Levetiden fastholdes          ja (tom) eller nej\n"
+    "  Afskrives selvstændigt        ja gør anskaffelsen eller opskrivningen til et underaktiv; tom er nej\n\n"
+    "Hver fejl skrives som: linje N, kolonne \"navn\": årsag. Med en fejl gemmes intet.";
+
 CliRegistrar reg("import",
                  {kBrug, "Indlæser aktiver fra et regneark (CSV); med en fejl gemmes intet. --actions: aktionerne",
-                  RunImport});
+                  RunImport, kHjaelp});
 } // namespace
 
 int RunAssetsCsv(CliContext& ctx)
@@ -96,14 +141,15 @@ int RunAssetsCsv(CliContext& ctx)
     const bool medAktioner = ctx.HasOption("--actions");
     if (!eksport.Skriv(medAktioner))
         return CliFejl("Firmaets aktiver kunne ikke læses; intet er skrevet.");
+    std::string fejl;
     if (ctx.HasOption("--out")) {
-        if (!SkrivFil(ctx.Option("--out"), eksport.AktivFil()))
-            return CliFejl("kan ikke skrive " + ctx.Option("--out") + ".");
+        if (!SkrivUdFil(ctx.Option("--out"), eksport.AktivFil(), session.EgneFiler(), fejl))
+            return CliFejl(fejl);
     } else {
         std::fwrite(eksport.AktivFil().data(), 1, eksport.AktivFil().size(), stdout);
     }
-    if (medAktioner && !SkrivFil(ctx.Option("--actions"), eksport.AktionFil()))
-        return CliFejl("kan ikke skrive " + ctx.Option("--actions") + ".");
+    if (medAktioner && !SkrivUdFil(ctx.Option("--actions"), eksport.AktionFil(), session.EgneFiler(), fejl))
+        return CliFejl(fejl);
     if (!eksport.IkkeOverfoert().empty()) {
         for (const std::string& linje : eksport.IkkeOverfoert())
             std::fprintf(stderr, "%s\n", linje.c_str());

@@ -47,9 +47,10 @@ bool Laes(CSettings& settings, const std::string& sti, bool manglerErFejl, int* 
 
 bool Gem(const CSettings& settings, const std::string& sti)
 {
-    if (settings.Save(sti))
+    std::string fejl;
+    if (settings.Save(sti, &fejl))
         return true;
-    CliFejl("kan ikke skrive " + sti + ".");
+    CliFejl(fejl);
     return false;
 }
 
@@ -237,22 +238,22 @@ int RunSettings(CliContext& ctx)
     return CliFejl(std::string("brug: kvedra-cli ") + kBrug);
 }
 
-const char* kHjaelp =
-    "  show FIL             skriver alle indstillinger, én pr. linje\n"
-    "  normalize IND UD     skriver filen som programmet gemmer den (version 1 bliver 2)\n"
-    "  fields FIL           uden tilvalg: eksportlayoutet som tilvalg; med tilvalg: ændrer det\n"
-    "    --field FELT       erstatter hele feltlisten, i rækkefølge; FELT er et værdinavn\n"
-    "                       (asset-number, asset-name, type, category, account, date,\n"
-    "                       credit-debit, amount, signed-amount, credit-amount,\n"
-    "                       negative-credit-amount, debit-amount, company eller text=TEKST)\n"
-    "                       efterfulgt af nøgle=værdi adskilt af komma: quote=none|double|single,\n"
-    "                       format=..., credit=/debit=, depreciation=/write-up=/write-down=,\n"
-    "                       intangible=/tangible=/financial=; skriv \\, for komma i en tekst\n"
-    "    --clear            fjerner alle felter\n"
-    "    --separator S      comma eller semicolon\n"
-    "    --charset C        dos eller ansi\n"
-    "    --file STI         eksportfilen\n\n"
-    "En indstillingsfil, der ikke findes, dannes.";
+const char* kHjaelp = "  show FIL             skriver alle indstillinger, én pr. linje\n"
+                      "  normalize IND UD     skriver filen som programmet gemmer den (version 1 bliver 2)\n"
+                      "  fields FIL           uden tilvalg: eksportlayoutet som tilvalg; med tilvalg: ændrer det\n"
+                      "    --field FELT       erstatter hele feltlisten, i rækkefølge; FELT er et værdinavn\n"
+                      "                       (asset-number, asset-name, type, category, account, date,\n"
+                      "                       credit-debit, amount, signed-amount, credit-amount,\n"
+                      "                       negative-credit-amount, debit-amount, company eller text=TEKST)\n"
+                      "                       efterfulgt af nøgle=værdi adskilt af komma: quote=none|double|single,\n"
+                      "                       format=..., credit=/debit=, depreciation=/write-up=/write-down=,\n"
+                      "                       intangible=/tangible=/financial=; skriv \\, for komma i en tekst\n"
+                      "    --clear            fjerner alle felter\n"
+                      "    --separator S      comma eller semicolon\n"
+                      "    --charset C        dos eller ansi\n"
+                      "    --file STI         eksportfilen\n\n"
+                      "En indstillingsfil, der ikke findes, dannes.";
 
-CliRegistrar reg("settings", {kBrug, "Læser, viser og ændrer en settings.dat med eksportlayoutet", RunSettings, kHjaelp});
+CliRegistrar reg("settings",
+                 {kBrug, "Læser, viser og ændrer en settings.dat med eksportlayoutet", RunSettings, kHjaelp});
 } // namespace

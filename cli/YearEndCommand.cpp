@@ -9,6 +9,7 @@
 #include "assets/CAktivTabel.h"
 #include "assets/CGenberegning.h"
 #include "base/CBeloebFormat.h"
+#include "base/CUdFil.h"
 #include "companies/CFirmaTabel.h"
 #include "print/AktivBeloeb.h"
 #include "print/CRapportPeriode.h"
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -187,24 +189,13 @@ bool LaesFil(const fs::path& sti, std::string& indhold)
     return true;
 }
 
-// Writes beside the file and moves the new file over it, so that an interrupted run
-// leaves the earlier file whole.
-bool SkrivFil(const fs::path& sti, const std::string& indhold)
+// Why a folder could not be made, in Danish: the system's reason, or that a file of the
+// name stands in its way.
+std::string MappeFejl(const fs::path& mappe, std::error_code ec)
 {
-    const fs::path ny = sti.string() + ".ny";
-    {
-        std::ofstream fil(ny, std::ios::binary | std::ios::trunc);
-        fil.write(indhold.data(), static_cast<std::streamsize>(indhold.size()));
-        fil.close();
-        if (!fil) {
-            std::error_code ec;
-            fs::remove(ny, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(ny, sti, ec);
-    return !ec;
+    const int fejlnr = ec ? ec.value() : EEXIST;
+    return "Mappen " + mappe.string() + " kan ikke dannes (" +
+           (fejlnr == EEXIST ? std::string("der er en fil med det navn") : SystemAarsag(fejlnr)) + ").";
 }
 
 struct Kvittering {
@@ -298,6 +289,12 @@ void Fejl(Afslutning& a, const std::string& tekst)
 Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave)
 {
     Afslutning a;
+    // Without a fiscal year there is nothing to close, and nothing is changed.
+    const std::string regnskabsaar = RegnskabsmdFejl(firma);
+    if (!regnskabsaar.empty()) {
+        Fejl(a, "R" + regnskabsaar.substr(1) + ".");
+        return a;
+    }
     CGenberegning genberegning(session);
     if (genberegning.GenberegnFirma(firma.id) < 0) {
         Fejl(a, "Afskrivningerne kunne ikke gemmes (" + session.SidsteFejl() + ").");
@@ -330,7 +327,7 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
     std::error_code ec;
     fs::create_directories(mappe, ec);
     if (ec || !fs::is_directory(mappe)) {
-        Fejl(a, "Mappen " + mappe.string() + " kan ikke dannes.");
+        Fejl(a, MappeFejl(mappe, ec));
         return a;
     }
     Kvittering kvittering;
@@ -359,14 +356,11 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
             break;
         }
         const fs::path sti = mappe / navn;
-        const fs::path ny = sti.string() + ".ny";
-        const int sider = RenderReportPdf(ny.string(), valg.liggende, [&](IPageDevice& enhed) {
-            return udskrivning.Udskriv(enhed, opgave.opsaetning);
-        });
-        fs::rename(ny, sti, ec);
-        if (sider < 0 || ec) {
-            fs::remove(ny, ec);
-            Fejl(a, "kan ikke skrive " + sti.string() + ".");
+        const int sider = RenderReportPdf(
+            sti.string(), valg.liggende,
+            [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opgave.opsaetning); }, &fejl);
+        if (sider < 0) {
+            Fejl(a, fejl);
             break;
         }
         kvittering.filer[navn] = {aftryk, fs::file_size(sti, ec)};
@@ -391,19 +385,19 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
             if (EksporterBogfoering(linier, layout, maal, overskriv, beskeder) != EksportResultat::Dannet)
                 Fejl(a, sti.string() + ": " + beskeder.sidste);
             else if (!LaesFil(sti, foer) || foer != maal.indhold) {
-                if (SkrivFil(sti, maal.indhold))
+                if (SkrivUdFil(sti.string(), maal.indhold, session.EgneFiler(), fejl))
                     ++a.skrevet;
                 else
-                    Fejl(a, "kan ikke skrive " + sti.string() + ".");
+                    Fejl(a, fejl);
             }
         }
     }
 
     const std::string kvitteringTekst = kvittering.Tekst();
-    std::string foer;
+    std::string foer, fejl;
     if ((!LaesFil(mappe / kKvittering, foer) || foer != kvitteringTekst) &&
-        !SkrivFil(mappe / kKvittering, kvitteringTekst))
-        Fejl(a, "kan ikke skrive " + (mappe / kKvittering).string() + ".");
+        !SkrivUdFil((mappe / kKvittering).string(), kvitteringTekst, session.EgneFiler(), fejl))
+        Fejl(a, fejl);
 
     // The figures of the year: the main assets held in it, the depreciation of the
     // annual accounts (every asset held in the year, sub-assets included) and the tax
@@ -478,8 +472,8 @@ int RunYearEnd(CliContext& ctx)
     }
     std::error_code ec;
     fs::create_directories(opgave.ud, ec);
-    if (!fs::is_directory(opgave.ud))
-        return CliFejl("Mappen " + opgave.ud.string() + " kan ikke dannes.");
+    if (ec || !fs::is_directory(opgave.ud))
+        return CliFejl(MappeFejl(opgave.ud, ec));
     if (!opgave.eksport)
         std::fprintf(stderr, "kvedra-cli: bogføringen eksporteres ikke: %s\n",
                      ctx.HasOption("--settings") ? "settings-filen har intet eksportformat (se settings fields)."

@@ -1,16 +1,14 @@
 #include "RenderReport.h"
 
 #include "CQtPageDevice.h"
+#include "CUdFilDevice.h"
 #include "reports/CRapportUdskrivning.h"
 
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QBuffer>
 #include <QPdfWriter>
-
-#include <fstream>
 
 #include <algorithm>
 
@@ -87,23 +85,27 @@ RapportUdfald CountReportPages(QPagedPaintDevice& device, CDbSession& session, c
     return RapportKatalog::TaelSider(session, valg, setup, pages);
 }
 
-int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job)
+int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job, std::string* fejl)
 {
-    // The PDF is made in memory and then written out, so that a file that
-    // cannot take it (a full disk, a link to /dev/full) is noticed.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    int sider = 0;
-    {
-        QPdfWriter writer(&buffer);
-        SetupPdf(writer, landscape);
-        sider = RenderReport(writer, job);
+    // Streamed into a temporary file beside the target, which takes the target's place
+    // only when the whole PDF is on the disk: a full disk or a stopped job leaves an
+    // earlier file whole.
+    CUdFil fil(path);
+    int sider = -1;
+    if (fil.Aabn()) {
+        CUdFilDevice enhed(fil);
+        {
+            QPdfWriter writer(&enhed);
+            SetupPdf(writer, landscape);
+            sider = RenderReport(writer, job);
+        }
+        if (sider >= 0 && (enhed.Fejlet() || !fil.Afslut()))
+            sider = -1;
     }
-    if (sider < 0)
-        return sider;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(buffer.data().constData(), buffer.data().size());
-    out.flush();
-    out.close();
-    return out ? sider : -1;
+    if (sider < 0) {
+        if (fejl)
+            *fejl = fil.Fejl() == UdFilFejl::Ingen ? "Udskriften kunne ikke dannes." : fil.Besked();
+        fil.Afbryd();
+    }
+    return sider;
 }

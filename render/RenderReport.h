@@ -30,6 +30,7 @@ RapportUdfald RenderReport(QPagedPaintDevice& device, CDbSession& session, const
 RapportUdfald CountReportPages(QPagedPaintDevice& device, CDbSession& session, const RapportValg& valg,
                                const PageSetup& setup);
 
-// Writes a job to an A4 PDF file at 600 dpi. Returns the page count, or -1 when the file
-// could not be written.
-int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job);
+// Writes a job to an A4 PDF file at 600 dpi, as every output file is written (CUdFil).
+// Returns the page count, or -1 when the file could not be written, with the reason in
+// fejl ("Filen X kan ikke skrives (disken er fuld).").
+int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job, std::string* fejl = nullptr);

@@ -3,7 +3,9 @@
 #include "base/CBeloebFormat.h"
 #include "companies/CUtil.h"
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 long MdIdx(long aar, long md)
@@ -154,4 +156,33 @@ std::vector<CAfskrivRaekke> ByggAfskrivListe(const CAktiv& aktiv, const std::vec
         raekker.push_back(res);
     }
     return raekker;
+}
+
+std::string IntetForloebAarsag(const CAktiv& aktiv, bool* beskadiget)
+{
+    if (beskadiget)
+        *beskadiget = false;
+    if (aktiv.princip == CAktiv::Ingen)
+        return "";
+    const auto udenforGraensen = [](double v) { return !std::isfinite(v) || std::fabs(v) > kMaksBeloeb; };
+    const auto gemtSom = [](double v) {
+        char tal[64];
+        std::snprintf(tal, sizeof tal, "%g", v);
+        return std::string(tal);
+    };
+    for (const auto& [navn, v] :
+         {std::pair<const char*, double>{"scrapværdien", aktiv.scrap},
+          std::pair<const char*, double>{"den ikke afskrivningsberettigede del", aktiv.ejafskriv},
+          std::pair<const char*, double>{"købsprisen", aktiv.fkoebt}})
+        if (udenforGraensen(v)) {
+            if (beskadiget)
+                *beskadiget = true;
+            return std::string("Aktivet afskrives ikke: ") + navn + " er gemt som " + gemtSom(v) +
+                   ", mere end programmet regner med (højst 999.999.999.999,99). Ret aktivets stamdata.";
+        }
+    if (aktiv.fkoebt > 0.0 && aktiv.scrap + aktiv.ejafskriv >= aktiv.fkoebt)
+        return "Aktivet afskrives ikke: scrapværdien og den ikke afskrivningsberettigede del (" +
+               FormatBeloeb(aktiv.scrap + aktiv.ejafskriv) + ") er ikke mindre end købsprisen (" +
+               FormatBeloeb(aktiv.fkoebt) + "), så der er intet at afskrive.";
+    return "";
 }

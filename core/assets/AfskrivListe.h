@@ -17,6 +17,13 @@
 std::vector<CAfskrivRaekke> ByggAfskrivListe(const CAktiv& aktiv, const std::vector<CAfskrivLinje>& kilde, bool visAlt,
                                              bool ingenAfskrivning, int regnskabsmd);
 
+// Why an asset that is to be depreciated has no schedule although its life, purchase
+// date and price are there: its scrap value (with the part that may not be depreciated)
+// leaves nothing to depreciate, or is a stored value beyond what the program reckons
+// with (beskadiget then true). "" when neither holds. A sentence for the user:
+// "Aktivet afskrives ikke: ...".
+std::string IntetForloebAarsag(const CAktiv& aktiv, bool* beskadiget = nullptr);
+
 // The period text of a line: "januar 2005" for a month; for a fiscal year
 // "2005", or "2005/06" when the fiscal year does not start in January.
 std::string PeriodeTekst(const CAfskrivLinje& linje, int regnskabsmd);

@@ -136,6 +136,12 @@ bool CAfskrivSide::Beregn(double levetidAar)
         if (m_heltAktiv)
             ByggHelt();
         Opsummer();
+        // An empty schedule is explained, not just shown.
+        if (aktuelt.linjer.empty()) {
+            const std::string aarsag = IntetForloebAarsag(aktuelt);
+            if (!aarsag.empty())
+                m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, aarsag);
+        }
     } else {
         aktuelt.linjer.clear();
         m_summering.clear();

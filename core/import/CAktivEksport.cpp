@@ -3,6 +3,7 @@
 #include "assets/CAktivTabel.h"
 #include "assets/CGenberegning.h"
 #include "assets/LavUnderaktiv.h"
+#include "base/CsvTekst.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "import/CAktivImport.h"
@@ -119,7 +120,7 @@ bool CAktivEksport::Skriv(bool medAktioner)
         const CGruppe* u = gruppe(a.undergrp);
         std::vector<std::string> felter;
         felter.push_back(std::to_string(a.nr));
-        felter.push_back(a.navn);
+        felter.push_back(CsvTekstCelle(a.navn));
         felter.push_back(ImportDatoTekst(a.koebt));
         felter.push_back(ImportTalTekst(a.fkoebt));
         felter.push_back(ImportTalTekst(a.scrap));
@@ -127,18 +128,18 @@ bool CAktivEksport::Skriv(bool medAktioner)
         felter.push_back(ImportTalTekst(a.levetid));
         felter.push_back(kMetoder[a.metode >= 0 && a.metode < 3 ? a.metode : 0]);
         felter.push_back(JaNej(a.princip == CAktiv::Ingen));
-        felter.push_back(g ? g->navn : "");
-        felter.push_back(g && u ? u->navn : "");
+        felter.push_back(CsvTekstCelle(g ? g->navn : ""));
+        felter.push_back(CsvTekstCelle(g && u ? u->navn : ""));
         const int kategori = g ? static_cast<int>(g->type) : a.kategori;
         felter.push_back(kategori >= 0 && kategori <= 2 ? KategoriNavn(kategori) : "");
-        felter.push_back(a.koebtaf);
-        felter.push_back(a.bilag);
-        felter.push_back(a.bemaerk);
+        felter.push_back(CsvTekstCelle(a.koebtaf));
+        felter.push_back(CsvTekstCelle(a.bilag));
+        felter.push_back(CsvTekstCelle(a.bemaerk));
         felter.push_back(JaNej(a.moms));
-        felter.push_back(a.filnavn);
+        felter.push_back(CsvTekstCelle(a.filnavn));
         felter.push_back(ImportDatoTekst(a.solgt));
         felter.push_back(a.solgt.ErSat() ? ImportTalTekst(a.fsolgt) : "");
-        felter.push_back(a.solgttil);
+        felter.push_back(CsvTekstCelle(a.solgttil));
         felter.push_back(JaNej(a.straks));
 
         // What the import would refuse or read otherwise.

@@ -4,6 +4,7 @@
 #include "assets/CGenberegning.h"
 #include "assets/LavUnderaktiv.h"
 #include "assets/Salgsresultat.h"
+#include "base/CsvTekst.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "import/CCsvFil.h"
@@ -183,7 +184,7 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
             auto it = k.plads.find(kol);
             if (it == k.plads.end() || it->second >= raekke.felter.size())
                 return "";
-            return Trim(raekke.felter[it->second]);
+            return CsvTekstFraCelle(Trim(raekke.felter[it->second]));
         };
         auto navn = [&](ImportKolonne kol) {
             auto it = k.plads.find(kol);
@@ -431,7 +432,7 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
             auto it = k.plads.find(kol);
             if (it == k.plads.end() || it->second >= raekke.felter.size())
                 return "";
-            return Trim(raekke.felter[it->second]);
+            return CsvTekstFraCelle(Trim(raekke.felter[it->second]));
         };
         auto fejl = [&](ImportKolonne kol, const std::string& aarsag) {
             auto it = k.plads.find(kol);
@@ -582,7 +583,8 @@ bool CAktivImport::GemAktiv(CImportAktiv& ia, CAktivTabel& tabel, CGenberegning&
 
     if (ia.harSkatteaar) {
         // The first tax year as "&Nyt år" makes it, opening with the balance given.
-        const CSkatAar s = ImportFoersteSkatteaar(a, ia.skatteaar, ia.skatteprocent, ia.skattesaldoPrimo, m_regnskabsmd);
+        const CSkatAar s =
+            ImportFoersteSkatteaar(a, ia.skatteaar, ia.skatteprocent, ia.skattesaldoPrimo, m_regnskabsmd);
         CSkatTabel skat(m_session);
         if (!skat.Save(s, true))
             return fejl("fik ikke sit skatteår gemt");

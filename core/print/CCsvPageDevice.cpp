@@ -1,6 +1,7 @@
 #include "print/CCsvPageDevice.h"
 
 #include "base/CBeloebFormat.h"
+#include "base/CsvTekst.h"
 
 #include <algorithm>
 #include <map>
@@ -169,11 +170,11 @@ std::vector<std::vector<std::string>> CCsvPageDevice::Rows() const
 
 std::string CCsvPageDevice::CsvCelle(const std::string& tekst)
 {
-    if (!ErBeloeb(tekst))
-        return tekst;
+    // A text a spreadsheet would run as a formula is marked as text; an amount, negative
+    // ones too, stays a number.
     double beloeb = 0.0;
-    if (!LaesDanskTal(tekst, beloeb))
-        return tekst;
+    if (!ErBeloeb(tekst) || !LaesDanskTal(tekst, beloeb))
+        return CsvTekstCelle(tekst);
     const size_t komma = tekst.find(',');
     const int decimaler = komma == std::string::npos ? 0 : static_cast<int>(tekst.size() - komma - 1);
     std::string ud = FormatFixed(beloeb, decimaler);

@@ -27,7 +27,8 @@ public:
     // decimal comma and no thousands points ("1234,50").
     std::string Csv() const;
     // A printed amount ("1.234,50", "-0,75") as a spreadsheet reads it ("1234,50");
-    // any other text as it is.
+    // any other text as it is, with a leading apostrophe when a spreadsheet would run it
+    // as a formula ("=A1", "-heraf").
     static std::string CsvCelle(const std::string& tekst);
 
     void SetFonts(const std::string& face, int normalPoints, int headingPoints) override;

@@ -75,6 +75,9 @@ bool CRapportKontekst::Forbered(CDbSession& session, const RapportValg& valg, CR
         fejl = "Firma " + std::to_string(valg.firmaid) + " findes ikke.";
         return false;
     }
+    fejl = RegnskabsmdFejlMedFirma(k.firma);
+    if (!fejl.empty())
+        return false;
     if (!CRapportPeriode::For(valg.aar, k.firma.regnskabsmd, valg.periode, k.periode)) {
         fejl = "Perioden " + std::to_string(valg.periode) + " af regnskabsåret " + std::to_string(valg.aar) +
                " kan ikke dannes.";

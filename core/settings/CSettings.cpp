@@ -1,5 +1,6 @@
 #include "settings/CSettings.h"
 
+#include "base/CUdFil.h"
 #include "settings/CArkivLaeser.h"
 #include "settings/CArkivSkriver.h"
 
@@ -225,15 +226,14 @@ std::string CSettings::SaveBytes() const
     return ar.Data();
 }
 
-bool CSettings::Save(const std::string& sti) const
+bool CSettings::Save(const std::string& sti, std::string* fejl) const
 {
-    const std::string data = SaveBytes();
-    std::FILE* f = std::fopen(sti.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool skrevet = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    const bool lukket = std::fclose(f) == 0;
-    return skrevet && lukket;
+    std::string aarsag;
+    if (SkrivUdFil(sti, SaveBytes(), {}, aarsag))
+        return true;
+    if (fejl)
+        *fejl = aarsag;
+    return false;
 }
 
 bool CSettings::OvertagEksport(const CBogfEksportLayout& kopi)

@@ -66,7 +66,9 @@ public:
     Laesning Load(const std::string& sti);
     Laesning LoadBytes(std::string_view data);
     // Writes the file in the current version; false when it cannot be written.
-    bool Save(const std::string& sti) const;
+    // Written as every output file is (CUdFil): the earlier file stays whole until the new
+    // one is on the disk. False, with the reason naming the file in fejl, when not written.
+    bool Save(const std::string& sti, std::string* fejl = nullptr) const;
     std::string SaveBytes() const;
 
     // OK in the export dialog: takes over the dialog's copy of the export

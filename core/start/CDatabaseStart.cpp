@@ -4,6 +4,7 @@
 #include "assets/CAktionTabel.h"
 #include "assets/CAktivTabel.h"
 #include "assets/CTidlAfskrivTabel.h"
+#include "base/CUdFil.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "companies/CGruppekontoTabel.h"
@@ -36,10 +37,11 @@ bool TableHasFields(CTabel& t)
     return has;
 }
 
-const char* kForkertVersion =
-    "Programmet forsøgte at starte med en forkert databaseversion.\nTryk OK og start programmet igen. Så burde det virke.";
+const char* kForkertVersion = "Programmet forsøgte at starte med en forkert databaseversion.\nTryk OK og start "
+                              "programmet igen. Så burde det virke.";
 // The program stores every edit at once; it cannot run on a database it cannot write.
-const char* kSkrivebeskyttet = "Programmet kan ikke startes da databasen RAVNIK.MDB eller dens mappe er skrivebeskyttet!";
+const char* kSkrivebeskyttet =
+    "Programmet kan ikke startes da databasen RAVNIK.MDB eller dens mappe er skrivebeskyttet!";
 } // namespace
 
 bool CDatabaseStart::MarkerExists(const std::string& moduleDir)
@@ -50,8 +52,9 @@ bool CDatabaseStart::MarkerExists(const std::string& moduleDir)
 
 void CDatabaseStart::CreateMarker(const std::string& moduleDir)
 {
-    std::ofstream out(Join(moduleDir, kMarkerFil), std::ios::trunc);
-    out << ' ';
+    // Written as every file is; a marker that cannot be written is no error.
+    std::string fejl;
+    SkrivUdFil(Join(moduleDir, kMarkerFil), " ", {}, fejl);
 }
 
 void CDatabaseStart::RemoveMarker(const std::string& moduleDir)

@@ -1,5 +1,7 @@
 #include "storage/CDbSession.h"
 
+#include "base/CUdFil.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
@@ -32,9 +34,8 @@ bool FilEllerMappeSkrivebeskyttet(const std::string& path)
 
 // The tables this program makes; a database without our tag is accepted as
 // ours only when it holds none but these.
-const std::set<std::string> kOwnTables = {"firma",       "aktiv",        "afskriv", "aktion",
-                                          "tidl_afskriv", "gruppe",      "gruppekonto", "skat",
-                                          "skat_foer_saldo", "sqlite_sequence"};
+const std::set<std::string> kOwnTables = {"firma",  "aktiv",       "afskriv", "aktion",          "tidl_afskriv",
+                                          "gruppe", "gruppekonto", "skat",    "skat_foer_saldo", "sqlite_sequence"};
 
 DbFejl FromSqlite(int rc)
 {
@@ -81,6 +82,7 @@ DbFejl CDbSession::Create(const std::string& path)
         return FromSqlite(rc);
     }
     m_path = path;
+    CUdFil::Beskyt(EgneFiler());
     Tune();
     return DbFejl::Ingen;
 }
@@ -175,6 +177,7 @@ DbFejl CDbSession::Open(const std::string& path, bool exclusive, const std::stri
         m_path.clear();
         return fejl;
     }
+    CUdFil::Beskyt(EgneFiler());
     Tune();
     return fejl;
 }
@@ -209,6 +212,7 @@ DbFejl CDbSession::Verify()
 void CDbSession::Close()
 {
     m_db.Close();
+    CUdFil::Frigiv(EgneFiler());
     m_path.clear();
 }
 
@@ -231,4 +235,11 @@ std::string DbFejlTekst(DbFejl fejl)
         break;
     }
     return "Databasen kan ikke åbnes.";
+}
+
+std::vector<std::string> CDbSession::EgneFiler() const
+{
+    if (m_path.empty())
+        return {};
+    return {m_path, m_path + "-wal", m_path + "-shm", m_path + "-journal"};
 }

@@ -5,15 +5,16 @@
 #include "storage/SqliteDb.h"
 
 #include <string>
+#include <vector>
 
 // The three ways opening the database can fail that start-up tells apart,
 // and the rest.
 enum class DbFejl {
     Ingen,
-    FilMangler,    // the file does not exist
-    IBrug,         // another program holds the database exclusively
-    ForkertFormat, // not a database, or a database of another program
-    Hukommelse,    // out of memory
+    FilMangler,      // the file does not exist
+    IBrug,           // another program holds the database exclusively
+    ForkertFormat,   // not a database, or a database of another program
+    Hukommelse,      // out of memory
     Skrivebeskyttet, // the file or its folder cannot be written
     Andet,
 };
@@ -58,6 +59,9 @@ public:
 
     bool IsOpen() const { return m_db.IsOpen(); }
     const std::string& Path() const { return m_path; }
+    // The open database file and the files SQLite keeps beside it (its log, shared
+    // memory and journal): no output file may ever take the place of one of them.
+    std::vector<std::string> EgneFiler() const;
     SqliteConnection& Db() { return m_db; }
     IMessageSink& Sink() { return *m_sink; }
     IClock& Clock() { return *m_clock; }

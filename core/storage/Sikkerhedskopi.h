@@ -21,8 +21,9 @@ struct KopiResultat {
 // Copies the session's open database to the file maal through SQLite's online
 // backup: the copy holds every change committed before it started, also those
 // still in the log, and none that another program has not yet committed; the
-// other program may go on writing meanwhile. The copy is written under a
-// temporary name next to maal and renamed when complete, so maal is either
-// the old file or the whole copy. An existing maal is replaced only with
-// overskriv; the database itself never.
+// other program may go on writing meanwhile. The copy is written as every
+// output file is (CUdFil): under a temporary name next to maal, renamed when
+// complete and on the disk, so maal is either the old file or the whole copy.
+// An existing maal is replaced only with overskriv, and only when it is a
+// regular file; the database and its own files never.
 KopiResultat Sikkerhedskopier(CDbSession& session, const std::string& maal, bool overskriv);

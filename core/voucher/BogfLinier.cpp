@@ -1,11 +1,11 @@
 #include "voucher/BogfLinier.h"
 
-#include "voucher/CBogfKontoOpslag.h"
 #include "assets/CAktivTabel.h"
 #include "companies/CFirma.h"
 #include "companies/CFirmaTabel.h"
 #include "print/AktivBeloeb.h"
 #include "print/CRapportPeriode.h"
+#include "voucher/CBogfKontoOpslag.h"
 
 #include <array>
 
@@ -76,6 +76,9 @@ bool BogfLinier(CDbSession& session, long firmaid, int aar, int periode, std::ve
         return false;
     }
     CRapportPeriode p;
+    fejl = RegnskabsmdFejlMedFirma(firma);
+    if (!fejl.empty())
+        return false;
     if (!CRapportPeriode::For(aar, firma.regnskabsmd, periode, p)) {
         fejl = "Perioden " + std::to_string(periode) + " af regnskabsåret " + std::to_string(aar) + " kan ikke dannes.";
         return false;

@@ -12,9 +12,10 @@ constexpr const char* kFejl = "Der opstod en fejl ved dannelse af filen!";
 constexpr const char* kDannet = "Filen er dannet!";
 constexpr const char* kCaptionSucces = "Succes";
 
-EksportResultat Fejl(IMessageSink& sink)
+EksportResultat Fejl(IMessageSink& sink, const IExportTarget& maal)
 {
-    sink.Show(MessageIcon::None, kCaptionFejl, kFejl);
+    const std::string aarsag = maal.Aarsag();
+    sink.Show(MessageIcon::None, kCaptionFejl, aarsag.empty() ? kFejl : std::string(kFejl) + "\n" + aarsag);
     return EksportResultat::Fejl;
 }
 } // namespace
@@ -46,22 +47,23 @@ EksportResultat EksporterBogfoering(const std::vector<CBogfLinie>& linier, const
 
     std::unique_ptr<IExportStream> fil = maal.Open(layout.eksportfil, tilfoej);
     if (!fil)
-        return Fejl(sink);
+        return Fejl(sink, maal);
     for (const CBogfLinie& linie : linier) {
         if (!fil->Write(ByggeLinie(layout, linie) + "\r\n")) {
             fil->Close();
-            return Fejl(sink);
+            return Fejl(sink, maal);
         }
     }
     if (!fil->Close())
-        return Fejl(sink);
+        return Fejl(sink, maal);
     sink.Show(MessageIcon::None, kCaptionSucces, kDannet);
     return EksportResultat::Dannet;
 }
 
 EksportResultat EksporterBogfoering(const std::vector<CBogfLinie>& linier, const CBogfEksportLayout& layout,
-                                    IFilFindesValg& valg, IMessageSink& sink)
+                                    IFilFindesValg& valg, IMessageSink& sink,
+                                    const std::vector<std::string>& beskyttede)
 {
-    FileExportTarget filer;
+    FileExportTarget filer(beskyttede);
     return EksporterBogfoering(linier, layout, filer, valg, sink);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/IMessageSink.h"
+#include "settings/CBogfEksportLayout.h"
 #include "voucher/CBogfLinie.h"
 #include "voucher/IExportTarget.h"
 #include "voucher/IFilFindesValg.h"
-#include "base/IMessageSink.h"
-#include "settings/CBogfEksportLayout.h"
 
 #include <vector>
 
@@ -18,11 +18,14 @@ enum class EksportResultat {
 
 // Writes the voucher lines to the layout's file, one line each with CR LF,
 // after asking whether an existing file is overwritten or extended. Tells
-// the user the outcome through the sink (nothing when cancelled). What was
-// written before a failure stays in the file.
+// the user the outcome through the sink (nothing when cancelled), a failure
+// with the target's reason when it has one. What a target keeps of a failed
+// export is the target's: a file on disk stays as it was before.
 EksportResultat EksporterBogfoering(const std::vector<CBogfLinie>& linier, const CBogfEksportLayout& layout,
                                     IExportTarget& maal, IFilFindesValg& valg, IMessageSink& sink);
 
-// The same, into the file system.
+// The same, into the file system; the files in beskyttede (the database's own) are never
+// written, nor those of any database the program has open.
 EksportResultat EksporterBogfoering(const std::vector<CBogfLinie>& linier, const CBogfEksportLayout& layout,
-                                    IFilFindesValg& valg, IMessageSink& sink);
+                                    IFilFindesValg& valg, IMessageSink& sink,
+                                    const std::vector<std::string>& beskyttede = {});

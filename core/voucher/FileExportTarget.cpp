@@ -1,46 +1,42 @@
 #include "voucher/FileExportTarget.h"
 
-#include <cstdio>
-#include <filesystem>
+#include "base/CUdFil.h"
+
+#include <sys/stat.h>
 
 namespace {
 class FileExportStream : public IExportStream {
 public:
-    explicit FileExportStream(std::FILE* f) : m_fil(f) {}
-    ~FileExportStream() override
-    {
-        if (m_fil)
-            std::fclose(m_fil);
-    }
-    bool Write(std::string_view bytes) override
-    {
-        return m_fil && std::fwrite(bytes.data(), 1, bytes.size(), m_fil) == bytes.size();
-    }
-    bool Close() override
-    {
-        if (!m_fil)
-            return false;
-        const bool ok = std::ferror(m_fil) == 0;
-        const bool lukket = std::fclose(m_fil) == 0;
-        m_fil = nullptr;
-        return ok && lukket;
-    }
+    FileExportStream(std::unique_ptr<CUdFil> fil, std::string& aarsag) : m_fil(std::move(fil)), m_aarsag(aarsag) {}
+    bool Write(std::string_view bytes) override { return Udfald(m_fil->Skriv(bytes)); }
+    bool Close() override { return Udfald(m_fil->Afslut()); }
 
 private:
-    std::FILE* m_fil;
+    bool Udfald(bool ok)
+    {
+        if (!ok)
+            m_aarsag = m_fil->Besked();
+        return ok;
+    }
+    std::unique_ptr<CUdFil> m_fil;
+    std::string& m_aarsag;
 };
 } // namespace
 
 bool FileExportTarget::Exists(const std::string& sti)
 {
-    std::error_code ec;
-    return std::filesystem::exists(sti, ec);
+    // A link to nothing counts: the question comes, and the refusal after it.
+    struct stat st {};
+    return ::lstat(sti.c_str(), &st) == 0;
 }
 
 std::unique_ptr<IExportStream> FileExportTarget::Open(const std::string& sti, bool tilfoej)
 {
-    std::FILE* f = std::fopen(sti.c_str(), tilfoej ? "ab" : "wb");
-    if (!f)
+    auto fil = std::make_unique<CUdFil>(sti, m_beskyttede);
+    m_aarsag.clear();
+    if (!fil->Aabn(tilfoej)) {
+        m_aarsag = fil->Besked();
         return nullptr;
-    return std::make_unique<FileExportStream>(f);
+    }
+    return std::make_unique<FileExportStream>(std::move(fil), m_aarsag);
 }

@@ -14,4 +14,7 @@ public:
     // false, kept with writing after its end when true; nullptr when it
     // cannot be created, opened or positioned.
     virtual std::unique_ptr<IExportStream> Open(const std::string& sti, bool tilfoej) = 0;
+    // Why the last Open, Write or Close failed, in Danish naming the file; "" when there is
+    // nothing more to say than that it failed.
+    virtual std::string Aarsag() const { return {}; }
 };

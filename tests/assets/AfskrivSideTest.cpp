@@ -95,6 +95,42 @@ TEST_F(AfskrivSideTest, MissingValuesAreNamedBeforeComputing)
                                        "findes under fanebladet 'Aktiv'.");
 }
 
+// A schedule that comes out empty because of the scrap value says why; a stored value
+// beyond what the program reckons with is named as such.
+TEST_F(AfskrivSideTest, AnEmptyScheduleSaysWhy)
+{
+    struct Raekke {
+        double scrap;
+        std::string tekst;
+    };
+    const Raekke raekker[] = {
+        {120000, "Aktivet afskrives ikke: scrapværdien og den ikke afskrivningsberettigede del (120.000,00) er ikke "
+                 "mindre end købsprisen (120.000,00), så der er intet at afskrive."},
+        {1e308, "Aktivet afskrives ikke: scrapværdien er gemt som 1e+308, mere end programmet regner med (højst "
+                "999.999.999.999,99). Ret aktivets stamdata."},
+    };
+    for (const Raekke& r : raekker) {
+        SCOPED_TRACE(r.scrap);
+        CAktiv a = Hovedaktiv();
+        a.scrap = r.scrap;
+        side.Load(a, 0);
+        db.sink.Clear();
+        EXPECT_TRUE(side.Beregn(10));
+        EXPECT_TRUE(side.Raekker().empty());
+        ASSERT_EQ(db.sink.entries.size(), 1u);
+        EXPECT_EQ(db.sink.entries[0].caption, "Information");
+        EXPECT_EQ(db.sink.entries[0].text, r.tekst);
+    }
+    // With something to depreciate, nothing is said.
+    CAktiv a = Hovedaktiv();
+    a.scrap = 20000;
+    side.Load(a, 0);
+    db.sink.Clear();
+    EXPECT_TRUE(side.Beregn(10));
+    EXPECT_FALSE(side.Raekker().empty());
+    EXPECT_TRUE(db.sink.entries.empty());
+}
+
 TEST_F(AfskrivSideTest, SummaryAtLoadAndEveryMonthWithVisAlt)
 {
     CAktiv a = Hovedaktiv();

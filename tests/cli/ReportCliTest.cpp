@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "--company 1 --report 0 --year 2006 --settings /nonexistent/s.dat --out OUT.txt",
                       "kan ikke åbne /nonexistent/s.dat."},
         CliFejlRaekke{"UnwritableOut", "--company 1 --report 0 --year 2006 --out /nonexistent/r.txt",
-                      "kan ikke skrive /nonexistent/r.txt."}),
+                      "Filen /nonexistent/r.txt kan ikke skrives (mappen findes ikke)."}),
     [](const ::testing::TestParamInfo<CliFejlRaekke>& info) { return std::string(info.param.navn); });
 
 // Report 6 prints the stored tax years.
@@ -165,7 +165,8 @@ TEST(ReportCliSkat, PrintsTheTaxReport)
 }
 } // namespace
 
-// A PDF that cannot be written (here a link to a full device) is an error, not "1 side".
+// A PDF that cannot be written (here a link to a full device, which is never written)
+// is an error, not "1 side".
 TEST(ReportCliPdf, AFileThatCannotTakeThePdfIsAnError)
 {
     TestDb db;
@@ -179,5 +180,7 @@ TEST(ReportCliPdf, AFileThatCannotTakeThePdfIsAnError)
                          &out, &err),
               0);
     EXPECT_EQ(out, "");
-    EXPECT_NE(err.find("kan ikke skrive " + ud + "."), std::string::npos) << err;
+    EXPECT_NE(err.find("Filen " + ud + " kan ikke skrives (det er en enhed, ikke en almindelig fil)."),
+              std::string::npos)
+        << err;
 }

@@ -154,7 +154,7 @@ TEST_F(YearEndCliTest, TheSummaryHasTheFiguresOfTheReports)
 
     ASSERT_EQ(Cli("report --company 1 --report 0 --year 2006 --out " + db.dir.File("aar.csv")), 0);
     ASSERT_EQ(Cli("report --company 1 --report 6 --year 2006 --out " + db.dir.File("skat.csv")), 0);
-    const std::string afskrivning = Celle(ReadFile(db.dir.File("aar.csv")), "+ Årets afskrivninger", 3);
+    const std::string afskrivning = Celle(ReadFile(db.dir.File("aar.csv")), "'+ Årets afskrivninger", 3);
     const std::string skat = Celle(ReadFile(db.dir.File("skat.csv")), "Ialt", 8);
     ASSERT_NE(afskrivning, "0,00");
     ASSERT_NE(skat, "0,00");

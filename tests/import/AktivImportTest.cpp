@@ -340,6 +340,46 @@ TEST_F(AktivImportTest, EksportOgImportIEtTomtFirmaGiverDeSammeAktiverOgForloeb)
                 sx[0].afskriv == sy[0].afskriv && sx[0].ultimo == sy[0].ultimo);
 }
 
+// Texts a spreadsheet would run as formulas are written with a leading apostrophe, and
+// the import reads them back to the same texts; amounts, negative ones too, stay numbers.
+TEST_F(AktivImportTest, FormlerSkrivesSomTekstOgLaesesTilbageTilSammeNavn)
+{
+    const long kilde = NytFirma("Kilde");
+    const long maal = NytFirma("Mål");
+    CAktiv a;
+    a.firmaid = kilde;
+    a.nr = 1;
+    a.navn = "=cmd|' /C calc'!A0";
+    a.koebtaf = "-Leverandør";
+    a.bilag = "'=1+1";
+    a.bemaerk = "@SUM(A1)";
+    a.filnavn = "\tfaktura.pdf";
+    a.koebt = CDato::FraDato(2020, 1, 1);
+    a.fkoebt = 10000;
+    a.levetid = 5;
+    a.kategori = 1;
+    TastIHaanden(a);
+
+    CAktivEksport ud(db.session, kilde);
+    ASSERT_TRUE(ud.Skriv(false));
+    const std::string& fil = ud.AktivFil();
+    EXPECT_NE(fil.find(";'=cmd|' /C calc'!A0;"), std::string::npos) << fil;
+    EXPECT_NE(fil.find(";'-Leverandør;''=1+1;'@SUM(A1);nej;'\tfaktura.pdf;"), std::string::npos) << fil;
+    EXPECT_EQ(fil.find(";'1"), std::string::npos) << "amounts are numbers: " << fil;
+
+    CAktivImport ind(db.session, maal);
+    ASSERT_TRUE(ind.Laes(ud.AktivFil(), "")) << FejlTekster(ind).front();
+    std::string aarsag;
+    ASSERT_TRUE(ind.Gem(aarsag)) << aarsag;
+    const CAktiv b = Hent(maal, 1);
+    EXPECT_EQ(b.navn, a.navn);
+    EXPECT_EQ(b.koebtaf, a.koebtaf);
+    EXPECT_EQ(b.bilag, a.bilag);
+    EXPECT_EQ(b.bemaerk, a.bemaerk);
+    EXPECT_EQ(b.filnavn, a.filnavn);
+    EXPECT_EQ(b.fkoebt, 10000.0);
+}
+
 TEST_F(AktivImportTest, EksportenNavngiverDetDerIkkeKommerMed)
 {
     const long firma = NytFirma("Kilde");

@@ -109,7 +109,12 @@ TEST(CsvPageDevice, PrintedAmountsBecomeNumbers)
         {"15/03-06", "15/03-06"},
         {"1,", "1,"},
         {",50", ",50"},
-        {"-", "-"},
+        // Texts a spreadsheet would run as formulas are marked as text; amounts stay numbers.
+        {"-", "'-"},
+        {"- Afgang", "'- Afgang"},
+        {"=SUM(A1:A9)", "'=SUM(A1:A9)"},
+        {"@navn", "'@navn"},
+        {"+45 70 10 10 10", "'+45 70 10 10 10"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CCsvPageDevice::CsvCelle(c.tekst), c.celle) << c.tekst;

@@ -1,5 +1,6 @@
 #include "CQtPageDevice.h"
 #include "RenderReport.h"
+#include "base/CUdFil.h"
 #include "print/CUdskrift.h"
 #include "reports/ReportFixture.h"
 #include "support/TempDir.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -89,7 +92,25 @@ TEST_F(PdfRenderTest, MeasuresTheA4SheetWithoutDeviceMargins)
 
 TEST_F(PdfRenderTest, UnwritableFileGivesNoPages)
 {
-    EXPECT_EQ(RenderReportPdf(dir.File("mangler/rapport.pdf"), false, TwoPagesJob()), -1);
+    std::string fejl;
+    EXPECT_EQ(RenderReportPdf(dir.File("mangler/rapport.pdf"), false, TwoPagesJob(), &fejl), -1);
+    EXPECT_EQ(fejl, "Filen " + dir.File("mangler/rapport.pdf") + " kan ikke skrives (mappen findes ikke).");
+}
+
+// A disk that fills while the PDF is written: the earlier PDF stays whole, no part of the
+// new one is left, and the reason is given.
+TEST_F(PdfRenderTest, AFullDiskLeavesTheEarlierPdfWhole)
+{
+    const std::string pdf = dir.File("rapport.pdf");
+    WriteFile(pdf, "%PDF den gode");
+    CUdFil::SaetIndgreb([](CUdFil::Trin t) { return t == CUdFil::Trin::Skriv ? ENOSPC : 0; });
+    std::string fejl;
+    const int sider = RenderReportPdf(pdf, false, TwoPagesJob(), &fejl);
+    CUdFil::SaetIndgreb(nullptr);
+    EXPECT_EQ(sider, -1);
+    EXPECT_EQ(fejl, "Filen " + pdf + " kan ikke skrives (disken er fuld).");
+    EXPECT_EQ(ReadFile(pdf), "%PDF den gode");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 // The reports window's calls: the page count on the printer, then the pages the user
 // chose, each with one call on the choice.

@@ -1,9 +1,11 @@
+#include "base/CUdFil.h"
 #include "companies/CFirmaTabel.h"
 #include "storage/Sikkerhedskopi.h"
 #include "support/TestDb.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -38,9 +40,9 @@ TEST_F(BackupTest, CopyHoldsEveryCommittedChangeWhileAnotherProgramWrites)
 {
     SqliteConnection andet;
     ASSERT_EQ(andet.Open(db.path, 2 /* READWRITE */), 0);
-    ASSERT_EQ(andet.Exec("PRAGMA wal_autocheckpoint = 0; UPDATE firma SET navn = 'Gemt' WHERE id = " +
-                         std::to_string(id)),
-              0);
+    ASSERT_EQ(
+        andet.Exec("PRAGMA wal_autocheckpoint = 0; UPDATE firma SET navn = 'Gemt' WHERE id = " + std::to_string(id)),
+        0);
     ASSERT_EQ(andet.Exec("BEGIN; UPDATE firma SET navn = 'Ikke gemt' WHERE id = " + std::to_string(id)), 0);
 
     const std::string kopi = ud.File("kopi.mdb");
@@ -94,5 +96,23 @@ TEST_F(BackupTest, AfterADesktopStoreTheFileAloneHoldsTheChange)
     const std::string kopi = ud.File("ravnik.mdb");
     std::filesystem::copy_file(db.path, kopi);
     EXPECT_EQ(FirmaNavn(kopi, id), "Efter redigering");
+}
+} // namespace
+
+namespace {
+// A disk that fills as the copy is synced: the earlier copy stays whole, nothing else is
+// left beside it (neither the new copy nor its journal), and the reason is given.
+TEST_F(BackupTest, AFullDiskLeavesTheEarlierCopyWhole)
+{
+    const std::string kopi = ud.File("kopi.mdb");
+    WriteFile(kopi, "den gode kopi fra i går");
+    CUdFil::SaetIndgreb([](CUdFil::Trin t) { return t == CUdFil::Trin::Synk ? ENOSPC : 0; });
+    const KopiResultat res = Sikkerhedskopier(db.session, kopi, true);
+    CUdFil::SaetIndgreb(nullptr);
+    EXPECT_EQ(res.fejl, KopiFejl::KanIkkeSkrives);
+    EXPECT_EQ(res.besked, "Sikkerhedskopien " + kopi + " kan ikke skrives (disken er fuld).");
+    EXPECT_EQ(ReadFile(kopi), "den gode kopi fra i går");
+    using std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(directory_iterator(ud.Path()), directory_iterator()), 1);
 }
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(ReportPrintTest, PdfThatCannotBeWrittenSaysSoAndLeavesNothing)
     EXPECT_FALSE(std::filesystem::exists(dir.File("findes-ikke")));
     ASSERT_EQ(db.sink.entries.size(), 1u);
     EXPECT_EQ(db.sink.entries[0].caption, "Fejl");
-    EXPECT_EQ(db.sink.entries[0].text, "PDF-filen " + pdf + " kunne ikke skrives.");
+    EXPECT_EQ(db.sink.entries[0].text, "PDF-filen " + pdf + " kunne ikke skrives (mappen findes ikke).");
 }
 
 TEST_F(ReportPrintTest, OnlyTheChosenPagesAreDrawnAndAStopDrawsNothing)

@@ -1,9 +1,12 @@
 #include "voucher/EksporterBogfoering.h"
 #include "MemoryExportTarget.h"
+#include "base/CUdFil.h"
 #include "support/RecordingSink.h"
 #include "support/TempDir.h"
 #include "voucher/FastFilFindesValg.h"
 #include "voucher/FileExportTarget.h"
+
+#include <cerrno>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -179,11 +182,36 @@ TEST(EksporterBogfoering, WritesRealFiles)
     EXPECT_EQ(EksporterBogfoering(Linier(), layout, overskriv, sink), EksportResultat::Dannet);
     EXPECT_EQ(ReadFile(layout.eksportfil), kToLinier);
 
-    // a folder exists but cannot be written as a file
+    // a folder exists but cannot be written as a file; the message says why
     layout.eksportfil = dir.Path();
     sink.Clear();
     EXPECT_EQ(EksporterBogfoering(Linier(), layout, overskriv, sink), EksportResultat::Fejl);
-    EXPECT_EQ(sink.Texts(), std::vector<std::string>{kFejl});
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{std::string(kFejl) + "\nFilen " + dir.Path() +
+                                                     " kan ikke skrives (det er en mappe)."});
     layout.eksportfil = dir.File("ingen/mappe/bogf.txt");
     EXPECT_EQ(EksporterBogfoering(Linier(), layout, overskriv, sink), EksportResultat::Fejl);
+}
+
+// Into a file on disk: a failure while adding lines, or a target that is the database's
+// own file, leaves the earlier file exactly as it was.
+TEST(EksporterBogfoering, AFailedExportLeavesTheEarlierFileWhole)
+{
+    TempDir dir;
+    CBogfEksportLayout layout = Layout();
+    layout.eksportfil = dir.File("bogf.txt");
+    WriteFile(layout.eksportfil, "gammel linie\r\n");
+    FastFilFindesValg tilfoej(FilFindesSvar::Tilfoej);
+    RecordingSink sink;
+    CUdFil::SaetIndgreb([](CUdFil::Trin t) { return t == CUdFil::Trin::Synk ? ENOSPC : 0; });
+    const EksportResultat res = EksporterBogfoering(Linier(), layout, tilfoej, sink);
+    CUdFil::SaetIndgreb(nullptr);
+    EXPECT_EQ(res, EksportResultat::Fejl);
+    EXPECT_EQ(sink.Texts(), std::vector<std::string>{std::string(kFejl) + "\nFilen " + layout.eksportfil +
+                                                     " kan ikke skrives (disken er fuld)."});
+    EXPECT_EQ(ReadFile(layout.eksportfil), "gammel linie\r\n");
+
+    FastFilFindesValg overskriv(FilFindesSvar::Overskriv);
+    EXPECT_EQ(EksporterBogfoering(Linier(), layout, overskriv, sink, {layout.eksportfil}), EksportResultat::Fejl);
+    EXPECT_EQ(ReadFile(layout.eksportfil), "gammel linie\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }

@@ -1,10 +1,12 @@
 #include "CUdskrivView.h"
 
 #include "CPrintIndstillingDlg.h"
+#include "CUdFilDevice.h"
 #include "CUdskrivningsforloeb.h"
 #include "app/CHjaelp.h"
 #include "app/CPrinterOpsaetningDlg.h"
 #include "base/CFilDialog.h"
+#include "base/CUdFil.h"
 #include "companies/CFirmaTabel.h"
 #include "print/CRapportPeriode.h"
 #include "reports/CRapportUdskrivning.h"
@@ -33,7 +35,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -664,27 +665,35 @@ bool CUdskrivView::GemPdf(const QString& sti)
     if (!Forbered(rapport))
         return false;
     const PageSetup opsaetning = RapportKatalog::Opsaetning(Frame().Settings());
-    // The file takes the place of an earlier one only when the whole report is written.
-    QSaveFile fil(sti);
+    // The file takes the place of an earlier one only when the whole report is on the disk;
+    // never that of a device, a folder or the database's own files.
+    CUdFil fil(sti.toStdString(), Frame().Session().EgneFiler());
     Tegneudfald udfald;
-    if (fil.open(QIODevice::WriteOnly)) {
-        QPdfWriter pdf(&fil);
-        pdf.setCreator(QStringLiteral("Kvedra"));
-        pdf.setTitle(Navn());
-        pdf.setResolution(600);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(Valg().liggende ? QPageLayout::Landscape : QPageLayout::Portrait);
-        CUdskrivningsforloeb forloeb(this, QStringLiteral("PDF-filen skrives..."));
-        udfald = forloeb.Tegn(pdf, rapport, opsaetning);
+    bool skrevet = false;
+    if (fil.Aabn()) {
+        CUdFilDevice enhed(fil);
+        {
+            QPdfWriter pdf(&enhed);
+            pdf.setCreator(QStringLiteral("Kvedra"));
+            pdf.setTitle(Navn());
+            pdf.setResolution(600);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(Valg().liggende ? QPageLayout::Landscape : QPageLayout::Portrait);
+            CUdskrivningsforloeb forloeb(this, QStringLiteral("PDF-filen skrives..."));
+            udfald = forloeb.Tegn(pdf, rapport, opsaetning);
+        }
+        skrevet = udfald.ok && !enhed.Fejlet() && fil.Afslut();
     }
     if (udfald.afbrudt) {
-        fil.cancelWriting();
+        fil.Afbryd();
         return false;
     }
-    if (!udfald.ok || !fil.commit()) {
-        fil.cancelWriting();
+    if (!skrevet) {
+        fil.Afbryd();
+        const std::string aarsag = fil.Fejl() == UdFilFejl::Ingen ? "" : " (" + fil.Aarsag() + ")";
         Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl,
-                            "PDF-filen " + QDir::toNativeSeparators(sti).toStdString() + " kunne ikke skrives.");
+                            "PDF-filen " + QDir::toNativeSeparators(sti).toStdString() + " kunne ikke skrives" +
+                                aarsag + ".");
         return false;
     }
     return true;
