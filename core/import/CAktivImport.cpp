@@ -582,7 +582,8 @@ bool CAktivImport::GemAktiv(CImportAktiv& ia, CAktivTabel& tabel, CGenberegning&
 
     if (ia.harSkatteaar) {
         // The first tax year as "&Nyt år" makes it, opening with the balance given.
-        const CSkatAar s = ImportFoersteSkatteaar(a, ia.skatteaar, ia.skatteprocent, ia.skattesaldoPrimo, m_regnskabsmd);
+        const CSkatAar s =
+            ImportFoersteSkatteaar(a, ia.skatteaar, ia.skatteprocent, ia.skattesaldoPrimo, m_regnskabsmd);
         CSkatTabel skat(m_session);
         if (!skat.Save(s, true))
             return fejl("fik ikke sit skatteår gemt");
@@ -633,10 +634,6 @@ CSkatAar ImportFoersteSkatteaar(const CAktiv& aktiv, int aar, double pct, double
 {
     CSkatAar s = CSkatBeregning::FoersteAar(aktiv, aar, pct, regnskabsmd);
     s.primo = primo;
-    if (s.pct != 0.0)
-        s.afskriv = (s.primo + s.til + s.op) * s.pct * 0.01;
-    s.ultimo = s.primo + s.til + s.op - s.afskriv;
-    if (CSkatBeregning::ErSalgsaar(aktiv, s.aar, regnskabsmd))
-        CSkatBeregning::Salgsaar(s, aktiv, primo);
+    CSkatBeregning::Beregn(s, aktiv, regnskabsmd);
     return s;
 }
