@@ -18,9 +18,9 @@ const char* const kPeriodeIalt[3] = {"Afskrivning ialt for perioden", "Opskrivni
                                      "Nedskrivning ialt for perioden"};
 const char* const kIkkeBogfoert[3] = {"Afskrivning ikke bogført", "Opskrivning ikke bogført",
                                       "Nedskrivning ikke bogført"};
-const char* const kMedIkkeBogfoert[3] = {"Afskrivning ialt, bogført og ikke bogført",
-                                         "Opskrivning ialt, bogført og ikke bogført",
-                                         "Nedskrivning ialt, bogført og ikke bogført"};
+// What is posted and what is left out together: the annual accounts note's figure.
+const char* const kMedIkkeBogfoert[3] = {"Afskrivning i årsregnskabet", "Opskrivning i årsregnskabet",
+                                         "Nedskrivning i årsregnskabet"};
 // By category.
 const char* const kKategori[3] = {"Immaterielle - ", "Materielle - ", "Finansielle - "};
 

@@ -315,18 +315,18 @@ TEST_F(ExportFromReportsWindowTest, VoucherButtonOpensTheDialogOnTheChosenPeriod
     auto* v = static_cast<CUdskrivView*>(frame->OpenWindow(kUdskriftVindue));
     Pump();
     Find<QComboBox>(v, "udskrift")->setCurrentIndex(RapportValg::Bogfoeringsbilag);
-    QString titel, eksempel;
-    bool udeladteSkjult = false;
+    QString titel, eksempel, udeladte;
     WhenModal([&](QWidget* w) {
         titel = w->windowTitle();
         eksempel = Find<QPlainTextEdit>(w, "eksempel")->toPlainText();
-        udeladteSkjult = Find<QPlainTextEdit>(w, "udeladte")->isHidden();
+        udeladte = Find<QPlainTextEdit>(w, "udeladte")->toPlainText();
         Click(w, "afbryd");
     });
     Find<QPushButton>(v, "eksporter")->click();
     EXPECT_EQ(titel, QStringLiteral("Eksporter bogføringsbilag"));
-    // No postings in the period: the sample line, with no fields an empty line; no
-    // assets, so nothing is left out.
+    // No postings in the period: the sample line, with no fields an empty line. A new
+    // company's groups have no account numbers, and the dialog says so.
     EXPECT_EQ(eksempel, QString());
-    EXPECT_TRUE(udeladteSkjult);
+    EXPECT_TRUE(udeladte.startsWith(QStringLiteral("Ingen af aktivernes grupper har kontonumre")))
+        << udeladte.toStdString();
 }
