@@ -41,10 +41,15 @@ int RunExport(CliContext& ctx)
         return 1;
     std::vector<CBogfLinie> linier;
     std::string fejl;
-    if (!BogfLinier(session, firmaid, static_cast<int>(aar), static_cast<int>(periode), linier, fejl))
+    CUdeladteAktiver udeladte;
+    if (!BogfLinier(session, firmaid, static_cast<int>(aar), static_cast<int>(periode), linier, fejl, &udeladte))
         return CliFejl(fejl);
     const std::vector<std::string> egne = session.EgneFiler();
     session.Close();
+    // What the voucher leaves out of the annual accounts' figures is said before the file
+    // is written, as the export dialog shows it.
+    for (const std::string& linie : udeladte.Linier())
+        std::fprintf(stderr, "%s\n", linie.c_str());
 
     // An existing file is overwritten unless the lines are to be added after it.
     FastFilFindesValg valg(ctx.HasOption("--append") ? FilFindesSvar::Tilfoej : FilFindesSvar::Overskriv);
@@ -61,6 +66,8 @@ const char* kHjaelp = "  --company ID     firmaets id\n"
                       "  --out FIL        en anden fil end den, indstillingerne nævner\n"
                       "  --append         forlæng en eksisterende fil i stedet for at overskrive den\n\n"
                       "Skriver én linje pr. postering med layoutets felter, skilletegn og tegnsæt.\n"
+                      "Aktiver, der er solgt i perioden, og beløb uden kontonummer bogføres ikke; de\n"
+                      "nævnes på stderr med beløbene, så bogført og ikke bogført giver årsregnskabets tal.\n"
                       "Afslutter med status 1, når filnavn eller felter mangler, eller filen ikke kan skrives.";
 
 CliRegistrar reg("export", {kBrug, "Eksporterer bogføringsbilaget for en periode til en tekstfil", RunExport, kHjaelp});

@@ -314,7 +314,12 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
     hele.firmaid = firma.id;
     bool skatGemt = false;
     CFoersteAarVedNul vedNul(session);
-    CSkatAfskrivning(session).NytAarForAlle(hele, firma.regnskabsmd, opgave.aar, &skatGemt);
+    CSkatAfskrivning skatRegler(session);
+    skatRegler.NytAarForAlle(hele, firma.regnskabsmd, opgave.aar, &skatGemt);
+    // A sale year stored before its sale was entered, or by an earlier version, is
+    // brought in line with the sale before the reports read it.
+    if (skatGemt)
+        skatRegler.AfstemSalgsaarForFirma(firma.id, firma.regnskabsmd, &skatGemt);
     if (!skatGemt) {
         Fejl(a, "Skatteårene kunne ikke gemmes (" + session.SidsteFejl() + ").");
         return a;

@@ -635,10 +635,6 @@ CSkatAar ImportFoersteSkatteaar(const CAktiv& aktiv, int aar, double pct, double
 {
     CSkatAar s = CSkatBeregning::FoersteAar(aktiv, aar, pct, regnskabsmd);
     s.primo = primo;
-    if (s.pct != 0.0)
-        s.afskriv = (s.primo + s.til + s.op) * s.pct * 0.01;
-    s.ultimo = s.primo + s.til + s.op - s.afskriv;
-    if (CSkatBeregning::ErSalgsaar(aktiv, s.aar, regnskabsmd))
-        CSkatBeregning::Salgsaar(s, aktiv, primo);
+    CSkatBeregning::Beregn(s, aktiv, regnskabsmd);
     return s;
 }

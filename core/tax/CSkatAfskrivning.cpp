@@ -38,28 +38,17 @@ bool CSkatAfskrivning::Tilfoej(CSkatAar& aar)
 CSkatAfskrivning::Udfald CSkatAfskrivning::NytAar(const CAktiv& aktiv, int regnskabsmd, int foersteAar, CSkatAar& ny)
 {
     const std::vector<CSkatAar> aar = Aar(aktiv.id);
-    double forrigeUltimo = 0.0;
     if (aar.empty()) {
         if (foersteAar > CSkatBeregning::Graense(aktiv, regnskabsmd))
             return Udfald::OverGraense;
         ny = CSkatBeregning::FoersteAar(aktiv, foersteAar, GruppePct(aktiv.hovedgrp), regnskabsmd);
     } else {
         ny = CSkatBeregning::NaesteAar(aar.back(), aktiv, regnskabsmd);
-        forrigeUltimo = aar.back().ultimo;
     }
-
+    // The year is computed whole, the sale rule included, before it is stored.
     SqliteTransaction tx(m_session.Db());
     if (!Tilfoej(ny))
         return Udfald::Fejl;
-    if (CSkatBeregning::ErSalgsaar(aktiv, ny.aar, regnskabsmd)) {
-        const CSkatAar foer = ny;
-        CSkatBeregning::Salgsaar(ny, aktiv, forrigeUltimo);
-        if (ny != foer) {
-            CSkatTabel skat(m_session);
-            if (!skat.Save(ny, false))
-                return Udfald::Fejl;
-        }
-    }
     return tx.Commit() ? Udfald::Dannet : Udfald::Fejl;
 }
 
@@ -104,9 +93,7 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
         a.aktioner = aktivTabel.Aktioner().LoadForAktiv(a.id);
         CSkatAar ny = harForrige ? CSkatBeregning::NaesteAar(forrige, a, regnskabsmd)
                                  : CSkatBeregning::FoersteAar(a, aar, GruppePct(a.hovedgrp), regnskabsmd);
-        // The sale price leaves the balance in the year of the sale; an asset
-        // settled at once gets its closing balance 0 when its page next shows it.
-        CSkatBeregning::BeregnAar(ny, a, regnskabsmd);
+        // Computed whole, the sale rule included, as for a single asset.
         if (!skat.Save(ny, true)) {
             alleGemt = false;
             break;
@@ -117,6 +104,49 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
     if (fejlfri)
         *fejlfri = alleGemt && committed;
     return antal;
+}
+
+CSkatAfskrivning::Udfald CSkatAfskrivning::AfstemSalgsaar(const CAktiv& aktiv, int regnskabsmd, bool* aendret)
+{
+    if (aendret)
+        *aendret = false;
+    if (!aktiv.solgt.ErSat())
+        return Udfald::Dannet;
+    const std::vector<CSkatAar> aar = Aar(aktiv.id);
+    if (aar.empty() || !CSkatBeregning::ErSalgsaar(aktiv, aar.back().aar, regnskabsmd))
+        return Udfald::Dannet;
+    CSkatAar ny = aar.back();
+    const double primo = aar.size() > 1 ? aar[aar.size() - 2].ultimo : ny.primo;
+    CSkatBeregning::Salgsaar(ny, aktiv, primo, regnskabsmd);
+    if (ny == aar.back())
+        return Udfald::Dannet;
+    CSkatTabel skat(m_session);
+    if (!skat.Save(ny, false))
+        return Udfald::Fejl;
+    if (aendret)
+        *aendret = true;
+    return Udfald::Dannet;
+}
+
+int CSkatAfskrivning::AfstemSalgsaarForFirma(long firmaid, int regnskabsmd, bool* fejlfri)
+{
+    CAktivTabel aktivTabel(m_session);
+    const std::vector<CAktiv> aktiver = aktivTabel.CompanyAssets(firmaid);
+    SqliteTransaction tx(m_session.Db());
+    int antal = 0;
+    bool alleGemt = true;
+    for (const CAktiv& a : aktiver) {
+        bool aendret = false;
+        if (AfstemSalgsaar(a, regnskabsmd, &aendret) != Udfald::Dannet) {
+            alleGemt = false;
+            break;
+        }
+        antal += aendret ? 1 : 0;
+    }
+    const bool committed = alleGemt && tx.Commit();
+    if (fejlfri)
+        *fejlfri = committed;
+    return committed ? antal : 0;
 }
 
 bool CSkatAfskrivning::SletNyesteAar(long aktivId)

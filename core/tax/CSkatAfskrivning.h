@@ -25,8 +25,8 @@ public:
     std::vector<CSkatAar> Aar(long aktivId);
 
     // Creates the asset's next year, or its first year foersteAar when it has
-    // none (not after CSkatBeregning::Graense), and applies the sale rule when
-    // the new year is the year of the sale. The stored row, with its id, is in ny.
+    // none (not after CSkatBeregning::Graense), computed whole by CSkatBeregning
+    // (the sale rule included in the year of the sale). The stored row, with its id, is in ny.
     Udfald NytAar(const CAktiv& aktiv, int regnskabsmd, int foersteAar, CSkatAar& ny);
     // Creates year aar for every other asset of aktiv's company that was bought
     // by then, whose balance has not ended at a sale before it, and that has
@@ -34,6 +34,13 @@ public:
     // fejlfri (when given) tells whether every needed year was stored. An aktiv with
     // id -1 leaves out no asset of its company.
     int NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aar, bool* fejlfri = nullptr);
+    // Brings the asset's newest year, when it is the year of its sale, in line with the
+    // sale as it now stands (a sale entered or changed after the year was made, or a year
+    // stored by an earlier version): opening balance from the year before, the sale rule,
+    // stored only when it changed (aendret tells). Older years are left as they are.
+    Udfald AfstemSalgsaar(const CAktiv& aktiv, int regnskabsmd, bool* aendret = nullptr);
+    // The same for every asset of a company, in one transaction; how many were changed.
+    int AfstemSalgsaarForFirma(long firmaid, int regnskabsmd, bool* fejlfri = nullptr);
     // Deletes the asset's newest year; false when it has none or the deletion failed.
     bool SletNyesteAar(long aktivId);
 

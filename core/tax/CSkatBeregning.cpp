@@ -59,12 +59,34 @@ double CSkatBeregning::Grundlag(const CSkatAar& aar, const CAktiv& aktiv, int re
     return b;
 }
 
-void CSkatBeregning::BeregnAar(CSkatAar& aar, const CAktiv& aktiv, int regnskabsmd)
+void CSkatBeregning::Beregn(CSkatAar& aar, const CAktiv& aktiv, int regnskabsmd)
 {
-    const double b = Grundlag(aar, aktiv, regnskabsmd);
+    const double grundlag = Grundlag(aar, aktiv, regnskabsmd);
+    if (aktiv.straks && ErSalgsaar(aktiv, aar.aar, regnskabsmd)) {
+        // Settled at once: the loss is deducted or the gain taxed as a whole, so nothing
+        // of the balance is depreciated as well.
+        aar.afskriv = 0.0;
+        aar.ultimo = 0.0;
+        return;
+    }
     if (aar.pct != 0.0)
-        aar.afskriv = b * aar.pct * 0.01;
-    aar.ultimo = b - aar.afskriv;
+        aar.afskriv = grundlag > 0.0 ? grundlag * aar.pct * 0.01 : 0.0;
+    aar.ultimo = grundlag - aar.afskriv;
+}
+
+CSkatSalg CSkatBeregning::Salg(const CSkatAar& aar, const CAktiv& aktiv)
+{
+    CSkatSalg salg;
+    salg.saldoFoerSalg = aar.primo + aar.til + aar.op;
+    const double rest = salg.saldoFoerSalg - aktiv.fsolgt;
+    // A sale price equal to the balance counts as a gain of 0.
+    salg.tab = rest > 0.0;
+    salg.beloeb = salg.tab ? rest : aktiv.fsolgt - salg.saldoFoerSalg;
+    if (aktiv.straks)
+        salg.tekst = salg.tab ? "Tab til fradrag" : "Gevinst til beskatning";
+    else
+        salg.tekst = salg.tab ? "Tab til afskrivning" : "Gevinst til afskrivning";
+    return salg;
 }
 
 CSkatAar CSkatBeregning::FoersteAar(const CAktiv& aktiv, int aar, double gruppePct, int regnskabsmd)
@@ -77,9 +99,7 @@ CSkatAar CSkatBeregning::FoersteAar(const CAktiv& aktiv, int aar, double gruppeP
     s.pct = gruppePct;
     s.afskriv = 0.0;
     BeregnTilgang(s, aktiv, regnskabsmd);
-    if (s.pct != 0.0)
-        s.afskriv = (s.primo + s.til + s.op) * s.pct * 0.01;
-    s.ultimo = s.primo + s.til + s.op - s.afskriv;
+    Beregn(s, aktiv, regnskabsmd);
     return s;
 }
 
@@ -93,32 +113,13 @@ CSkatAar CSkatBeregning::NaesteAar(const CSkatAar& forrige, const CAktiv& aktiv,
     s.pct = forrige.pct;
     s.afskriv = forrige.afskriv;
     BeregnTilgang(s, aktiv, regnskabsmd);
-    if (s.pct != 0.0)
-        s.afskriv = (s.primo + s.til) * s.pct * 0.01;
-    s.ultimo = s.primo + s.til - s.afskriv;
+    Beregn(s, aktiv, regnskabsmd);
     return s;
 }
 
-CSkatSalg CSkatBeregning::Salgsaar(CSkatAar& aar, const CAktiv& aktiv, double forrigeUltimo)
+CSkatSalg CSkatBeregning::Salgsaar(CSkatAar& aar, const CAktiv& aktiv, double primo, int regnskabsmd)
 {
-    CSkatSalg salg;
-    aar.primo = forrigeUltimo;
-    salg.saldoFoerSalg = aar.primo + aar.til + aar.op;
-    const double rest = salg.saldoFoerSalg - aktiv.fsolgt;
-    // A sale price equal to the balance counts as a gain of 0.
-    salg.tab = rest > 0.0;
-    salg.beloeb = salg.tab ? rest : aktiv.fsolgt - salg.saldoFoerSalg;
-    if (aktiv.straks)
-        salg.tekst = salg.tab ? "Tab til fradrag" : "Gevinst til beskatning";
-    else
-        salg.tekst = salg.tab ? "Tab til afskrivning" : "Gevinst til afskrivning";
-
-    if (aktiv.straks) {
-        aar.ultimo = 0.0;
-    } else {
-        if (aar.pct != 0.0)
-            aar.afskriv = aar.pct * rest * 0.01;
-        aar.ultimo = rest - aar.afskriv;
-    }
-    return salg;
+    aar.primo = primo;
+    Beregn(aar, aktiv, regnskabsmd);
+    return Salg(aar, aktiv);
 }

@@ -29,17 +29,27 @@ public:
     static void BeregnTilgang(CSkatAar& aar, const CAktiv& aktiv, int regnskabsmd);
     // The depreciation basis: primo + til + op, less the sale price in the year of the sale.
     static double Grundlag(const CSkatAar& aar, const CAktiv& aktiv, int regnskabsmd);
-    // afskriv (by the percentage; a fixed amount is left alone) and ultimo.
-    static void BeregnAar(CSkatAar& aar, const CAktiv& aktiv, int regnskabsmd);
+    // The one computation of a tax year, from its opening balance, additions, change of
+    // the basis and percentage (or fixed amount): afskriv and ultimo. A percentage never
+    // gives a negative depreciation: a basis at or below 0 is not depreciated. In the year
+    // of a sale settled at once (straks) the balance ends: no depreciation, ultimo 0, and
+    // the whole balance before the sale less the price is the loss or the gain (Salg).
+    // Otherwise the sale price leaves the balance and the rest is depreciated.
+    static void Beregn(CSkatAar& aar, const CAktiv& aktiv, int regnskabsmd);
+    // The same; kept for the callers that name the year's depreciation and closing balance.
+    static void BeregnAar(CSkatAar& aar, const CAktiv& aktiv, int regnskabsmd) { Beregn(aar, aktiv, regnskabsmd); }
+    // The gain or loss of the sale year aar: the balance before the sale (primo + til +
+    // op) against the sale price, and its text by straks.
+    static CSkatSalg Salg(const CSkatAar& aar, const CAktiv& aktiv);
 
-    // The asset's first year aar, with the group's percentage (0 without a group).
+    // The asset's first year aar, with the group's percentage (0 without a group), by Beregn.
     static CSkatAar FoersteAar(const CAktiv& aktiv, int aar, double gruppePct, int regnskabsmd);
     // The year after forrige: its closing balance opens the year, the percentage
-    // or the fixed amount carries over, and the basis is not changed.
+    // or the fixed amount carries over, and the basis is not changed; by Beregn.
     static CSkatAar NaesteAar(const CSkatAar& forrige, const CAktiv& aktiv, int regnskabsmd);
 
-    // The sale year: its opening balance is forrigeUltimo (0 for a first year).
-    // Sold with straks the balance ends (ultimo 0, afskriv kept); otherwise the
-    // sale price leaves the balance and the year is depreciated on the rest.
-    static CSkatSalg Salgsaar(CSkatAar& aar, const CAktiv& aktiv, double forrigeUltimo);
+    // The sale year opened with primo (the closing balance of the year before, or the
+    // year's own opening balance when it is the asset's first year), computed by Beregn,
+    // and its gain or loss.
+    static CSkatSalg Salgsaar(CSkatAar& aar, const CAktiv& aktiv, double primo, int regnskabsmd);
 };

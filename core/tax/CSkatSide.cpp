@@ -82,7 +82,9 @@ void CSkatSide::Fyld(bool gemSalgsaar)
         m_aarIds.push_back(vist.id);
 
         if (CSkatBeregning::ErSalgsaar(m_aktiv, vist.aar, m_regnskabsmd)) {
-            const CSkatSalg salg = CSkatBeregning::Salgsaar(vist, m_aktiv, forrigeUltimo);
+            // The year opens with the closing balance before it; a first year with its own.
+            const CSkatSalg salg =
+                CSkatBeregning::Salgsaar(vist, m_aktiv, i == 0 ? vist.primo : forrigeUltimo, m_regnskabsmd);
             m_salgsRaekke = static_cast<int>(m_raekker.size());
             CSkatRaekke salgsRaekke;
             salgsRaekke.art = CSkatRaekke::Art::Salg;
@@ -164,15 +166,10 @@ void CSkatSide::Genberegn(bool saldo, double pct, double beloeb, double op)
     m_aendret = true;
     CSkatAar& s = m_aktuelt;
     s.op = op;
-    const double grundlag = CSkatBeregning::Grundlag(s, m_aktiv, m_regnskabsmd);
-    if (saldo) {
-        s.pct = pct;
-        s.afskriv = grundlag * pct * 0.01;
-    } else {
-        s.pct = 0.0;
+    s.pct = saldo ? pct : 0.0;
+    if (!saldo)
         s.afskriv = beloeb;
-    }
-    s.ultimo = grundlag - s.afskriv;
+    CSkatBeregning::Beregn(s, m_aktiv, m_regnskabsmd);
 
     const int r = AarRaekke(m_vist);
     if (r >= 0) {

@@ -44,14 +44,15 @@ void SimulerSkat(CDbSession& session, const CAktiv& aktiv, int regnskabsmd, Salg
         aar.push_back(CSkatBeregning::NaesteAar(aar.back(), aktiv, regnskabsmd));
         ud.aarDannet = true;
     }
-    double forrigeUltimo = 0.0;
-    for (CSkatAar& s : aar) {
+    for (size_t i = 0; i < aar.size(); ++i) {
+        CSkatAar& s = aar[i];
         if (s.aar == salgsaar) {
-            ud.skat = CSkatBeregning::Salgsaar(s, aktiv, forrigeUltimo);
+            // The sale year as "Nyt år" stores it and the tax page shows it.
+            ud.skat = CSkatBeregning::Salgsaar(s, aktiv, i == 0 ? s.primo : aar[i - 1].ultimo, regnskabsmd);
+            ud.aaret = s;
             ud.harSkat = true;
             return;
         }
-        forrigeUltimo = s.ultimo;
     }
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/CDato.h"
 #include "storage/CDbSession.h"
+#include "tax/CSkatAar.h"
 #include "tax/CSkatSalg.h"
 
 #include <string>
@@ -34,6 +35,8 @@ struct SalgsSimulering {
     int skatteaar = 0;
     std::string skatteaarTekst;
     CSkatSalg skat;
+    // The tax year of the sale as it would be stored.
+    CSkatAar aaret;
     // The years up to the sale year were made for the calculation the way "Nyt år" would
     // make them, because the asset's stored years end before it.
     bool aarDannet = false;

@@ -17,24 +17,26 @@ bool SkatAarTilRapport(const std::vector<CSkatAar>& aktivetsAar, int aar, const 
     if (!aaret)
         return false;
 
+    // The year as the tax page and the stored row have it: the one computation of a tax
+    // year, from the opening balance and additions the report uses.
     const bool salgsaar = CSkatBeregning::ErSalgsaar(aktiv, aar, regnskabsmd);
-    const double primo = forrige ? forrige->ultimo : aaret->primo;
-    const double koeb = tilgang ? *tilgang : aaret->til;
-    double grundlag = primo + koeb + aaret->op;
-    if (salgsaar)
-        grundlag -= aktiv.fsolgt;
-    const double afskrivning = aaret->pct != 0.0 ? grundlag * aaret->pct * 0.01 : aaret->afskriv;
-    double ultimo = grundlag - afskrivning;
+    CSkatAar beregnet = *aaret;
+    beregnet.primo = forrige ? forrige->ultimo : aaret->primo;
+    beregnet.til = tilgang ? *tilgang : aaret->til;
+    CSkatBeregning::Beregn(beregnet, aktiv, regnskabsmd);
     if (aktiv.straks && salgsaar) {
-        linie[ultimo > 0.0 ? SkatRapportLinie::TabTilFradrag : SkatRapportLinie::GevinstTilBeskatning] = ultimo;
-        ultimo = 0.0;
+        const CSkatSalg salg = CSkatBeregning::Salg(beregnet, aktiv);
+        if (salg.tab)
+            linie[SkatRapportLinie::TabTilFradrag] = salg.beloeb;
+        else
+            linie[SkatRapportLinie::GevinstTilBeskatning] = -salg.beloeb;
     }
-    linie[SkatRapportLinie::Primo] = primo;
+    linie[SkatRapportLinie::Primo] = beregnet.primo;
     linie[SkatRapportLinie::Salg] = salgsaar ? aktiv.fsolgt : 0.0;
-    linie[SkatRapportLinie::Koeb] = koeb;
-    linie[SkatRapportLinie::Vaerdiregulering] = aaret->op;
-    linie[SkatRapportLinie::Afskrivning] = afskrivning;
-    linie[SkatRapportLinie::Ultimo] = ultimo;
+    linie[SkatRapportLinie::Koeb] = beregnet.til;
+    linie[SkatRapportLinie::Vaerdiregulering] = beregnet.op;
+    linie[SkatRapportLinie::Afskrivning] = beregnet.afskriv;
+    linie[SkatRapportLinie::Ultimo] = beregnet.ultimo;
     return true;
 }
 

@@ -3,11 +3,9 @@
 #include "assets/CAktivTabel.h"
 #include "companies/CFirma.h"
 #include "companies/CFirmaTabel.h"
-#include "print/AktivBeloeb.h"
 #include "print/CRapportPeriode.h"
+#include "voucher/BilagsGrundlag.h"
 #include "voucher/CBogfKontoOpslag.h"
-
-#include <array>
 
 namespace {
 constexpr int kFoersteAar = 1900;
@@ -22,35 +20,33 @@ std::vector<CAktiv> BilagsAktiver(CDbSession& session, long firmaid, const CRapp
     return tabel.AssetsHeldAt(firmaid, periode.slut, orden);
 }
 
-std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, const CRapportPeriode& periode)
+std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, const CRapportPeriode& periode,
+                                   CUdeladteAktiver* udeladte)
 {
-    std::vector<CBogfLinie> linier;
-    CAktivTabel tabel(session);
     CBogfKontoOpslag opslag(session, firma.id);
-    for (const CAktiv& a : BilagsAktiver(session, firma.id, periode)) {
-        const CBogfKontoOpslag::Konti konti = opslag.For(a);
-        if (!konti.HarKonto())
-            continue;
-        const AktivBeloeb b = AktivBeloeb::For(tabel.Afskrivninger(), tabel.Aktioner(), a, periode);
-        const std::array<double, 3> beloeb{b[AktivBeloeb::AaretsAfskrivning], b[AktivBeloeb::AaretsOpskrivning],
-                                           b[AktivBeloeb::AaretsNedskrivning]};
+    const std::vector<CBilagsAktiv> grundlag = BilagsGrundlag(session, opslag, firma.id, periode);
+    if (udeladte)
+        *udeladte = CUdeladteAktiver(grundlag);
+    std::vector<CBogfLinie> linier;
+    for (const CBilagsAktiv& ba : grundlag) {
         for (int type : {CBogfLinie::kAfskrivning, CBogfLinie::kOpskrivning, CBogfLinie::kNedskrivning}) {
-            if (beloeb[static_cast<size_t>(type)] == 0.0)
+            const double beloeb = ba.beloeb[static_cast<size_t>(type)];
+            if (beloeb == 0.0 || !ba.Bogfoeres(type))
                 continue;
             for (bool debet : {true, false}) {
-                const std::string& konto = debet ? konti.Debet(type) : konti.Kredit(type);
+                const std::string& konto = debet ? ba.konti.Debet(type) : ba.konti.Kredit(type);
                 if (konto.empty())
                     continue;
                 CBogfLinie l;
-                l.nr = static_cast<int>(a.nr);
-                l.navn = a.navn;
+                l.nr = static_cast<int>(ba.aktiv.nr);
+                l.navn = ba.aktiv.navn;
                 l.type = type;
-                l.beloeb = beloeb[static_cast<size_t>(type)];
+                l.beloeb = beloeb;
                 l.konto = konto;
                 l.firmanavn = firma.navn;
                 l.debet = debet;
                 l.dato = periode.sidsteDag;
-                l.kategori = konti.kategori;
+                l.kategori = ba.konti.kategori;
                 linier.push_back(std::move(l));
             }
         }
@@ -59,7 +55,7 @@ std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, con
 }
 
 bool BogfLinier(CDbSession& session, long firmaid, int aar, int periode, std::vector<CBogfLinie>& linier,
-                std::string& fejl)
+                std::string& fejl, CUdeladteAktiver* udeladte)
 {
     if (aar < kFoersteAar || aar > kSidsteAar) {
         fejl = "Regnskabsåret " + std::to_string(aar) + " ligger ikke mellem 1900 og 2200.";
@@ -83,6 +79,6 @@ bool BogfLinier(CDbSession& session, long firmaid, int aar, int periode, std::ve
         fejl = "Perioden " + std::to_string(periode) + " af regnskabsåret " + std::to_string(aar) + " kan ikke dannes.";
         return false;
     }
-    linier = BogfLinier(session, firma, p);
+    linier = BogfLinier(session, firma, p, udeladte);
     return true;
 }

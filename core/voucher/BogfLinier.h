@@ -1,8 +1,9 @@
 #pragma once
 
-#include "voucher/CBogfLinie.h"
 #include "assets/CAktiv.h"
 #include "assets/CAktivTabel.h"
+#include "voucher/CBogfLinie.h"
+#include "voucher/CUdeladteAktiver.h"
 
 #include <string>
 #include <vector>
@@ -23,11 +24,13 @@ std::vector<CAktiv> BilagsAktiver(CDbSession& session, long firmaid, const CRapp
 // as read from the stored schedule and the actions, each as a debit line and a credit
 // line on the accounts of the asset's subgroup and group. A posting's line whose
 // account is unknown is left out; the other line of the posting is still made. Every
-// line is dated the last day of the period.
-std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, const CRapportPeriode& periode);
+// line is dated the last day of the period. An asset sold in the period is not posted;
+// udeladte (when given) receives what the voucher leaves out of the period's amounts.
+std::vector<CBogfLinie> BogfLinier(CDbSession& session, const CFirma& firma, const CRapportPeriode& periode,
+                                   CUdeladteAktiver* udeladte = nullptr);
 
 // The same for a company id, a fiscal year and an entry of the period list (0 the
 // whole year ... 18 the last month). False, with the reason in Danish, when the
 // company or the period does not exist.
 bool BogfLinier(CDbSession& session, long firmaid, int aar, int periode, std::vector<CBogfLinie>& linier,
-                std::string& fejl);
+                std::string& fejl, CUdeladteAktiver* udeladte = nullptr);

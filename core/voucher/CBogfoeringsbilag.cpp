@@ -2,10 +2,9 @@
 
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
-#include "print/AktivBeloeb.h"
 #include "print/CRapportKontekst.h"
 #include "print/CUdskrift.h"
-#include "voucher/BogfLinier.h"
+#include "voucher/BilagsGrundlag.h"
 #include "voucher/CBogfLinie.h"
 
 #include <algorithm>
@@ -17,17 +16,16 @@ const char* const kPostPrAktiv[3] = {" - afskrivning", " - opskrivning", " - ned
 const char* const kIalt[3] = {"Afskrivning ialt", "Opskrivning ialt", "Nedskrivning ialt"};
 const char* const kPeriodeIalt[3] = {"Afskrivning ialt for perioden", "Opskrivning ialt for perioden",
                                      "Nedskrivning ialt for perioden"};
+const char* const kIkkeBogfoert[3] = {"Afskrivning ikke bogført", "Opskrivning ikke bogført",
+                                      "Nedskrivning ikke bogført"};
+// What is posted and what is left out together: the annual accounts note's figure.
+const char* const kMedIkkeBogfoert[3] = {"Afskrivning i årsregnskabet", "Opskrivning i årsregnskabet",
+                                         "Nedskrivning i årsregnskabet"};
 // By category.
 const char* const kKategori[3] = {"Immaterielle - ", "Materielle - ", "Finansielle - "};
 
 const int kTyper[3] = {CBogfLinie::kAfskrivning, CBogfLinie::kOpskrivning, CBogfLinie::kNedskrivning};
 
-// An asset as the voucher sees it: its accounts and its three amounts of the period.
-struct BilagsAktiv {
-    const CAktiv* aktiv = nullptr;
-    CBogfKontoOpslag::Konti konti;
-    std::array<double, 3> beloeb{};
-};
 } // namespace
 
 std::string CBogfoeringsbilag::Titel(const CRapportKontekst& kontekst) const
@@ -90,9 +88,10 @@ void CBogfoeringsbilag::TilpasBeloeb(CUdskrift& u, Kolonner& kol)
         const int mellemrum = u.TextWidth(" ");
         if (beloebStart() - u.AmountWidth(" ") < kol.d)
             return false;
-        for (const char* tekst : kPeriodeIalt)
-            if (u.TextWidth(tekst) + mellemrum > beloebStart())
-                return false;
+        for (const char* const* tekster : {kPeriodeIalt, kIkkeBogfoert, kMedIkkeBogfoert})
+            for (int t = 0; t < 3; ++t)
+                if (u.TextWidth(tekster[t]) + mellemrum > beloebStart())
+                    return false;
         // The accounts of a posting line are measured as the columns were made for them.
         const int kontoStart = kol.d - std::max(u.AmountWidth("12345"), u.AmountWidth("Debet"));
         for (const char* const* tekster : {kIalt, kPostering})
@@ -120,28 +119,18 @@ void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side
     u.SetHeaderColumns(1, {kol.n, kol.d, kol.b});
 
     // Both group orders keep the assets of one group (and subgroup) together; the id
-    // keeps assets of the same group in the same order on every run.
+    // keeps assets of the same group in the same order on every run. Each asset's
+    // accounts and amounts are read once and serve all three categories and the list of
+    // what is left out.
     const bool somAktiver = k.valg.gruppering == RapportValg::Aktiver;
-    const std::vector<CAktiv> aktiver =
-        BilagsAktiver(k.Session(), k.firma.id, k.periode,
-                      somAktiver ? CAktivTabel::Orden::HovedgrpId : CAktivTabel::Orden::HovedgrpUndergrpId);
-
-    // Each asset's accounts and amounts are read once and serve all three categories.
-    CAktivTabel tabel(k.Session());
     CBogfKontoOpslag opslag(k.Session(), k.firma.id);
-    std::vector<BilagsAktiv> bilag;
-    for (const CAktiv& a : aktiver) {
-        BilagsAktiv ba;
-        ba.aktiv = &a;
-        ba.konti = opslag.For(a);
-        // An asset without any account number is not on the voucher at all.
-        if (!ba.konti.HarKonto())
-            continue;
-        const AktivBeloeb b = AktivBeloeb::For(tabel.Afskrivninger(), tabel.Aktioner(), a, k.periode);
-        ba.beloeb = {b[AktivBeloeb::AaretsAfskrivning], b[AktivBeloeb::AaretsOpskrivning],
-                     b[AktivBeloeb::AaretsNedskrivning]};
-        bilag.push_back(std::move(ba));
-    }
+    const std::vector<CBilagsAktiv> grundlag =
+        BilagsGrundlag(k.Session(), opslag, k.firma.id, k.periode,
+                       somAktiver ? CAktivTabel::Orden::HovedgrpId : CAktivTabel::Orden::HovedgrpUndergrpId);
+    std::vector<const CBilagsAktiv*> bilag;
+    for (const CBilagsAktiv& ba : grundlag)
+        if (ba.PaaBilaget())
+            bilag.push_back(&ba);
 
     for (int kategori = 0; kategori < 3; ++kategori) {
         Blok blok;
@@ -153,37 +142,90 @@ void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side
             for (size_t t = 0; t < 3; ++t)
                 m_totaler[t] += blok.sum[t];
         };
-        for (const BilagsAktiv& ba : bilag) {
-            if (ba.konti.kategori != kategori)
+        for (const CBilagsAktiv* ba : bilag) {
+            if (ba->konti.kategori != kategori)
                 continue;
-            const CAktiv& a = *ba.aktiv;
+            const CAktiv& a = ba->aktiv;
             if (!aaben || a.hovedgrp != blok.hovedgrp || a.undergrp != blok.undergrp) {
                 afslut();
                 blok = Blok();
                 blok.hovedgrp = a.hovedgrp;
                 blok.undergrp = a.undergrp;
-                blok.konti = ba.konti;
+                blok.konti = ba->konti;
                 aaben = true;
             }
+            // Only what is posted counts in the totals; the rest is named at the end.
             for (int type : kTyper) {
                 const size_t t = static_cast<size_t>(type);
-                blok.sum[t] += ba.beloeb[t];
-                if (somAktiver && ba.beloeb[t] != 0.0 && ba.konti.KanBogfoeres(type))
-                    blok.poster[t].push_back({a.nr, a.navn, ba.beloeb[t]});
+                if (ba->beloeb[t] == 0.0 || !ba->Bogfoeres(type))
+                    continue;
+                blok.sum[t] += ba->beloeb[t];
+                if (somAktiver)
+                    blok.poster[t].push_back({a.nr, a.navn, ba->beloeb[t]});
             }
         }
         afslut();
     }
 
-    if (m_totaler[0] == 0.0 && m_totaler[1] == 0.0 && m_totaler[2] == 0.0)
+    if (m_totaler[0] != 0.0 || m_totaler[1] != 0.0 || m_totaler[2] != 0.0) {
+        CBeloebFormat fmt;
+        u.Advance(0.5);
+        for (int type : kTyper) {
+            const size_t t = static_cast<size_t>(type);
+            if (m_totaler[t] == 0.0)
+                continue;
+            u.WriteLine(std::string(kPeriodeIalt[t]) + "\t" + fmt.Format(m_totaler[t]), side, maalside, 0, kol.b);
+            u.Advance(type == CBogfLinie::kNedskrivning ? 1 : 1.2);
+        }
+    }
+    m_udeladte = CUdeladteAktiver(grundlag);
+    SkrivUdeladte(m_udeladte, kol, u, side, maalside);
+}
+
+void CBogfoeringsbilag::SkrivUdeladte(const CUdeladteAktiver& udeladte, const Kolonner& kol, CUdskrift& u, int& side,
+                                      int maalside)
+{
+    if (udeladte.IngenKonti()) {
+        u.Advance(0.5);
+        u.WriteLine(std::string(CUdeladteAktiver::IngenKontiTekst()) + "\t", side, maalside, 0, CUdskrift::kLinjeSlut,
+                    true);
+    }
+    if (udeladte.Tom())
         return;
+    // The assets left out, by reason and posting type, so that the voucher's totals plus
+    // these give the annual accounts note's figures for the period.
     CBeloebFormat fmt;
+    for (CUdeladteAktiver::Aarsag aarsag :
+         {CUdeladteAktiver::Aarsag::SolgtIPerioden, CUdeladteAktiver::Aarsag::IngenKonto,
+          CUdeladteAktiver::Aarsag::IngenGruppe}) {
+        bool overskrift = false;
+        for (int type : kTyper) {
+            const size_t t = static_cast<size_t>(type);
+            for (const CUdeladteAktiver::Aktiv& a : udeladte.Aktiver()) {
+                if (a.aarsag != aarsag || a.beloeb[t] == 0.0)
+                    continue;
+                if (!overskrift) {
+                    u.Advance(0.5);
+                    u.WriteLine(std::string("Ikke bogført - ") + CUdeladteAktiver::AarsagTekst(aarsag), side, maalside,
+                                0);
+                    overskrift = true;
+                }
+                u.WriteLine("\t" + std::to_string(a.nr) + " ", side, maalside, 0, kol.n);
+                u.WriteLine(u.FitText(a.navn + kPostPrAktiv[t], kol.navnSlut - kol.n) + "\t" + fmt.Format(a.beloeb[t]),
+                            side, maalside, kol.n, kol.b);
+                u.Advance(1);
+            }
+        }
+    }
     u.Advance(0.5);
     for (int type : kTyper) {
         const size_t t = static_cast<size_t>(type);
-        if (m_totaler[t] == 0.0)
+        if (udeladte.Sum()[t] == 0.0)
             continue;
-        u.WriteLine(std::string(kPeriodeIalt[t]) + "\t" + fmt.Format(m_totaler[t]), side, maalside, 0, kol.b);
-        u.Advance(type == CBogfLinie::kNedskrivning ? 1 : 1.2);
+        u.WriteLine(std::string(kIkkeBogfoert[t]) + "\t" + fmt.Format(udeladte.Sum()[t]), side, maalside, 0, kol.b);
+        u.Advance(1);
+        u.WriteLine(std::string(kMedIkkeBogfoert[t]) + "\t" + fmt.Format(udeladte.Sum()[t] + udeladte.Bogfoert()[t]),
+                    side, maalside, 0, kol.b);
+        u.Advance(1.2);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "print/IRapportAfsnit.h"
 #include "voucher/CBogfKontoOpslag.h"
+#include "voucher/CUdeladteAktiver.h"
 
 #include <array>
 #include <string>
@@ -13,15 +14,19 @@
 // period's totals at the end. By assets every asset's amounts are listed in its block
 // with the block's total per posting; by groups (and by groups and subgroups, which
 // give the same voucher) each block shows only its totals. The selection of assets or
-// groups does not apply: the voucher always covers the whole company.
+// groups does not apply: the voucher always covers the whole company. It ends with what
+// it leaves out of the annual accounts note's figures (assets sold in the period, and
+// amounts without an account number), asset by asset, and the totals with them.
 class CBogfoeringsbilag : public IRapportAfsnit {
 public:
     std::string Titel(const CRapportKontekst& kontekst) const override;
     void Skriv(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& side, int maalside) override;
 
-    // The period's totals of the last run: depreciation, write-ups and write-downs of
-    // the assets that have at least one account number.
+    // The period's totals of the last run: the depreciation, write-ups and write-downs
+    // the voucher posts.
     const std::array<double, 3>& Totaler() const { return m_totaler; }
+    // What the last run left out.
+    const CUdeladteAktiver& Udeladte() const { return m_udeladte; }
 
 private:
     // The column positions: asset number ends at n, debit account at d, amount at b;
@@ -57,5 +62,9 @@ private:
     static void SkrivPostering(const std::string& tekst, const std::string& debet, double beloeb,
                                const std::string& kredit, const Kolonner& kol, CUdskrift& u, int& side, int maalside);
 
+    static void SkrivUdeladte(const CUdeladteAktiver& udeladte, const Kolonner& kol, CUdskrift& u, int& side,
+                              int maalside);
+
     std::array<double, 3> m_totaler{};
+    CUdeladteAktiver m_udeladte;
 };

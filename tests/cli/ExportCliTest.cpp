@@ -104,6 +104,23 @@ TEST_F(ExportCliTest, PeriodChoosesTheMonth)
     EXPECT_NE(fil.find("3;\"B\x86ndsav\";2740;D;250,00;31-01-2006;"), std::string::npos) << fil;
 }
 
+// What the voucher leaves out is said on stderr before the file is written.
+TEST_F(ExportCliTest, NamesWhatTheVoucherLeavesOutOnStderr)
+{
+    std::string out, err;
+    ASSERT_EQ(Cli("--company 1 --year 2006 --settings " + SettingsSti(), &out, &err), 0) << err;
+    EXPECT_EQ(err, "Ikke bogført:\n"
+                   "6 Grund (intet kontonummer for gruppen): opskrivning 50.000,00\n"
+                   "7 Gaffeltruck (solgt i perioden): afskrivning 600,00\n"
+                   "15 Kaffemaskine (ingen gruppe med kontonumre): afskrivning 1.200,00\n"
+                   "Ikke bogført ialt: afskrivning 1.800,00 (bogført 47.100,00), opskrivning 50.000,00 (bogført "
+                   "16.000,00)\n"
+                   "Filen er dannet!\n");
+    const std::string fil = ReadFile(db.dir.File("bogf.txt"));
+    EXPECT_EQ(fil.find("Gaffeltruck"), std::string::npos) << fil;
+    EXPECT_EQ(fil.find("Kaffemaskine"), std::string::npos) << fil;
+}
+
 struct FejlRaekke {
     const char* navn;
     const char* args; // SETTINGS stands for the settings file

@@ -1,6 +1,8 @@
 #include "reports/ReportFixture.h"
 
+#include "assets/CAktivTabel.h"
 #include "settings/CSettings.h"
+#include "tax/CSkatTabel.h"
 
 #include <gtest/gtest.h>
 
@@ -193,5 +195,41 @@ TEST_F(YearEndCliTest, WrongArgumentsAreRefusedBeforeAnythingIsDone)
         EXPECT_FALSE(err.empty()) << args;
         EXPECT_FALSE(fs::exists(Ud() + "/Tømrer Hansen ApS (1)")) << args;
     }
+}
+
+// Assets sold in the year with the loss deducted or the gain taxed at once get a sale year
+// that is right when the year-end makes it: no depreciation besides the loss or gain, never
+// a negative one, also without an opening balance; the tax report and the summary agree.
+TEST_F(YearEndCliTest, SaleYearsSettledAtOnceGetNoDepreciation)
+{
+    Opdater("INSERT INTO firma (id, navn, regnskabsmd, txt) VALUES (5, 'Salg ApS', 0, '');"
+            "INSERT INTO aktiv (firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, fsolgt, straks, princip, metode, "
+            "levetid, kategori, hovedgrp, undergrp) VALUES "
+            "(5, -1, 1, 'Uden saldo', julianday('2003-03-01') - 2415018.5, julianday('2006-05-01') - 2415018.5, "
+            "120000, 50000, -1, 0, 0, 5, -1, 6, -1),"
+            "(5, -1, 2, 'Med saldo', julianday('2003-03-01') - 2415018.5, julianday('2006-05-01') - 2415018.5, "
+            "120000, 31000, -1, 0, 0, 5, -1, 6, -1);"
+            "INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo) SELECT id, 2005, 0, 0, 0, 25, 0, "
+            "80000 FROM aktiv WHERE firmaid = 5 AND nr = 2;");
+    std::string out, err;
+    ASSERT_EQ(YearEnd("--company 5", &out, &err), 0) << err;
+    EXPECT_NE(out.find("skattemæssig afskrivning 0,00\t"), std::string::npos) << out;
+
+    ASSERT_EQ(db.session.Open(db.path), DbFejl::Ingen);
+    std::string rader;
+    for (const long id : CAktivTabel(db.session).AssetIds(5))
+        for (const CSkatAar& s : CSkatTabel(db.session).LoadForAktiv(id))
+            rader += std::to_string(s.aar) + " " + std::to_string(s.afskriv) + " " + std::to_string(s.ultimo) + "\n";
+    db.session.Close();
+    EXPECT_EQ(rader, "2006 0.000000 0.000000\n2005 0.000000 80000.000000\n2006 0.000000 0.000000\n");
+
+    std::string csv;
+    ASSERT_EQ(Cli("report --company 5 --report 6 --year 2006 --out " + db.dir.File("skat.csv")), 0);
+    csv = ReadFile(db.dir.File("skat.csv"));
+    // Columns: nr, name, primo, salg, køb, værdiregulering, tab, gevinst, afskrivning, ultimo.
+    EXPECT_EQ(Celle(csv, "1", 7), "50000,00") << csv;
+    EXPECT_EQ(Celle(csv, "1", 8), "0,00") << csv;
+    EXPECT_EQ(Celle(csv, "2", 6), "49000,00") << csv;
+    EXPECT_EQ(Celle(csv, "2", 8), "0,00") << csv;
 }
 } // namespace

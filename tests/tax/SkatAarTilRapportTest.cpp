@@ -22,14 +22,15 @@ TEST(SkatAarTilRapport, LineOfTheYear)
     const CSkatAar aar2005{1, 7, 2005, 0, 0, 100000, 0, 0, 100000};
     const CSkatAar aar2006{2, 7, 2006, 100000, 0, 0, 25, 0, 0};
     const RapportCase cases[] = {
-        {"tab til fradrag", true, 60000.0, {aar2005, aar2006}, {}, true, {100000, 60000, 0, 0, 30000, 0, 10000, 0}},
+        // Settled at once: the whole balance less the price, no depreciation besides.
+        {"tab til fradrag", true, 60000.0, {aar2005, aar2006}, {}, true, {100000, 60000, 0, 0, 40000, 0, 0, 0}},
         {"gevinst til beskatning",
          true,
          150000.0,
          {aar2005, aar2006},
          {},
          true,
-         {100000, 150000, 0, 0, 0, -37500, -12500, 0}},
+         {100000, 150000, 0, 0, 0, -50000, 0, 0}},
         {"uden straks bliver saldoen staaende",
          false,
          60000.0,
@@ -81,8 +82,8 @@ TEST(SkatAarTilRapport, ReadsTheYearsOfTheAssetFromTheTable)
     CSkatTabel skat(t.db.session);
     L linie;
     ASSERT_TRUE(SkatAarTilRapport(skat, 2006, t.Laes(id), 0, std::nullopt, linie));
-    EXPECT_DOUBLE_EQ(linie[L::TabTilFradrag], 30000.0);
-    EXPECT_DOUBLE_EQ(linie[L::Afskrivning], 10000.0);
+    EXPECT_DOUBLE_EQ(linie[L::TabTilFradrag], 40000.0);
+    EXPECT_DOUBLE_EQ(linie[L::Afskrivning], 0.0);
     EXPECT_FALSE(SkatAarTilRapport(skat, 2007, t.Laes(id), 0, std::nullopt, linie));
 }
 } // namespace

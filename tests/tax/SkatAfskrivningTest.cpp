@@ -52,7 +52,7 @@ TEST(SkatAfskrivning, ANewSaleYearIsStoredByTheSaleRule)
         double ultimo;
     };
     // 2005: 90.000 left at 25 %; sold in 2006 for 50.000.
-    for (const Row& r : {Row{"med straks", true, 22500.0, 0.0}, Row{"uden straks", false, 10000.0, 30000.0}}) {
+    for (const Row& r : {Row{"med straks", true, 0.0, 0.0}, Row{"uden straks", false, 10000.0, 30000.0}}) {
         SCOPED_TRACE(r.navn);
         SkatTestDb t;
         const long id = t.SolgtAktiv(D(2005, 3, 1), 120000.0, D(2006, 5, 1), 50000.0, r.straks);
@@ -114,8 +114,8 @@ TEST(SkatAfskrivning, NewYearForAllAssetsOfTheCompany)
         {"koebt efter aaret", koebtSenere, false, 0.0, 0.0},
         {"ingen koebsdato", udenKoebsdato, false, 0.0, 0.0},
         {"solgt med straks aaret foer", afsluttetFoer, false, 0.0, 0.0},
-        // the sale price leaves the balance; the page closes it at 0 later
-        {"solgt med straks i aaret", solgtIAaret, true, 30000.0, 20000.0},
+        // the sale year is stored whole at once: the balance ends at the sale
+        {"solgt med straks i aaret", solgtIAaret, true, 30000.0, 0.0},
         {"kildeaktivet roeres ikke", kilde, true, 0.0, 1000.0},
         {"andet firma", andetFirma, false, 0.0, 0.0},
     };

@@ -93,16 +93,22 @@ TEST(SkatBeregning, DepreciationAndClosingBalance)
         {"25 % af 100.000 + 20.000", {1, 7, 2006, 100000, 0, 20000, 25, 0, 0}, ikkeSolgt, 30000.0, 90000.0},
         {"forhoejet grundlag", {1, 7, 2006, 100000, 10000, 0, 25, 0, 0}, ikkeSolgt, 27500.0, 82500.0},
         {"fast beloeb roeres ikke", {1, 7, 2006, 100000, 0, 0, 0, 5000, 0}, ikkeSolgt, 5000.0, 95000.0},
-        {"negativt grundlag giver negativ afskrivning",
-         {1, 7, 2006, -4000, 0, 0, 25, 0, 0},
-         ikkeSolgt,
-         -1000.0,
-         -3000.0},
+        {"negativt grundlag afskrives ikke", {1, 7, 2006, -4000, 0, 0, 25, 0, 0}, ikkeSolgt, 0.0, -4000.0},
         {"salgsprisen fratraekkes i salgsaaret",
          {1, 7, 2006, 100000, 0, 0, 25, 0, 0},
-         Aktiv(D(2004, 1, 1), 1.0, D(2006, 5, 1), 60000.0, true),
+         Aktiv(D(2004, 1, 1), 1.0, D(2006, 5, 1), 60000.0, false),
          10000.0,
          30000.0},
+        {"salgsaaret med straks afskrives ikke og lukker paa 0",
+         {1, 7, 2006, 100000, 0, 0, 25, 0, 0},
+         Aktiv(D(2004, 1, 1), 1.0, D(2006, 5, 1), 60000.0, true),
+         0.0,
+         0.0},
+        {"salgsaaret med straks og fast beloeb",
+         {1, 7, 2006, 100000, 0, 0, 0, 5000, 0},
+         Aktiv(D(2004, 1, 1), 1.0, D(2006, 5, 1), 60000.0, true),
+         0.0,
+         0.0},
         {"salgsprisen fratraekkes ikke aaret foer",
          {1, 7, 2005, 100000, 0, 0, 25, 0, 0},
          Aktiv(D(2004, 1, 1), 1.0, D(2006, 5, 1), 60000.0, true),
@@ -164,12 +170,16 @@ struct SalgCase {
 TEST(SkatBeregning, SaleYear)
 {
     const SalgCase cases[] = {
-        {"gevinst uden straks", false, 100000.0, 25.0, "Gevinst til afskrivning", 20000.0, -5000.0, -15000.0},
+        // A gain larger than the balance leaves it negative; it is not depreciated below 0.
+        {"gevinst uden straks", false, 100000.0, 25.0, "Gevinst til afskrivning", 20000.0, 0.0, -20000.0},
         {"tab uden straks", false, 50000.0, 25.0, "Tab til afskrivning", 30000.0, 7500.0, 22500.0},
         {"tab uden straks, fast beloeb", false, 50000.0, 0.0, "Tab til afskrivning", 30000.0, 4000.0, 26000.0},
-        {"tab med straks", true, 50000.0, 25.0, "Tab til fradrag", 30000.0, 4000.0, 0.0},
-        {"gevinst med straks", true, 100000.0, 25.0, "Gevinst til beskatning", 20000.0, 4000.0, 0.0},
-        {"salgspris lig saldo med straks", true, 80000.0, 25.0, "Gevinst til beskatning", 0.0, 4000.0, 0.0},
+        // Settled at once: the whole balance less the price is the loss or the gain, and
+        // nothing is depreciated besides.
+        {"tab med straks", true, 50000.0, 25.0, "Tab til fradrag", 30000.0, 0.0, 0.0},
+        {"gevinst med straks", true, 100000.0, 25.0, "Gevinst til beskatning", 20000.0, 0.0, 0.0},
+        {"tab med straks, fast beloeb", true, 50000.0, 0.0, "Tab til fradrag", 30000.0, 0.0, 0.0},
+        {"salgspris lig saldo med straks", true, 80000.0, 25.0, "Gevinst til beskatning", 0.0, 0.0, 0.0},
         {"salgspris lig saldo uden straks", false, 80000.0, 25.0, "Gevinst til afskrivning", 0.0, 0.0, 0.0},
     };
     for (const SalgCase& c : cases) {
@@ -177,7 +187,7 @@ TEST(SkatBeregning, SaleYear)
         const CAktiv a = Aktiv(D(2004, 1, 1), 1.0, D(2006, 5, 1), c.fsolgt, c.straks);
         // primo as stored differs from the year before's closing balance, which wins
         CSkatAar s{5, 7, 2006, 999, 10000, 10000, c.pct, 4000, 123};
-        const CSkatSalg salg = CSkatBeregning::Salgsaar(s, a, 60000.0);
+        const CSkatSalg salg = CSkatBeregning::Salgsaar(s, a, 60000.0, 0);
         EXPECT_DOUBLE_EQ(salg.saldoFoerSalg, 80000.0);
         EXPECT_EQ(salg.tekst, c.tekst);
         EXPECT_DOUBLE_EQ(salg.beloeb, c.beloeb);

@@ -71,18 +71,18 @@ TEST(SkatSide, ASaleWithoutStraksTakesThreeLinesAndItsYearStaysEditable)
 
     CSkatSide side(t.db.session);
     ASSERT_TRUE(side.Load(id, 6));
-    // P = 75.000 + 5.000; gain 20.000; depreciation 25 % of -20.000
+    // P = 75.000 + 5.000; gain 20.000; a balance below 0 is not depreciated
     EXPECT_EQ(Linjer(side),
               Linier({"2004/05|0,00|75.000,00|0,00|25.000,00", "Solgt 1/3-2006||100.000,00||",
-                      "Gevinst til afskrivning||20.000,00||", "2005/06|75.000,00|-15.000,00|5.000,00|-5.000,00"}));
+                      "Gevinst til afskrivning||20.000,00||", "2005/06|75.000,00|-20.000,00|5.000,00|0,00"}));
     EXPECT_EQ(side.SalgsRaekke(), 1);
     EXPECT_EQ(side.ValgtRaekke(), 3);
     EXPECT_TRUE(side.Redigerbar());
     const auto aar = t.Aar(id);
     ASSERT_EQ(aar.size(), 2u);
     EXPECT_EQ(aar[1].id, salgsaar);
-    EXPECT_DOUBLE_EQ(aar[1].afskriv, -5000.0);
-    EXPECT_DOUBLE_EQ(aar[1].ultimo, -15000.0);
+    EXPECT_DOUBLE_EQ(aar[1].afskriv, 0.0);
+    EXPECT_DOUBLE_EQ(aar[1].ultimo, -20000.0);
 
     struct Valg {
         int raekke;

@@ -139,6 +139,27 @@ TEST_F(ExportDialogTest, ExampleLineIsTheSampleWithoutLinesAndTheFirstCreditLine
     EXPECT_EQ(Eksempel(med.get()), QStringLiteral("7;-1500,00"));
 }
 
+// What the voucher leaves out is shown before anything is written; nothing left out, no box.
+TEST_F(ExportDialogTest, ShowsWhatTheVoucherLeavesOut)
+{
+    auto d = Dialog();
+    d->VisUdeladte(CUdeladteAktiver());
+    EXPECT_TRUE(Find<QPlainTextEdit>(d.get(), "udeladte")->isHidden());
+
+    CBilagsAktiv solgt;
+    solgt.aktiv.nr = 7;
+    solgt.aktiv.navn = "Gaffeltruck";
+    solgt.solgtIPerioden = true;
+    solgt.beloeb = {600.0, 0.0, 0.0};
+    d->VisUdeladte(CUdeladteAktiver({solgt}));
+    QPlainTextEdit* udeladte = Find<QPlainTextEdit>(d.get(), "udeladte");
+    EXPECT_FALSE(udeladte->isHidden());
+    EXPECT_EQ(udeladte->toPlainText(),
+              QStringLiteral("Ingen af aktivernes grupper har kontonumre, så bilaget bogfører intet. Kontonumrene "
+                             "angives under \"Grupper...\".\nIkke bogført:\n7 Gaffeltruck (solgt i perioden): "
+                             "afskrivning 600,00\nIkke bogført ialt: afskrivning 600,00 (bogført 0,00)"));
+}
+
 TEST_F(ExportDialogTest, FieldEditingFollowsTheValueChosenOrTyped)
 {
     settings.eksport.felter.clear();
@@ -294,14 +315,18 @@ TEST_F(ExportFromReportsWindowTest, VoucherButtonOpensTheDialogOnTheChosenPeriod
     auto* v = static_cast<CUdskrivView*>(frame->OpenWindow(kUdskriftVindue));
     Pump();
     Find<QComboBox>(v, "udskrift")->setCurrentIndex(RapportValg::Bogfoeringsbilag);
-    QString titel, eksempel;
+    QString titel, eksempel, udeladte;
     WhenModal([&](QWidget* w) {
         titel = w->windowTitle();
         eksempel = Find<QPlainTextEdit>(w, "eksempel")->toPlainText();
+        udeladte = Find<QPlainTextEdit>(w, "udeladte")->toPlainText();
         Click(w, "afbryd");
     });
     Find<QPushButton>(v, "eksporter")->click();
     EXPECT_EQ(titel, QStringLiteral("Eksporter bogføringsbilag"));
-    // No postings in the period: the sample line, with no fields an empty line.
+    // No postings in the period: the sample line, with no fields an empty line. A new
+    // company's groups have no account numbers, and the dialog says so.
     EXPECT_EQ(eksempel, QString());
+    EXPECT_TRUE(udeladte.startsWith(QStringLiteral("Ingen af aktivernes grupper har kontonumre")))
+        << udeladte.toStdString();
 }

@@ -1,13 +1,16 @@
 #include "reports/ReportFixture.h"
 
 #include "assets/CAktivTabel.h"
+#include "companies/CFirmaTabel.h"
 #include "print/AktivBeloeb.h"
 #include "print/CRapportKontekst.h"
+#include "print/CRapportPeriode.h"
 #include "print/CTextPageDevice.h"
 #include "print/RapportKoersel.h"
 #include "voucher/BogfLinier.h"
 #include "voucher/CBogfKontoOpslag.h"
 #include "voucher/CBogfoeringsbilag.h"
+#include "voucher/CUdeladteAktiver.h"
 
 #include "support/Golden.h"
 #include "support/SectionPrint.h"
@@ -131,5 +134,82 @@ TEST(Bogfoeringsbilag, NothingToPostGivesOnlyTheHeadings)
     EXPECT_NE(u.tekst.find("Debet"), std::string::npos);
     EXPECT_EQ(u.tekst.find("ialt"), std::string::npos) << u.tekst;
     EXPECT_EQ(u.tekst.find(" - "), std::string::npos) << u.tekst;
+}
+// What the voucher posts plus what it leaves out is the annual accounts note's depreciation,
+// write-ups and write-downs of the period: the fixture has an asset sold in the period, a group
+// without account numbers and an asset without a group. The export lines leave out the same.
+TEST(Bogfoeringsbilag, PostedAndLeftOutAddUpToTheAnnualAccountsNote)
+{
+    TestDb db;
+    LoadReportFixture(db, "voucher_assets");
+    for (int periode : {CRapportPeriode::kHeleAaret, 1, 2, CRapportPeriode::kFoersteKvartal, 12}) {
+        CRapportPeriode p;
+        ASSERT_TRUE(CRapportPeriode::For(2006, 0, periode, p));
+        // The note: every asset held in the period, as the annual accounts read them.
+        CAktivTabel tabel(db.session);
+        AktivBeloeb note;
+        for (const CAktiv& a : tabel.AssetsHeldDuring(1, p.start, p.slut, CAktivTabel::Orden::Ingen))
+            AktivBeloeb::LaegTil(tabel.Afskrivninger(), tabel.Aktioner(), a, p, note);
+        const std::array<double, 3> noten{note[AktivBeloeb::AaretsAfskrivning], note[AktivBeloeb::AaretsOpskrivning],
+                                          note[AktivBeloeb::AaretsNedskrivning]};
+
+        CFirma firma;
+        ASSERT_TRUE(CFirmaTabel(db.session).Read(1, firma));
+        CUdeladteAktiver fraEksport;
+        const std::vector<CBogfLinie> linier = BogfLinier(db.session, firma, p, &fraEksport);
+        for (int gruppering : {0, 1, 2}) {
+            SCOPED_TRACE("period " + std::to_string(periode) + ", grouping " + std::to_string(gruppering));
+            CBogfoeringsbilag afsnit;
+            UdskrivSomTekst(db, Valg(periode, gruppering), afsnit);
+            const CUdeladteAktiver& udeladte = afsnit.Udeladte();
+            for (size_t t = 0; t < 3; ++t) {
+                EXPECT_DOUBLE_EQ(afsnit.Totaler()[t] + udeladte.Sum()[t], noten[t]) << "type " << t;
+                EXPECT_DOUBLE_EQ(udeladte.Bogfoert()[t], afsnit.Totaler()[t]) << "type " << t;
+                EXPECT_DOUBLE_EQ(fraEksport.Sum()[t], udeladte.Sum()[t]) << "type " << t;
+            }
+            double listet = 0.0;
+            for (const CUdeladteAktiver::Aktiv& a : udeladte.Aktiver())
+                listet += a.beloeb[0] + a.beloeb[1] + a.beloeb[2];
+            EXPECT_DOUBLE_EQ(listet, udeladte.Sum()[0] + udeladte.Sum()[1] + udeladte.Sum()[2]);
+        }
+        // An export line is made only for what the voucher posts.
+        for (const CBogfLinie& l : linier)
+            for (const CUdeladteAktiver::Aktiv& a : fraEksport.Aktiver())
+                EXPECT_FALSE(l.nr == a.nr && a.beloeb[static_cast<size_t>(l.type)] != 0.0) << a.navn;
+    }
+
+    // The whole year by name: the truck sold on 30/6, the plot whose group has no accounts,
+    // and the coffee machine without a group.
+    CFirma firma;
+    ASSERT_TRUE(CFirmaTabel(db.session).Read(1, firma));
+    CRapportPeriode aar;
+    ASSERT_TRUE(CRapportPeriode::For(2006, 0, CRapportPeriode::kHeleAaret, aar));
+    CUdeladteAktiver udeladte;
+    BogfLinier(db.session, firma, aar, &udeladte);
+    EXPECT_EQ(udeladte.Linier(),
+              (std::vector<std::string>{
+                  "Ikke bogført:", "6 Grund (intet kontonummer for gruppen): opskrivning 50.000,00",
+                  "7 Gaffeltruck (solgt i perioden): afskrivning 600,00",
+                  "15 Kaffemaskine (ingen gruppe med kontonumre): afskrivning 1.200,00",
+                  "Ikke bogført ialt: afskrivning 1.800,00 (bogført 47.100,00), opskrivning 50.000,00 (bogført "
+                  "16.000,00)"}));
+    EXPECT_FALSE(udeladte.IngenKonti());
+}
+
+// A company whose groups have no account numbers gets a line saying so, and the assets are
+// named as left out, instead of an empty voucher.
+TEST(Bogfoeringsbilag, ACompanyWithoutAccountNumbersIsToldSo)
+{
+    TestDb db;
+    LoadReportFixture(db, "voucher_assets");
+    ASSERT_EQ(db.session.Db().Exec("DELETE FROM gruppekonto"), 0);
+    CBogfoeringsbilag afsnit;
+    const TekstUdskrift t = UdskrivSomTekst(db, Valg(0, RapportValg::Aktiver), afsnit);
+    EXPECT_TRUE(afsnit.Udeladte().IngenKonti());
+    EXPECT_NE(t.tekst.find("Ingen af aktivernes grupper har kontonumre"), std::string::npos) << t.tekst;
+    EXPECT_NE(t.tekst.find("Ikke bogført - intet kontonummer for gruppen"), std::string::npos) << t.tekst;
+    EXPECT_EQ(t.tekst.find("for perioden"), std::string::npos) << t.tekst;
+    EXPECT_EQ(afsnit.Totaler(), (std::array<double, 3>{}));
+    EXPECT_EQ(afsnit.Udeladte().Linier().front(), CUdeladteAktiver::IngenKontiTekst());
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/CHjaelp.h"
 #include "assets/CAktivListe.h"
 #include "base/CKortComboBox.h"
+#include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatDlg.h"
 
 #include <QComboBox>
@@ -120,6 +121,11 @@ void CHovedView::GemAktiv()
     Stamdata()->SamlIAktiv(m_arbejde);
     if (!m_arbejde.Same(m_indlaest)) {
         const bool gemt = m_aktiver.Store(m_arbejde, false);
+        // A sale entered or changed here is carried into the stored tax year of the sale
+        // at once, not only when the tax page is next shown.
+        CFirma firma;
+        if (gemt && m_firmaer.Read(m_firmaId, firma))
+            CSkatAfskrivning(Frame().Session()).AfstemSalgsaar(m_arbejde, firma.regnskabsmd);
         m_indlaest = m_arbejde;
         Afskriv()->HovedaktivGemt(m_arbejde);
         if (gemt)

@@ -712,11 +712,13 @@ void CUdskrivView::OnEksporter()
         return;
     std::vector<CBogfLinie> linier;
     std::string fejl;
-    if (!BogfLinier(Frame().Session(), valg.firmaid, valg.aar, valg.periode, linier, fejl)) {
+    CUdeladteAktiver udeladte;
+    if (!BogfLinier(Frame().Session(), valg.firmaid, valg.aar, valg.periode, linier, fejl, &udeladte)) {
         Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl, fejl);
         return;
     }
     CBogfEksportDlg dlg(linier, Frame().Settings(), Frame().SettingsFil(), Frame().Session().Clock(), Frame().Sink(),
                         this);
+    dlg.VisUdeladte(udeladte);
     dlg.exec();
 }

@@ -210,6 +210,17 @@ CBogfEksportDlg::CBogfEksportDlg(const std::vector<CBogfLinie>& linier, CSetting
     lay->addLayout(tegnsaet);
     lay->addWidget(buddy(QStringLiteral("Tekstfil, der eksporteres til"), m_fil));
     lay->addLayout(fil);
+    // What the voucher leaves out, shown by VisUdeladte before anything is written.
+    m_udeladteEtiket = new QLabel(QStringLiteral("Ikke med i bogføringen:"), this);
+    m_udeladte = new QPlainTextEdit(this);
+    m_udeladte->setObjectName(QStringLiteral("udeladte"));
+    m_udeladte->setReadOnly(true);
+    m_udeladte->setMaximumHeight(m_udeladte->fontMetrics().lineSpacing() * 6);
+    m_udeladteEtiket->setBuddy(m_udeladte);
+    m_udeladteEtiket->hide();
+    m_udeladte->hide();
+    lay->addWidget(m_udeladteEtiket);
+    lay->addWidget(m_udeladte);
     lay->addSpacing(6);
     lay->addLayout(bund);
 
@@ -436,4 +447,15 @@ void CBogfEksportDlg::accept()
     if (m_settings.OvertagEksport(m_layout) && !m_settings.Save(m_settingsSti))
         m_sink.Show(MessageIcon::Warning, kCaptionFejl, "Indstillingerne kunne ikke gemmes i " + m_settingsSti + ".");
     QDialog::accept();
+}
+
+void CBogfEksportDlg::VisUdeladte(const CUdeladteAktiver& udeladte)
+{
+    const std::vector<std::string> linier = udeladte.Linier();
+    QString tekst;
+    for (const std::string& l : linier)
+        tekst += (tekst.isEmpty() ? QString() : QStringLiteral("\n")) + Q(l);
+    m_udeladte->setPlainText(tekst);
+    m_udeladteEtiket->setVisible(!linier.empty());
+    m_udeladte->setVisible(!linier.empty());
 }

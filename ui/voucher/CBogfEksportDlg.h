@@ -2,6 +2,7 @@
 
 #include "settings/CBogfEksportLayout.h"
 #include "voucher/CBogfLinie.h"
+#include "voucher/CUdeladteAktiver.h"
 
 #include <QDialog>
 
@@ -30,6 +31,10 @@ class CBogfEksportDlg : public QDialog {
 public:
     CBogfEksportDlg(const std::vector<CBogfLinie>& linier, CSettings& settings, std::string settingsSti,
                     const IClock& ur, IMessageSink& sink, QWidget* parent = nullptr);
+
+    // Shows what the voucher leaves out of the period's figures (assets sold in the
+    // period, amounts without an account number), or hides the box when nothing is.
+    void VisUdeladte(const CUdeladteAktiver& udeladte);
 
     // The dialog's copy of the layout as it stands.
     const CBogfEksportLayout& Layout() const { return m_layout; }
@@ -74,4 +79,6 @@ private:
     QRadioButton* m_dos = nullptr;
     QRadioButton* m_ansi = nullptr;
     QLineEdit* m_fil = nullptr;
+    QLabel* m_udeladteEtiket = nullptr;
+    QPlainTextEdit* m_udeladte = nullptr;
 };

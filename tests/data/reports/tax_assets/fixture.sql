@@ -33,21 +33,22 @@ VALUES (2, 0, julianday('2006-09-01') - 2415018.5, 2000, -1, -1, -1);
 INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo)
 VALUES (2, 2006, 0, 0, 26000, 14.2857, 3714.282, 22285.718);
 
--- 3 Drejebænk: sold 30/6-2006 for 15.000 with the loss deducted at once.
+-- 3 Drejebænk: sold 30/6-2006 for 15.000 with the loss deducted at once: no depreciation in 2006,
+-- the whole balance less the price is the loss.
 INSERT INTO aktiv (id, firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, fsolgt, straks, princip, kategori,
                    hovedgrp, undergrp)
 VALUES (3, 1, -1, 3, 'Drejebænk', julianday('2003-07-01') - 2415018.5, julianday('2006-06-30') - 2415018.5, 40000,
         15000, -1, 0, 1, 6, -1);
 INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo) VALUES (3, 2005, 30000, 0, 0, 25, 7500, 22500);
-INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo) VALUES (3, 2006, 22500, 0, 0, 25, 1875, 0);
+INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo) VALUES (3, 2006, 22500, 0, 0, 25, 0, 0);
 
--- 4 Gravemaskine: sold 1/10-2006 for 250.000 with the gain taxed at once.
+-- 4 Gravemaskine: sold 1/10-2006 for 250.000 with the gain taxed at once (no depreciation in 2006).
 INSERT INTO aktiv (id, firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, fsolgt, straks, princip, kategori,
                    hovedgrp, undergrp)
 VALUES (4, 1, -1, 4, 'Gravemaskine', julianday('2002-01-01') - 2415018.5, julianday('2006-10-01') - 2415018.5,
         300000, 250000, -1, 0, 1, 6, -1);
 INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo) VALUES (4, 2005, 200000, 0, 0, 25, 50000, 150000);
-INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo) VALUES (4, 2006, 150000, 0, 0, 25, -25000, 0);
+INSERT INTO skat (aktivid, aar, primo, op, til, pct, afskriv, ultimo) VALUES (4, 2006, 150000, 0, 0, 25, 0, 0);
 
 -- 5 Kopimaskine: no group; a fixed amount of 3.000 a year and the basis raised by 1.000 in 2006.
 INSERT INTO aktiv (id, firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, fsolgt, straks, princip, kategori,
