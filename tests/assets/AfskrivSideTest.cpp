@@ -185,7 +185,7 @@ TEST_F(AfskrivSideTest, EditingMovesTheSubAssetOrRemovesIt)
     EXPECT_EQ(side.Dele()[2], "1/1-2007 +24.000");
     // Collecting stores the changed sub-asset.
     CAktiv vindue = a;
-    ASSERT_TRUE(side.Saml(vindue));
+    ASSERT_TRUE(side.Saml(vindue, side.Levetid()));
     EXPECT_EQ(Rows("aktiv", "id = " + Id(sub) + " AND fkoebt = 24000"), 1);
 
     // Back with the rest: the sub-asset goes, the action stays with refid -1.
@@ -239,7 +239,7 @@ TEST_F(AfskrivSideTest, CollectCarriesTheMethodAndPrinciple)
     side.VaelgMetode(2);
     side.VaelgIngen(true, 7);
     CAktiv vindue = a;
-    ASSERT_TRUE(side.Saml(vindue));
+    ASSERT_TRUE(side.Saml(vindue, side.Levetid()));
     EXPECT_EQ(vindue.metode, 2);
     EXPECT_EQ(vindue.princip, CAktiv::Ingen);
     EXPECT_EQ(vindue.levetid, 7);

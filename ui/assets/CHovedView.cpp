@@ -5,6 +5,7 @@
 #include "CStamdataDlg.h"
 #include "app/CHjaelp.h"
 #include "assets/CAktivListe.h"
+#include "assets/CGenberegning.h"
 #include "base/CKortComboBox.h"
 #include "tax/CSkatDlg.h"
 
@@ -118,6 +119,9 @@ void CHovedView::GemAktiv()
         return;
     Afskriv()->Saml(m_arbejde);
     Stamdata()->SamlIAktiv(m_arbejde);
+    // What is stored is the schedule the asset's data give now: a price, date
+    // or life changed without "Beregn forløb" is computed here.
+    CGenberegning(Frame().Session()).Opdater(m_arbejde);
     if (!m_arbejde.Same(m_indlaest)) {
         const bool gemt = m_aktiver.Store(m_arbejde, false);
         m_indlaest = m_arbejde;
