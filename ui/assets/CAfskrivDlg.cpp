@@ -164,16 +164,20 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
     connect(m_metode, &QComboBox::activated, this, &CAfskrivDlg::OnMetode);
     connect(m_normal, &QRadioButton::clicked, this, &CAfskrivDlg::OnNormal);
     connect(m_ingen, &QRadioButton::clicked, this, &CAfskrivDlg::OnIngen);
-    connect(m_aar, &QLineEdit::textEdited, this, [this] { m_kilde = Kilde::Aar; });
-    connect(m_maaneder, &QLineEdit::textEdited, this, [this] { m_kilde = Kilde::Maaneder; });
     connect(m_aar, &CFeltEdit::forladt, this, [this] {
-        if (m_kilde == Kilde::Aar && KontrolLevetid(m_aar)) {
+        if (m_aar->text() == m_godkendtAar)
+            return;
+        m_kilde = Kilde::Aar;
+        if (KontrolLevetid(m_aar)) {
             m_maaneder->setText(UdenOere(Laes(m_aar) * 12.0));
             m_godkendtMaaneder = m_maaneder->text();
         }
     });
     connect(m_maaneder, &CFeltEdit::forladt, this, [this] {
-        if (m_kilde == Kilde::Maaneder && KontrolLevetid(m_maaneder)) {
+        if (m_maaneder->text() == m_godkendtMaaneder)
+            return;
+        m_kilde = Kilde::Maaneder;
+        if (KontrolLevetid(m_maaneder)) {
             m_aar->setText(UdenOere(Laes(m_maaneder) / 12.0));
             m_godkendtAar = m_aar->text();
         }
@@ -218,6 +222,11 @@ void CAfskrivDlg::HovedaktivGemt(const CAktiv& gemt)
 
 double CAfskrivDlg::LevetidFelt()
 {
+    // A field typed in and not yet left counts before the one left last.
+    if (m_maaneder->text() != m_godkendtMaaneder)
+        m_kilde = Kilde::Maaneder;
+    else if (m_aar->text() != m_godkendtAar)
+        m_kilde = Kilde::Aar;
     switch (m_kilde) {
     case Kilde::Maaneder:
         KontrolLevetid(m_maaneder);
