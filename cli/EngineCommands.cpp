@@ -10,6 +10,7 @@
 #include "companies/CUtil.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace {
@@ -33,6 +34,73 @@ bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
     return false;
 }
 
+// A name on one output line: a TAB or a line break would split the record.
+std::string EnLinje(std::string tekst)
+{
+    for (char& c : tekst)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    return tekst;
+}
+
+// recalc --check: every asset whose stored schedule (or gain or loss at sale)
+// differs from a fresh computation, one line each; nothing is stored.
+int RunRecalcCheck(CDbSession& session, long firmaid, long aktivid)
+{
+    CAktivTabel tabel(session);
+    std::vector<long> ids;
+    if (aktivid != -1) {
+        CAktiv aktiv;
+        if (!LaesAktiv(session, aktivid, aktiv))
+            return 1;
+        if (firmaid != -1 && aktiv.firmaid != firmaid)
+            return CliFejl("Aktiv " + std::to_string(aktivid) + " hører ikke til firma " + std::to_string(firmaid) +
+                           ".");
+        ids.push_back(aktivid);
+        if (aktiv.hovedaktiv)
+            for (const CAktion& a : aktiv.aktioner)
+                if (a.refid != CAktion::kIngenRef && a.refid != CAktion::kNyRef)
+                    ids.push_back(a.refid);
+    } else {
+        ids = firmaid == -1 ? tabel.AllAssetIds() : tabel.AssetIds(firmaid);
+    }
+    std::map<long, std::string> firmanavne;
+    CFirmaTabel firmaer(session);
+    for (const CFirma& f : firmaer.List())
+        firmanavne[f.id] = EnLinje(f.navn);
+
+    CGenberegning genberegning(session);
+    long afviger = 0, ulaeselige = 0;
+    for (long id : ids) {
+        CAktiv aktiv;
+        if (!tabel.Load(id, aktiv)) {
+            if (tabel.LaesteIkkeHelt()) {
+                CliFejl("Aktiv med id " + std::to_string(id) + " kunne ikke læses helt.");
+                ++ulaeselige;
+            }
+            continue;
+        }
+        const std::string hvad = genberegning.Afvigelse(aktiv);
+        if (hvad.empty())
+            continue;
+        ++afviger;
+        std::string hvem = aktiv.hovedaktiv ? std::to_string(aktiv.nr) : std::string("underaktiv");
+        if (!aktiv.navn.empty())
+            hvem += " " + EnLinje(aktiv.navn);
+        std::printf("%ld %s\t%ld\t%s\t%s\n", aktiv.firmaid, firmanavne[aktiv.firmaid].c_str(), aktiv.id, hvem.c_str(),
+                    hvad.c_str());
+    }
+    if (afviger == 0 && ulaeselige == 0) {
+        std::printf("Alle %zu aktiver svarer til en ny beregning\n", ids.size());
+        return 0;
+    }
+    std::printf("%ld af %zu aktiver afviger fra en ny beregning%s\n", afviger, ids.size(),
+                afviger > 0 ? " (kør recalc for at gemme den)" : "");
+    if (ulaeselige > 0)
+        CliFejl(std::to_string(ulaeselige) + " aktiver kunne ikke læses helt.");
+    return 1;
+}
+
 int RunRecalc(CliContext& ctx)
 {
     long firmaid = -1, aktivid = -1;
@@ -43,6 +111,8 @@ int RunRecalc(CliContext& ctx)
         return 1;
     if (firmaid != -1 && !CliCheckCompany(session, firmaid))
         return 1;
+    if (ctx.HasOption("--check"))
+        return RunRecalcCheck(session, firmaid, aktivid);
 
     CGenberegning genberegning(session);
     long antal = 0;
@@ -109,10 +179,13 @@ int RunSchedule(CliContext& ctx)
 }
 
 CliRegistrar regRecalc("recalc",
-                       {"recalc [--company ID] [--asset ID]",
+                       {"recalc [--company ID] [--asset ID] [--check]",
                         "Genberegner og gemmer afskrivningsforløb (alle, et firmas eller et aktivs)", RunRecalc,
                         "  --company ID   kun firmaets aktiver\n"
-                        "  --asset ID     kun aktivet med dets underaktiver\n\n"
+                        "  --asset ID     kun aktivet med dets underaktiver\n"
+                        "  --check        gemmer intet; viser hvert aktiv, hvis gemte forløb afviger fra en ny\n"
+                        "                 beregning (firma, aktiv-id, nr og navn, hvad der afviger); status 1\n"
+                        "                 når et aktiv afviger, 0 når ingen gør\n\n"
                         "Beregner forløbet som \"Beregn forløb\" og gemmer det; et solgt hovedaktiv får sin\n"
                         "gevinst eller sit tab. Et aktiv uden levetid, købsdato eller købspris springes over\n"
                         "med en besked. Slutter med \"N aktiver genberegnet\"."});

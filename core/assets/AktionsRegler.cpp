@@ -49,3 +49,10 @@ std::vector<double> AarligeAfskrivninger(const std::vector<CAfskrivLinje>& linje
         aarlige.push_back(m * 12.0);
     return aarlige;
 }
+
+std::string SalgsdatoFejl(const CDato& solgt, const CDato& koebt)
+{
+    if (solgt.Dage() >= koebt.Dage())
+        return "";
+    return "Salgsdatoen skal ligge på eller efter købsdatoen " + koebt.KortTekst() + ".";
+}

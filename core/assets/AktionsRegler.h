@@ -18,6 +18,11 @@
 // to recalculate that month from.
 std::string AktionsDatoFejl(const CDato& dato, const CDato& koebt, const std::vector<CAktion>& aktioner, int indeks);
 
+// Why a sale date cannot be the asset's, or "" when it can: a sale lies on or
+// after the purchase date ("Salgsdatoen skal ligge på eller efter købsdatoen
+// 1/3-2024."). The caller leaves out an asset that is not sold.
+std::string SalgsdatoFejl(const CDato& solgt, const CDato& koebt);
+
 // The refid an acquisition, write-up or write-down gets on OK: a write-down
 // never has a sub-asset; an acquisition or write-up depreciated on its own
 // keeps the sub-asset it had, or is marked to get one when it is included in

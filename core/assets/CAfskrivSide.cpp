@@ -3,6 +3,7 @@
 #include "assets/AfskrivListe.h"
 #include "assets/CAktionTabel.h"
 #include "assets/CAktivTabel.h"
+#include "assets/CGenberegning.h"
 #include "assets/LavUnderaktiv.h"
 #include "assets/Salgsresultat.h"
 #include "assets/SletAktion.h"
@@ -62,21 +63,25 @@ void CAfskrivSide::Load(const CAktiv& aktiv, int regnskabsmd)
     m_gemt = false;
 }
 
-bool CAfskrivSide::Saml(CAktiv& vinduesKopi)
+bool CAfskrivSide::Saml(CAktiv& vinduesKopi, double levetidAar)
 {
     CAktiv& aktuelt = Arbejde();
     aktuelt.metode = m_metode;
     aktuelt.princip = m_ingen ? CAktiv::Ingen : CAktiv::Normal;
+    // A life typed and never computed is kept; the store computes its schedule.
+    if (!m_ingen)
+        aktuelt.levetid = levetidAar;
     if (!m_hoved.Same(vinduesKopi))
         vinduesKopi = m_hoved;
 
     bool ok = true;
-    CAktivTabel tabel(m_session);
+    CGenberegning genberegning(m_session);
     for (CAktiv& under : m_under) {
+        genberegning.Opdater(under);
         auto gemt = m_underGemt.find(under.id);
         if (gemt != m_underGemt.end() && under.Same(gemt->second))
             continue;
-        if (!tabel.Store(under, false)) {
+        if (!genberegning.Gem(under)) {
             ok = false;
             continue;
         }
@@ -440,15 +445,16 @@ void CAfskrivSide::Genberegn()
 
 bool CAfskrivSide::GemAlle()
 {
-    CAktivTabel tabel(m_session);
+    CGenberegning genberegning(m_session);
     SqliteTransaction tx(m_session.Db());
-    if (!tabel.Store(m_hoved, false))
+    if (!genberegning.Gem(m_hoved))
         return false;
     for (CAktiv& under : m_under) {
+        genberegning.Opdater(under);
         auto gemt = m_underGemt.find(under.id);
         if (gemt != m_underGemt.end() && under.Same(gemt->second))
             continue;
-        if (!tabel.Store(under, false))
+        if (!genberegning.Gem(under))
             return false;
     }
     if (!tx.Commit())

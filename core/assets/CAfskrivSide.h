@@ -30,10 +30,11 @@ public:
     // sub-assets are loaded, the summary per fiscal year is shown.
     void Load(const CAktiv& aktiv, int regnskabsmd);
     bool Indlaest() const { return m_indlaest; }
-    // Collect: the method and principle into the asset shown; the main
-    // asset into the window's copy when they differ; every changed sub-asset
-    // stored. False when storing a sub-asset failed.
-    bool Saml(CAktiv& vinduesKopi);
+    // Collect: the method, principle and the life typed (in years, also when
+    // it was never computed) into the asset shown; the main asset into the
+    // window's copy when they differ; every changed sub-asset stored with the
+    // schedule its data give. False when storing a sub-asset failed.
+    bool Saml(CAktiv& vinduesKopi, double levetidAar);
     // The window stored the main asset: its copy (with the row ids the store
     // gave) becomes the working copy.
     void HovedaktivGemt(const CAktiv& gemt);

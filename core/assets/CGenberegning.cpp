@@ -1,6 +1,7 @@
 #include "assets/CGenberegning.h"
 
 #include "assets/Salgsresultat.h"
+#include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
 
 CGenberegning::CGenberegning(CDbSession& session) : m_session(session), m_aktiver(session)
@@ -53,6 +54,134 @@ bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
         }
     }
     return true;
+}
+
+namespace {
+bool SammeVaerdier(const std::vector<CAfskrivLinje>& a, const std::vector<CAfskrivLinje>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].anskaf != b[i].anskaf || a[i].afskriv != b[i].afskriv || a[i].afskrest != b[i].afskrest ||
+            a[i].bogf != b[i].bogf || a[i].md != b[i].md || a[i].aar != b[i].aar)
+            return false;
+    return true;
+}
+
+const char* const kMaaneder[12] = {"jan", "feb", "mar", "apr", "maj", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
+
+std::string MaanedTekst(const CAfskrivLinje& l)
+{
+    const char* md = l.md >= 0 && l.md < 12 ? kMaaneder[l.md] : "?";
+    return std::string(md) + " " + std::to_string(l.aar);
+}
+
+std::string Maaneder(size_t n)
+{
+    return n == 1 ? "1 måned" : std::to_string(n) + " måneder";
+}
+
+// The values of one month that differ, "kostpris 45.000,00 gemt, 12,00 beregnet; ...".
+std::string Forskelle(const CAfskrivLinje& g, const CAfskrivLinje& b)
+{
+    std::string ud;
+    auto felt = [&](const char* navn, double gv, double bv) {
+        if (gv == bv)
+            return;
+        if (!ud.empty())
+            ud += ", ";
+        ud += std::string(navn) + " " + FormatBeloeb(gv) + " gemt, " + FormatBeloeb(bv) + " beregnet";
+    };
+    felt("kostpris", g.anskaf, b.anskaf);
+    felt("afskrivning", g.afskriv, b.afskriv);
+    felt("restsaldo", g.afskrest, b.afskrest);
+    felt("bogført værdi", g.bogf, b.bogf);
+    // Equal to the øre as text, different in the last bits.
+    return ud.empty() ? std::string("beløbene afviger under en øre") : ud;
+}
+} // namespace
+
+bool CGenberegning::Forloeb(CAktiv& aktiv, std::string& mangler)
+{
+    CAktiv beregnet = aktiv;
+    if (!Genberegn(beregnet, mangler)) {
+        if (!beregnet.koebt.Gyldig() || !beregnet.solgt.Gyldig())
+            return false;
+        for (const CAktion& a : beregnet.aktioner)
+            if (!a.tid.Gyldig())
+                return false;
+        // Nothing to compute from: no schedule, and the value at a sale is what
+        // was paid (with the parts depreciated on their own as they stand).
+        beregnet.linjer.clear();
+        if (beregnet.hovedaktiv) {
+            beregnet.ftab = 0.0;
+            if (beregnet.solgt.Dage() != 0.0) {
+                const int regnskabsmd = Regnskabsmd(beregnet.firmaid);
+                const double vaerdi =
+                    beregnet.princip == CAktiv::Ingen
+                        ? 0.0
+                        : VaerdiVedSalg(m_session, beregnet, Engine(beregnet.metode), regnskabsmd, false);
+                beregnet.ftab = FtabVedSalg(beregnet, vaerdi);
+            }
+        }
+    }
+    mangler.clear();
+    if (!SammeVaerdier(beregnet.linjer, aktiv.linjer))
+        aktiv.linjer = std::move(beregnet.linjer);
+    aktiv.ftab = beregnet.ftab;
+    return true;
+}
+
+void CGenberegning::Opdater(CAktiv& aktiv)
+{
+    if (aktiv.id > 0) {
+        std::vector<CTidlAfskriv> tidl = m_aktiver.TidlAfskrivninger().LoadForAktiv(aktiv.id);
+        if (!m_aktiver.TidlAfskrivninger().ReadFailed())
+            aktiv.tidlAfskriv = std::move(tidl);
+    }
+    std::string mangler;
+    Forloeb(aktiv, mangler);
+}
+
+bool CGenberegning::Gem(CAktiv& aktiv)
+{
+    Opdater(aktiv);
+    return m_aktiver.Store(aktiv, false);
+}
+
+std::string CGenberegning::Afvigelse(const CAktiv& gemt)
+{
+    CAktiv beregnet = gemt;
+    std::string mangler;
+    if (!Forloeb(beregnet, mangler))
+        return "kan ikke beregnes: " + mangler;
+    std::string ud;
+    const std::vector<CAfskrivLinje>& g = gemt.linjer;
+    const std::vector<CAfskrivLinje>& b = beregnet.linjer;
+    if (!SammeVaerdier(g, b)) {
+        ud = "forløbet: " + Maaneder(g.size()) + " gemt, " + Maaneder(b.size()) + " beregnet";
+        size_t i = 0;
+        while (i < g.size() && i < b.size() && g[i].md == b[i].md && g[i].aar == b[i].aar &&
+               g[i].anskaf == b[i].anskaf && g[i].afskriv == b[i].afskriv && g[i].afskrest == b[i].afskrest &&
+               g[i].bogf == b[i].bogf)
+            ++i;
+        if (i < g.size() && i < b.size()) {
+            if (g[i].md == b[i].md && g[i].aar == b[i].aar)
+                ud += "; første forskel " + MaanedTekst(g[i]) + ": " + Forskelle(g[i], b[i]);
+            else
+                ud += "; første forskel: " + MaanedTekst(g[i]) + " gemt, " + MaanedTekst(b[i]) + " beregnet";
+        } else if (i < g.size()) {
+            ud += "; fra " + MaanedTekst(g[i]) + " kun i det gemte";
+        } else if (i < b.size()) {
+            ud += "; fra " + MaanedTekst(b[i]) + " kun i det beregnede";
+        }
+    }
+    if (gemt.hovedaktiv && gemt.ftab != beregnet.ftab) {
+        if (!ud.empty())
+            ud += "; ";
+        ud += "tab/gevinst ved salg " + FormatBeloeb(gemt.ftab) + " gemt, " + FormatBeloeb(beregnet.ftab) + " beregnet";
+    }
+    return ud;
 }
 
 namespace {

@@ -32,6 +32,26 @@ public:
     // otherwise its schedule is computed (and `ftab` set for a main asset).
     bool Genberegn(CAktiv& aktiv, std::string& mangler);
 
+    // The schedule the asset's stored data give, computed as "&Beregn forløb"
+    // does: from the purchase date, with its actions and its manual years as the
+    // database holds them; and a main asset's gain or loss at sale. An asset
+    // that cannot be computed (no life, purchase date or price, or "Ingen
+    // afskrivning") has no schedule at all. Lines that come out as they were
+    // keep their row ids, so an unchanged asset is not written again. False,
+    // with the asset unchanged and the reason in `mangler`, only when a date
+    // lies outside the years the program computes with.
+    bool Forloeb(CAktiv& aktiv, std::string& mangler);
+    // Forloeb with the manual years as the database holds them (the dialog that
+    // enters them writes them at once).
+    void Opdater(CAktiv& aktiv);
+    // Opdater, then CAktivTabel::Store (not new). Every edited asset is stored
+    // through here, so that no stored schedule is left behind its asset's data.
+    // False when the row could not be written.
+    bool Gem(CAktiv& aktiv);
+    // How the stored asset differs from a fresh computation, as one line
+    // ("" when it does not): the months that differ first and the gain or loss.
+    std::string Afvigelse(const CAktiv& gemt);
+
     // The assets of the last run that could not be read or stored, each with why.
     const std::vector<std::string>& IkkeGemt() const { return m_ikkeGemt; }
 

@@ -1,5 +1,6 @@
 #include "assets/CTidlAfskrivSide.h"
 
+#include "assets/CAktivTabel.h"
 #include "assets/CTidlAfskrivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "companies/CUtil.h"
@@ -7,7 +8,7 @@
 #include <cstdio>
 
 CTidlAfskrivSide::CTidlAfskrivSide(long aktivId, std::vector<CTidlAfskriv> aarene, const CDato& koebt, int regnskabsmd)
-    : m_aktivId(aktivId), m_aarene(std::move(aarene)), m_regnskabsmd(regnskabsmd),
+    : m_aktivId(aktivId), m_aarene(std::move(aarene)), m_indlaest(m_aarene), m_regnskabsmd(regnskabsmd),
       m_foersteAar(CUtil::FiscalYearOf(koebt.Aar(), koebt.Md0(), regnskabsmd))
 {
 }
@@ -82,13 +83,43 @@ void CTidlAfskrivSide::Frem(const Tekster& tekster)
     m_foersteAar += kRaekker;
 }
 
+namespace {
+bool SammeAar(const std::vector<CTidlAfskriv>& a, const std::vector<CTidlAfskriv>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].aar != b[i].aar || a[i].afskriv != b[i].afskriv)
+            return false;
+    return true;
+}
+} // namespace
+
 bool CTidlAfskrivSide::Gem(CDbSession& session, const Tekster& tekster)
 {
     Saml(tekster);
     CTidlAfskrivTabel tabel(session);
-    if (!tabel.StoreForAktiv(m_aktivId, m_aarene))
+    SqliteTransaction tx(session.Db());
+    // Only over the years as they were shown: what another program changed
+    // meanwhile is neither overwritten nor put back.
+    CAktiv aktiv;
+    const bool findes = CAktivTabel(session).ReadRow(m_aktivId, aktiv);
+    const std::vector<CTidlAfskriv> nu = tabel.LoadForAktiv(m_aktivId);
+    if (tabel.ReadFailed())
+        return false;
+    if (!findes || !SammeAar(nu, m_indlaest)) {
+        session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                            !findes ? "Aktivet er slettet af et andet program, siden det blev vist. Intet er gemt."
+                                    : "De indtastede afskrivninger er ændret af et andet program, siden de blev vist. "
+                                      "Intet er gemt; de vises nu, som de er gemt.");
+        m_aarene = nu;
+        m_indlaest = nu;
+        return false;
+    }
+    if (!tabel.StoreForAktiv(m_aktivId, m_aarene) || !tx.Commit())
         return false;
     // Read back, so that new years carry their row ids.
     m_aarene = tabel.LoadForAktiv(m_aktivId);
+    m_indlaest = m_aarene;
     return true;
 }

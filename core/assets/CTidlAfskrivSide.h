@@ -35,7 +35,9 @@ public:
     void Tilbage(const Tekster& tekster);
     void Frem(const Tekster& tekster);
     // OK: collect, then bring the stored years of the asset in line with them
-    // and read them back. False when the database refused.
+    // and read them back. Only over the years as shown: when another program
+    // changed them or deleted the asset meanwhile, nothing is stored, the user
+    // is told and the years as stored are shown. False when nothing was stored.
     bool Gem(CDbSession& session, const Tekster& tekster);
 
     const std::vector<CTidlAfskriv>& Aarene() const { return m_aarene; }
@@ -49,6 +51,8 @@ private:
 
     long m_aktivId;
     std::vector<CTidlAfskriv> m_aarene;
+    // The years as shown when the dialog opened or last stored.
+    std::vector<CTidlAfskriv> m_indlaest;
     int m_regnskabsmd;
     int m_foersteAar;
 };

@@ -1,5 +1,6 @@
 #include "assets/OpsamlStamdata.h"
 
+#include "assets/AktionsRegler.h"
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"
 #include "assets/Salgsresultat.h"
@@ -69,12 +70,25 @@ void OpsamlStamdata(CDbSession& session, const CStamdataFelter& felter, CAktiv& 
     aktiv.straks = felter.straks;
     aktiv.moms = felter.moms;
 
+    const CDato koebtFoer = aktiv.koebt;
+    const CDato solgtFoer = aktiv.solgt;
     aktiv.solgt = felter.solgt;
 
     // The purchase cannot lie after the first action; it moves back to it.
     aktiv.koebt = felter.koebt;
     if (!aktiv.aktioner.empty() && aktiv.aktioner.front().tid.Dage() < aktiv.koebt.Dage())
         aktiv.koebt = aktiv.aktioner.front().tid;
+
+    // A sale before the purchase is refused, as the command line refuses it:
+    // both dates stay as they were.
+    if (aktiv.solgt.ErSat()) {
+        const std::string fejl = SalgsdatoFejl(aktiv.solgt, aktiv.koebt);
+        if (!fejl.empty()) {
+            session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, fejl + " Købs- og salgsdatoen er ikke ændret.");
+            aktiv.koebt = koebtFoer;
+            aktiv.solgt = solgtFoer;
+        }
+    }
 
     aktiv.bilag = felter.bilag;
     aktiv.bemaerk = felter.bemaerk;

@@ -2,6 +2,7 @@
 
 #include "base/CBeloebFormat.h"
 
+#include <cctype>
 #include <cmath>
 
 const char* const kNegativKoebsprisSpoergsmaal = "Købsprisen er negativ. Skal den gemmes alligevel?";
@@ -22,18 +23,59 @@ std::string AktivNrFejl(const std::string& tekst)
     return "";
 }
 
+namespace {
+std::string UdenBlanke(const std::string& tekst)
+{
+    const char* blanke = " \t\r\n";
+    const size_t b = tekst.find_first_not_of(blanke);
+    if (b == std::string::npos)
+        return "";
+    return tekst.substr(b, tekst.find_last_not_of(blanke) - b + 1);
+}
+
+constexpr const char* kForStort =
+    "Beløbet er for stort. Et beløb kan højst være 999.999.999.999,99 (og mindst -999.999.999.999,99).";
+
+// The number of a field: "" and the number, or the message. Empty is 0.
+std::string FeltTal(const std::string& tekst, double& v, const char* forStort)
+{
+    v = 0.0;
+    const std::string t = UdenBlanke(tekst);
+    if (t.empty())
+        return "";
+    if (LaesDanskTal(t, v))
+        return "";
+    // A number that is only too large is told so.
+    const size_t start = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    const bool talform = t.find_first_not_of("0123456789.,", start) == std::string::npos &&
+                         t.find_first_of("0123456789") != std::string::npos && t.find(',') == t.rfind(',');
+    if (talform && !(std::fabs(ParseBeloeb(t)) <= kMaksBeloeb))
+        return forStort;
+    return TalFejl(t, v) + ".";
+}
+} // namespace
+
+std::string TalFejl(const std::string& tekst, double& vaerdi)
+{
+    vaerdi = 0.0;
+    const std::string t = UdenBlanke(tekst);
+    if (!LaesDanskTal(t, vaerdi))
+        return "\"" + t + "\" er ikke et tal (f.eks. 12.000,50)";
+    return "";
+}
+
 std::string BeloebFejl(const std::string& tekst)
 {
-    const double v = ParseBeloeb(tekst);
-    if (!std::isfinite(v) || std::fabs(v) > kMaksBeloeb)
-        return "Beløbet er for stort. Et beløb kan højst være 999.999.999.999,99 (og mindst "
-               "-999.999.999.999,99).";
-    return "";
+    double v = 0.0;
+    return FeltTal(tekst, v, kForStort);
 }
 
 std::string ProcentFejl(const std::string& tekst)
 {
-    const double v = ParseBeloeb(tekst);
+    double v = 0.0;
+    const std::string fejl = FeltTal(tekst, v, "Procentsatsen skal være fra 0 til 100.");
+    if (!fejl.empty())
+        return fejl;
     if (!(v >= 0.0 && v <= 100.0))
         return "Procentsatsen skal være fra 0 til 100.";
     return "";
@@ -41,7 +83,10 @@ std::string ProcentFejl(const std::string& tekst)
 
 std::string LevetidFejl(const std::string& tekst)
 {
-    const double v = ParseBeloeb(tekst);
+    double v = 0.0;
+    const std::string fejl = FeltTal(tekst, v, "Levetiden er for stor.");
+    if (!fejl.empty())
+        return fejl;
     if (v < 0.0)
         return "Levetiden kan ikke være negativ.";
     if (!std::isfinite(v) || v > kMaksBeloeb)

@@ -1,6 +1,7 @@
 #include "import/ImportFelter.h"
 
 #include "base/CBeloebFormat.h"
+#include "base/FeltGraenser.h"
 
 #include <charconv>
 #include <cstdio>
@@ -226,10 +227,8 @@ std::string LaesImportDato(const std::string& tekst, CDato& dato)
 
 std::string LaesImportTal(const std::string& tekst, double& vaerdi)
 {
-    const std::string t = Trim(tekst);
-    if (!LaesDanskTal(t, vaerdi))
-        return "\"" + t + "\" er ikke et tal (f.eks. 12.000,50)";
-    return "";
+    // The same strict reading and message as every amount field of the program.
+    return TalFejl(Trim(tekst), vaerdi);
 }
 
 std::string LaesJaNej(const std::string& tekst, bool& vaerdi)

@@ -190,17 +190,43 @@ bool CSkatSide::Gem()
     if (!HarAendringer())
         return true;
     CSkatTabel skat(m_session);
-    if (!skat.Save(m_aktuelt, false))
+    const int udfald = skat.SaveSomIndlaest(m_gemt, m_aktuelt);
+    if (udfald < 0)
         return false;
+    if (udfald == 0) {
+        AndetProgram("Skatteåret " + AarTekst(m_gemt.aar) +
+                     " er ændret eller slettet af et andet program, siden det blev vist, eller der er "
+                     "kommet et nyere år. Ændringen er ikke gemt.");
+        return false;
+    }
     m_gemt = m_aktuelt;
     return true;
+}
+
+void CSkatSide::AndetProgram(const std::string& hvad)
+{
+    m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                          hvad + " Siden viser nu skatteårene, som de er gemt.");
+    const int del = m_valgtDel;
+    Load(m_aktivId, m_regnskabsmd, false);
+    m_valgtDel = del;
+    m_genindlaest = true;
+}
+
+bool CSkatSide::TagGenindlaest()
+{
+    const bool genindlaest = m_genindlaest;
+    m_genindlaest = false;
+    return genindlaest;
 }
 
 void CSkatSide::VaelgRaekke(int raekke)
 {
     if (raekke < 0 || raekke >= static_cast<int>(m_raekker.size()))
         return;
-    Gem();
+    // The lines are new when the years were read again; none of them was chosen.
+    if (!Gem() && m_genindlaest)
+        return;
     m_valgtRaekke = raekke;
     const CSkatRaekke& valgt = m_raekker[static_cast<size_t>(raekke)];
     Vis(valgt.art == CSkatRaekke::Art::Aar ? valgt.aarIndeks : -1);
@@ -233,7 +259,7 @@ CSkatSide::NytAarUdfald CSkatSide::NytAar(const VaelgAar& vaelgAar, const std::f
         }
     }
     if (!Gem())
-        return NytAarUdfald::Fejl;
+        return m_genindlaest ? NytAarUdfald::Afbrudt : NytAarUdfald::Fejl;
 
     int foersteAar = 0;
     if (m_aarIds.empty()) {
@@ -291,8 +317,14 @@ bool CSkatSide::SletAar()
     if (m_aarIds.empty())
         return false;
     CSkatTabel skat(m_session);
-    if (!skat.Delete(m_aarIds.back()))
+    const int udfald = skat.DeleteNyesteSomIndlaest(m_aarIds.back(), m_aktivId);
+    if (udfald < 0)
         return false;
+    if (udfald == 0) {
+        AndetProgram("Det nyeste skatteår er slettet af et andet program, siden det blev vist, eller der er "
+                     "kommet et nyere år. Intet er slettet.");
+        return false;
+    }
     Fyld(false);
     VisNyeste();
     return true;

@@ -45,8 +45,15 @@ public:
     void Genberegn(bool saldo, double pct, double beloeb, double op);
     // Stores the shown year when it is the newest, the fields were changed and
     // it differs from the stored row. A year nobody edited is never rewritten,
-    // so a stored value stays exactly as it is. False only when storing failed.
+    // so a stored value stays exactly as it is. Only a row still as it was
+    // shown is written: when another program changed or deleted the year, or
+    // made a newer one, meanwhile, the user is told, nothing is stored and the
+    // page reads the asset's years again (Genindlaest). False when nothing
+    // was stored that should have been.
     bool Gem();
+    // Whether the last Gem or SletAar found the years changed by another
+    // program and read them again; reading it clears it.
+    bool TagGenindlaest();
     // Whether Gem would store the shown year.
     bool HarAendringer() const;
     // The user selected a line: the shown year is stored, then the line's year
@@ -64,7 +71,9 @@ public:
     // never after the last year it may have (the sale year when the sale is settled at
     // once); iAar, today's year, when it has no purchase date.
     int ForeslaaetAar(int iAar) const;
-    // "Slet år": deletes the newest year; false when there is none.
+    // "Slet år": deletes the newest year; false when there is none, or when
+    // another program deleted it or made a newer one meanwhile (the user is
+    // told and the years are read again).
     bool SletAar();
 
     const CAktiv& Aktiv() const { return m_aktiv; }
@@ -104,6 +113,8 @@ public:
 
 private:
     void Fyld(bool gemSalgsaar);
+    // Another program changed the years: the message, then the years read again.
+    void AndetProgram(const std::string& hvad);
     void VisNyeste();
     void Vis(int aarIndeks);
     int AarRaekke(int aarIndeks) const;
@@ -126,6 +137,8 @@ private:
     bool m_aendret = false; // the fields changed the shown year since it was shown
     CSkatAar m_gemt;        // the shown year as stored
     CSkatAar m_aktuelt;     // the shown year with the fields' values
+
+    bool m_genindlaest = false;
 
     int m_nytAar = 0;
     int m_antalForAlle = 0;

@@ -86,3 +86,33 @@ bool CSkatTabel::Delete(long id)
 {
     return ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
 }
+
+int CSkatTabel::SaveSomIndlaest(const CSkatAar& indlaest, const CSkatAar& ny)
+{
+    // The row's values as read are part of the condition: a row another
+    // program changed or deleted meanwhile is left alone, never written back.
+    const int rc = ExecuteSql(
+        Sql("update %s set aktivid = ?, aar = ?, primo = ?, op = ?, til = ?, pct = ?, afskriv = ?, ultimo = ? "
+            "where id = ? and aktivid = ? and aar = ? and primo = ? and op = ? and til = ? and pct = ? and "
+            "afskriv = ? and ultimo = ? and not exists (select 1 from %s as n where n.aktivid = ? and n.aar > ?)",
+            TableName(), TableName()),
+        {FraLong(ny.aktivid), FraLong(ny.aar), FraDouble(ny.primo), FraDouble(ny.op), FraDouble(ny.til),
+         FraDouble(ny.pct), FraDouble(ny.afskriv), FraDouble(ny.ultimo), FraLong(indlaest.id),
+         FraLong(indlaest.aktivid), FraLong(indlaest.aar), FraDouble(indlaest.primo), FraDouble(indlaest.op),
+         FraDouble(indlaest.til), FraDouble(indlaest.pct), FraDouble(indlaest.afskriv), FraDouble(indlaest.ultimo),
+         FraLong(indlaest.aktivid), FraLong(indlaest.aar)});
+    if (rc != 1)
+        return -1;
+    return m_session.Db().Changes() == 1 ? 1 : 0;
+}
+
+int CSkatTabel::DeleteNyesteSomIndlaest(long id, long aktivId)
+{
+    const int rc = ExecuteSql(Sql("delete from %s where id = ? and aktivid = ? and not exists (select 1 from %s as n "
+                                  "where n.aktivid = ? and n.aar > (select aar from %s where id = ?))",
+                                  TableName(), TableName(), TableName()),
+                              {FraLong(id), FraLong(aktivId), FraLong(aktivId), FraLong(id)});
+    if (rc != 1)
+        return -1;
+    return m_session.Db().Changes() == 1 ? 1 : 0;
+}

@@ -25,4 +25,14 @@ public:
     bool ReadYear(long aktivId, int aar, CSkatAar& skatAar);
     // One year. False when the database refused.
     bool Delete(long id);
+
+    // For a page that read a year and stores it later, while another program
+    // may have changed the table: `ny` is written over the row only when the
+    // row is still exactly as `indlaest` (every value) and still the newest
+    // year of its asset. 1 stored; 0 when the row changed, vanished or is no
+    // longer the newest (nothing written); -1 when the database refused.
+    int SaveSomIndlaest(const CSkatAar& indlaest, const CSkatAar& ny);
+    // Deletes the asset's newest year only when it is still the row with that
+    // id and still the newest. Results as SaveSomIndlaest.
+    int DeleteNyesteSomIndlaest(long id, long aktivId);
 };

@@ -1,5 +1,6 @@
 #include "tax/SalgsSimulering.h"
 
+#include "assets/AktionsRegler.h"
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"
 #include "assets/Salgsresultat.h"
@@ -79,8 +80,9 @@ SalgsSimulering SimulerSalg(CDbSession& session, long aktivId, const CDato& dato
         ud.fejl = "Aktivet har ingen købsdato.";
         return ud;
     }
-    if (!dato.ErSat() || dato.Dage() < aktiv.koebt.Dage()) {
-        ud.fejl = "Salgsdatoen skal ligge på eller efter købsdatoen " + aktiv.koebt.KortTekst() + ".";
+    // No date is a date before any purchase.
+    if (const std::string fejl = SalgsdatoFejl(dato, aktiv.koebt); !fejl.empty()) {
+        ud.fejl = fejl;
         return ud;
     }
     CFirmaTabel firmaer(session);

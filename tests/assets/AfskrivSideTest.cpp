@@ -221,7 +221,7 @@ TEST_F(AfskrivSideTest, EditingMovesTheSubAssetOrRemovesIt)
     EXPECT_EQ(side.Dele()[2], "1/1-2007 +24.000");
     // Collecting stores the changed sub-asset.
     CAktiv vindue = a;
-    ASSERT_TRUE(side.Saml(vindue));
+    ASSERT_TRUE(side.Saml(vindue, side.Levetid()));
     EXPECT_EQ(Rows("aktiv", "id = " + Id(sub) + " AND fkoebt = 24000"), 1);
 
     // Back with the rest: the sub-asset goes, the action stays with refid -1.
@@ -275,7 +275,7 @@ TEST_F(AfskrivSideTest, CollectCarriesTheMethodAndPrinciple)
     side.VaelgMetode(2);
     side.VaelgIngen(true, 7);
     CAktiv vindue = a;
-    ASSERT_TRUE(side.Saml(vindue));
+    ASSERT_TRUE(side.Saml(vindue, side.Levetid()));
     EXPECT_EQ(vindue.metode, 2);
     EXPECT_EQ(vindue.princip, CAktiv::Ingen);
     EXPECT_EQ(vindue.levetid, 7);
@@ -321,6 +321,7 @@ TEST(TidlAfskrivSideTest, PagingKeepsWhatWasTyped)
 TEST(TidlAfskrivSideTest, OkStoresClearedYearsAsDeletedAndZeroAsAnEntry)
 {
     TestDb db;
+    ASSERT_EQ(db.session.Db().Exec("INSERT INTO aktiv (id, firmaid, hovedaktiv) VALUES (7, 1, -1)"), 0);
     CTidlAfskrivTabel tabel(db.session);
     ASSERT_TRUE(tabel.StoreForAktiv(7, {{-1, 7, 2005, 300}, {-1, 7, 2006, 400}}));
     CTidlAfskrivSide s(7, tabel.LoadForAktiv(7), Dato(2005, 1, 1), 0);
@@ -332,6 +333,42 @@ TEST(TidlAfskrivSideTest, OkStoresClearedYearsAsDeletedAndZeroAsAnEntry)
     EXPECT_EQ(db.Scalar("SELECT group_concat(aar || ':' || afskriv) FROM tidl_afskriv WHERE aktivid = 7"), "2007:0.0");
     ASSERT_EQ(s.Aarene().size(), 1u);
     EXPECT_NE(s.Aarene()[0].id, -1);
+}
+
+TEST(TidlAfskrivSideTest, OkStoresOnlyOverTheYearsAsShown)
+{
+    TestDb db;
+    ASSERT_EQ(db.session.Db().Exec("INSERT INTO aktiv (id, firmaid, hovedaktiv) VALUES (7, 1, -1)"), 0);
+    CTidlAfskrivTabel tabel(db.session);
+    ASSERT_TRUE(tabel.StoreForAktiv(7, {{-1, 7, 2005, 300}, {-1, 7, 2006, 400}}));
+    CTidlAfskrivSide s(7, tabel.LoadForAktiv(7), Dato(2005, 1, 1), 0);
+    CTidlAfskrivSide::Tekster t;
+    t[0] = "300,00";
+    t[1] = "500,00";
+
+    // Another program deletes 2006 while the dialog is open: it is not put back.
+    RecordingSink andenSink;
+    CDbSession anden(andenSink);
+    ASSERT_EQ(anden.Open(db.path), DbFejl::Ingen);
+    ASSERT_EQ(anden.Db().Exec("DELETE FROM tidl_afskriv WHERE aar = 2006"), 0);
+    EXPECT_FALSE(s.Gem(db.session, t));
+    EXPECT_EQ(db.Scalar("SELECT group_concat(aar || ':' || afskriv) FROM tidl_afskriv"), "2005:300.0");
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_NE(db.sink.entries[0].text.find("ændret af et andet program"), std::string::npos);
+    ASSERT_EQ(s.Aarene().size(), 1u);
+    // Shown again as stored, OK stores.
+    t[1] = "500,00";
+    ASSERT_TRUE(s.Gem(db.session, t));
+    EXPECT_EQ(db.Scalar("SELECT group_concat(aar || ':' || afskriv) FROM tidl_afskriv"), "2005:300.0,2006:500.0");
+
+    // The asset deleted meanwhile: no year is stored for it.
+    db.sink.Clear();
+    ASSERT_EQ(anden.Db().Exec("DELETE FROM aktiv WHERE id = 7"), 0);
+    t[2] = "100,00";
+    EXPECT_FALSE(s.Gem(db.session, t));
+    EXPECT_EQ(db.Count("SELECT count(*) FROM tidl_afskriv WHERE aar = 2007"), 0);
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_NE(db.sink.entries[0].text.find("slettet af et andet program"), std::string::npos);
 }
 
 } // namespace

@@ -24,7 +24,16 @@ TEST(FeltGraenser, WhatEachFieldCanHold)
         {AktivNrFejl, "", false},
         {BeloebFejl, "999.999.999.999,99", true},
         {BeloebFejl, "-999.999.999.999,99", true},
-        {BeloebFejl, "abc", true}, // text without a number reads as 0
+        // A number is read strictly, never as its leading digits; empty is 0.
+        {BeloebFejl, "abc", false},
+        {BeloebFejl, "12O.000", false},
+        {BeloebFejl, "4s.000", false},
+        {BeloebFejl, "12.000 kr", false},
+        {BeloebFejl, "1.5", false},
+        {BeloebFejl, "", true},
+        {BeloebFejl, " 12.000,50 ", true},
+        {BeloebFejl, "12000", true},
+        {BeloebFejl, "-4.000", true},
         {BeloebFejl, "1.000.000.000.000,00", false},
         {BeloebFejl, "-1.000.000.000.000", false},
         {BeloebFejl, "99999999999999999999", false},
@@ -33,9 +42,11 @@ TEST(FeltGraenser, WhatEachFieldCanHold)
         {ProcentFejl, "100", true},
         {ProcentFejl, "100,01", false},
         {ProcentFejl, "-5", false},
+        {ProcentFejl, "2O", false},
         {LevetidFejl, "0", true},
         {LevetidFejl, "7,5", true},
         {LevetidFejl, "-1", false},
+        {LevetidFejl, "5 år", false},
         {LevetidFejl, "99999999999999999999", false},
         {FirmaNavnFejl, "Ærø Ost", true},
         {FirmaNavnFejl, "", false},
@@ -46,6 +57,13 @@ TEST(FeltGraenser, WhatEachFieldCanHold)
     EXPECT_EQ(AktivNrFejl("0"), "Aktivets nr skal være et helt tal fra 1 til 2.147.483.647.");
     EXPECT_EQ(ProcentFejl("-5"), "Procentsatsen skal være fra 0 til 100.");
     EXPECT_EQ(LevetidFejl("-1"), "Levetiden kan ikke være negativ.");
+    // The same reason as the import gives for a cell.
+    EXPECT_EQ(BeloebFejl("12O.000"), "\"12O.000\" er ikke et tal (f.eks. 12.000,50).");
+    EXPECT_EQ(BeloebFejl("1.000.000.000.000,00"),
+              "Beløbet er for stort. Et beløb kan højst være 999.999.999.999,99 (og mindst -999.999.999.999,99).");
+    double v = 1;
+    EXPECT_EQ(TalFejl("4s.000", v), "\"4s.000\" er ikke et tal (f.eks. 12.000,50)");
+    EXPECT_EQ(v, 0);
     EXPECT_EQ(FirmaNavnFejl(""), "Firmaet skal have et navn.");
     EXPECT_TRUE(NegativtBeloeb("-1.500,75"));
     EXPECT_FALSE(NegativtBeloeb("0"));

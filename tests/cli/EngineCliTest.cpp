@@ -332,12 +332,14 @@ TEST(CliDatabase, ReadCommandsRefuseAnEmptyFileAndADevice)
 {
     TempDir dir;
     const std::string tom = dir.File("tom.mdb");
-    { std::ofstream(tom.c_str()); }
+    {
+        std::ofstream(tom.c_str());
+    }
     for (const std::string& sti : {tom, std::string("/dev/null")}) {
         std::string out, err;
         EXPECT_NE(RunCommand(Cli(sti, "companies"), &out, &err), 0) << sti;
-        EXPECT_EQ(err, "kvedra-cli: Databasen " + sti + " findes ikke. Dan den med \"kvedra-cli --db " + sti +
-                           " init\".\n");
+        EXPECT_EQ(err,
+                  "kvedra-cli: Databasen " + sti + " findes ikke. Dan den med \"kvedra-cli --db " + sti + " init\".\n");
     }
     EXPECT_EQ(std::filesystem::file_size(tom), 0u);
 }
@@ -373,3 +375,41 @@ TEST(CliDatabase, ReadOnlyFileOrFolderIsSaidToBeReadOnly)
     }
     EXPECT_EQ(ReadFile(db), foer);
 }
+
+namespace {
+TEST_F(EngineCliTest, RecalcCheckListsEveryAssetWhoseStoredScheduleIsStale)
+{
+    // Written in SQL, no asset has a stored schedule yet.
+    std::string out, err;
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --check"), &out, &err), 1) << err;
+    const std::vector<std::string> foer = Lines(out);
+    ASSERT_EQ(foer.size(), 5u) << out;
+    EXPECT_EQ(foer[0], "1 Juli\t1\t1\tforløbet: 0 måneder gemt, 12 måneder beregnet; fra jul 2005 kun i det beregnede");
+    EXPECT_EQ(foer[1].rfind("2 Kalender\t3\t1 Maskine\tforløbet: 0 måneder gemt, 37 måneder beregnet", 0), 0u)
+        << foer[1];
+    EXPECT_NE(foer[1].find("; tab/gevinst ved salg 0,00 gemt, 6.400,00 beregnet"), std::string::npos) << foer[1];
+    EXPECT_EQ(foer[2].rfind("2 Kalender\t4\tunderaktiv\t", 0), 0u) << foer[2];
+    EXPECT_EQ(foer[3].rfind("2 Kalender\t5\t2 Bil\t", 0), 0u) << foer[3];
+    EXPECT_EQ(foer[4], "4 af 5 aktiver afviger fra en ny beregning (kør recalc for at gemme den)");
+    // Checking stores nothing.
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --check --asset 3"), &out), 1);
+    EXPECT_EQ(Lines(out).size(), 3u) << out; // with its sub-asset
+
+    ASSERT_EQ(RunCommand(Cli(db, "recalc"), &out, &err), 0) << err;
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --check"), &out, &err), 0) << out << err;
+    EXPECT_EQ(out, "Alle 5 aktiver svarer til en ny beregning\n");
+
+    // A price changed by another program, the schedule left as it was.
+    {
+        CDbSession session(sink);
+        ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+        ASSERT_EQ(session.Db().Exec("UPDATE aktiv SET fkoebt = 12 WHERE id = 1"), 0);
+    }
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --check --company 1"), &out, &err), 1);
+    EXPECT_EQ(out, "1 Juli\t1\t1\tforløbet: 12 måneder gemt, 12 måneder beregnet; første forskel jul 2005: kostpris "
+                   "12.000,00 gemt, 12,00 beregnet, afskrivning 1.000,00 gemt, 1,00 beregnet, restsaldo 11.000,00 "
+                   "gemt, 11,00 beregnet, bogført værdi 11.000,00 gemt, 11,00 beregnet\n"
+                   "1 af 2 aktiver afviger fra en ny beregning (kør recalc for at gemme den)\n");
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --check --company 2"), &out), 0) << out;
+}
+} // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 // Each line as "col0|col1|col2|col3|col4".
 std::vector<std::string> Linjer(const CSkatSide& side)
@@ -394,5 +396,112 @@ TEST(SkatSide, GoodwillHintChangesNothingStored)
     // Chosen, the amount is the year's and the hint has done its work.
     side.Genberegn(false, 0.0, 100000.0, 0.0);
     EXPECT_TRUE(side.Hints().empty());
+}
+} // namespace
+
+namespace {
+// What another program does to the asset's years between the page's load and its store.
+struct Indgreb {
+    const char* navn;
+    std::function<void(CSkatTabel& skat, long aktivId, long nyeste)> goer;
+    size_t aarBagefter; // the years the table holds afterwards
+};
+
+class SkatSideAndetProgram : public ::testing::TestWithParam<Indgreb> {};
+
+TEST_P(SkatSideAndetProgram, TheEditedYearIsStoredOnlyAsItWasShown)
+{
+    SkatTestDb t;
+    const long id = t.NytAktiv(D(2004, 1, 1), 100000.0);
+    t.NytSkatAar(id, 2004, 0.0, 25.0, 25000.0, 75000.0, 100000.0);
+    const long nyeste = t.NytSkatAar(id, 2005, 75000.0, 25.0, 18750.0, 56250.0);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+    ASSERT_TRUE(side.Redigerbar());
+
+    // A second connection, as kvedra-cli would have, changes the table.
+    RecordingSink andenSink;
+    CDbSession anden(andenSink);
+    ASSERT_EQ(anden.Open(t.db.path), DbFejl::Ingen);
+    CSkatTabel andenSkat(anden);
+    GetParam().goer(andenSkat, id, nyeste);
+    const std::vector<CSkatAar> foer = t.Aar(id);
+
+    side.Genberegn(true, 10.0, 0.0, 0.0);
+    EXPECT_FALSE(side.Gem());
+    // Nothing written back: the table is as the other program left it.
+    const std::vector<CSkatAar> efter = t.Aar(id);
+    ASSERT_EQ(efter.size(), GetParam().aarBagefter);
+    EXPECT_EQ(efter, foer);
+    ASSERT_EQ(t.db.sink.entries.size(), 1u);
+    EXPECT_EQ(t.db.sink.entries[0].icon, MessageIcon::Warning);
+    EXPECT_NE(t.db.sink.entries[0].text.find("er ændret eller slettet af et andet program"), std::string::npos)
+        << t.db.sink.entries[0].text;
+    // The page shows the years as stored now, and nothing more is written when it is left.
+    EXPECT_TRUE(side.TagGenindlaest());
+    EXPECT_EQ(side.AarIds().size(), GetParam().aarBagefter);
+    EXPECT_TRUE(side.Gem());
+    EXPECT_EQ(t.Aar(id), foer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Indgreb, SkatSideAndetProgram,
+    ::testing::Values(Indgreb{"NewestYearDeleted",
+                              [](CSkatTabel& s, long, long nyeste) { ASSERT_TRUE(s.Delete(nyeste)); }, 1},
+                      Indgreb{"NewestYearChanged",
+                              [](CSkatTabel& s, long, long nyeste) {
+                                  CSkatAar a;
+                                  ASSERT_TRUE(s.Read(nyeste, a));
+                                  a.pct = 20.0;
+                                  a.afskriv = 15000.0;
+                                  a.ultimo = 60000.0;
+                                  ASSERT_TRUE(s.Save(a, false));
+                              },
+                              2},
+                      Indgreb{"NewerYearMade",
+                              [](CSkatTabel& s, long aktivId, long) {
+                                  CSkatAar a;
+                                  a.aktivid = aktivId;
+                                  a.aar = 2006;
+                                  a.primo = 56250.0;
+                                  a.pct = 25.0;
+                                  a.afskriv = 14062.5;
+                                  a.ultimo = 42187.5;
+                                  ASSERT_TRUE(s.Save(a, true));
+                              },
+                              3}),
+    [](const ::testing::TestParamInfo<Indgreb>& i) { return std::string(i.param.navn); });
+
+TEST(SkatSide, DeleteYearRemovesOnlyTheYearThatIsStillTheNewest)
+{
+    SkatTestDb t;
+    const long id = t.NytAktiv(D(2004, 1, 1), 100000.0);
+    t.NytSkatAar(id, 2004, 0.0, 25.0, 25000.0, 75000.0, 100000.0);
+    CSkatSide side(t.db.session);
+    ASSERT_TRUE(side.Load(id, 0));
+
+    RecordingSink andenSink;
+    CDbSession anden(andenSink);
+    ASSERT_EQ(anden.Open(t.db.path), DbFejl::Ingen);
+    CSkatTabel andenSkat(anden);
+    CSkatAar ny;
+    ny.aktivid = id;
+    ny.aar = 2005;
+    ny.primo = 75000.0;
+    ny.pct = 25.0;
+    ny.afskriv = 18750.0;
+    ny.ultimo = 56250.0;
+    ASSERT_TRUE(andenSkat.Save(ny, true));
+
+    // The page's newest year is no longer the newest: deleting it would break the run.
+    EXPECT_FALSE(side.SletAar());
+    EXPECT_EQ(t.Aar(id).size(), 2u);
+    ASSERT_EQ(t.db.sink.entries.size(), 1u);
+    EXPECT_NE(t.db.sink.entries[0].text.find("Intet er slettet"), std::string::npos);
+    EXPECT_EQ(side.AarIds().size(), 2u);
+    // Read again, the page deletes the newest year.
+    EXPECT_TRUE(side.SletAar());
+    ASSERT_EQ(t.Aar(id).size(), 1u);
+    EXPECT_EQ(t.Aar(id)[0].aar, 2004);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,48 @@ TEST_F(ActionDialogsTest, ChangedLifeAsYearsOrAsAYearlyAmount)
     Find<QPushButton>(&dlg, "ok")->click();
     EXPECT_FALSE(dlg.Aktion().bBevarLevetid);
     EXPECT_EQ(dlg.Aktion().beloeb, 12000);
+}
+
+TEST_F(ActionDialogsTest, AnAmountOrLifeThatIsNoNumberKeepsTheDialogOpen)
+{
+    CAktion aktion;
+    aktion.type = CAktion::Nedskrivning;
+    aktion.tid = Dato(2006, 1, 1);
+    COpNedskrivDlg dlg(sink, aktion, koebt, {}, -1, false);
+    dlg.show();
+    auto* beloeb = Find<CBeloebFelt>(&dlg, "beloeb");
+    beloeb->setFocus();
+    beloeb->selectAll();
+    QTest::keyClicks(beloeb, "4s.000");
+    Find<QPushButton>(&dlg, "ok")->click();
+    EXPECT_EQ(dlg.result(), 0);
+    ASSERT_EQ(sink.entries.size(), 1u);
+    EXPECT_EQ(sink.entries[0].text, "\"4s.000\" er ikke et tal (f.eks. 12.000,50).");
+    EXPECT_EQ(beloeb->text(), "0,00");
+    beloeb->selectAll();
+    QTest::keyClicks(beloeb, "4.000");
+    Find<QPushButton>(&dlg, "ok")->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Aktion().beloeb, 4000);
+
+    // A new life below 0 is refused the same way.
+    sink.Clear();
+    CAktion liv;
+    liv.type = CAktion::AendrLevetid;
+    liv.tid = Dato(2007, 1, 1);
+    liv.beloeb = 10;
+    liv.bBevarLevetid = true;
+    CAendrBrugstidDlg brugstid(sink, liv, koebt, {}, -1, {});
+    brugstid.show();
+    auto* levetid = Find<QLineEdit>(&brugstid, "levetid");
+    levetid->setFocus();
+    levetid->selectAll();
+    QTest::keyClicks(levetid, "-2");
+    Find<QPushButton>(&brugstid, "ok")->click();
+    EXPECT_EQ(brugstid.result(), 0);
+    ASSERT_EQ(sink.entries.size(), 1u);
+    EXPECT_EQ(sink.entries[0].text, "Levetiden kan ikke være negativ.");
+    EXPECT_EQ(levetid->text(), "10");
 }
 
 } // namespace

@@ -303,3 +303,84 @@ TEST_F(AssetWindowTest, ALongAssetNameIsCutShortInTheAssetListInsteadOfWideningI
     EXPECT_LE(liste->view()->window()->width(), liste->MaksBredde());
     liste->hidePopup();
 }
+
+TEST_F(AssetWindowTest, ASaleDateBeforeThePurchaseIsRefusedAsTheCommandLineRefusesIt)
+{
+    const long id = NytFirma("Smed ApS", 1);
+    CHovedView* v = AabnAktiv(id);
+    CStamdataDlg* s = v->Stamdata();
+    W<CDatoFelt>(*s, "koebt")->SetDato(CDato::FraDato(2024, 3, 1));
+    emit W<CDatoFelt>(*s, "koebt")->forladt();
+    db.sink.Clear();
+    CDatoFelt* solgt = W<CDatoFelt>(*s, "solgt");
+    solgt->SetDato(CDato::FraDato(2023, 12, 31));
+    emit solgt->afkrydsningSkiftet(true);
+    emit solgt->forladt();
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].text, "Salgsdatoen skal ligge på eller efter købsdatoen 1/3-2024.");
+    EXPECT_FALSE(solgt->HarDato());
+    v->GemAktiv();
+    EXPECT_EQ(Tekst("select solgt || '' from aktiv"), "0.0");
+
+    // A purchase date moved past the sale is refused the same way.
+    solgt->SetDato(CDato::FraDato(2025, 6, 30));
+    emit solgt->forladt();
+    db.sink.Clear();
+    W<CDatoFelt>(*s, "koebt")->SetDato(CDato::FraDato(2025, 7, 1));
+    emit W<CDatoFelt>(*s, "koebt")->forladt();
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].text, "Salgsdatoen skal ligge på eller efter købsdatoen 1/7-2025.");
+    EXPECT_EQ(W<CDatoFelt>(*s, "koebt")->Dato(), CDato::FraDato(2024, 3, 1));
+    v->GemAktiv();
+    EXPECT_EQ(Tekst("select koebt || '/' || solgt from aktiv"),
+              DatoTekst(CDato::FraDato(2024, 3, 1)) + "/" + DatoTekst(CDato::FraDato(2025, 6, 30)));
+}
+
+TEST_F(AssetWindowTest, AnAmountWithStrayCharactersIsRefusedNotReadAsItsLeadingDigits)
+{
+    const long id = NytFirma("Smed ApS", 1);
+    CHovedView* v = AabnAktiv(id);
+    CStamdataDlg* s = v->Stamdata();
+    auto forlad = [&](const char* navn, const char* tekst) {
+        W<CFeltEdit>(*s, navn)->setText(QString::fromUtf8(tekst));
+        emit W<CFeltEdit>(*s, navn)->forladt();
+        return W<CFeltEdit>(*s, navn)->text().toStdString();
+    };
+    EXPECT_EQ(forlad("fkoebt", "120.000"), "120.000,00");
+    db.sink.Clear();
+    EXPECT_EQ(forlad("fkoebt", "12O.000"), "120.000,00");
+    EXPECT_EQ(forlad("scrap", "4s.000"), "0,00");
+    ASSERT_EQ(db.sink.entries.size(), 2u);
+    EXPECT_EQ(db.sink.entries[0].text, "\"12O.000\" er ikke et tal (f.eks. 12.000,50).");
+    EXPECT_EQ(db.sink.entries[1].text, "\"4s.000\" er ikke et tal (f.eks. 12.000,50).");
+    // Typed and never left: refused when the asset is stored, too.
+    W<CFeltEdit>(*s, "ejafskriv")->setText("1O.000");
+    v->GemAktiv();
+    EXPECT_EQ(Tekst("select fkoebt || '|' || scrap || '|' || ejafskriv from aktiv"), "120000.0|0.0|0.0");
+}
+
+TEST_F(AssetWindowTest, AnAssetDeletedByAnotherProgramIsNotStoredAgain)
+{
+    const long id = NytFirma("Smed ApS", 2);
+    CHovedView* v = AabnAktiv(id);
+    const long vist = v->AktivId();
+    W<CFeltEdit>(*v->Stamdata(), "navn")->setText("Drejebænk");
+    {
+        // kvedra-cli or another SQLite client, between the load and the store.
+        RecordingSink andenSink;
+        CDbSession anden(andenSink);
+        ASSERT_EQ(anden.Open(db.path), DbFejl::Ingen);
+        CAktivTabel tabel(anden);
+        ASSERT_TRUE(tabel.DeleteAktiv(vist));
+    }
+    db.sink.Clear();
+    v->GemAktiv();
+    EXPECT_EQ(db.Count("select count(*) from aktiv where id = " + std::to_string(vist) + " or navn = 'Drejebænk'"), 0);
+    EXPECT_EQ(db.Count("select count(*) from aktiv"), 1);
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].text,
+              "Aktivet \"Drejebænk\" er slettet af et andet program, siden det blev vist. Det gemmes ikke igen.");
+    // The window goes on with the asset that is left.
+    EXPECT_NE(v->AktivId(), vist);
+    EXPECT_EQ(v->AktivListe()->count(), 1);
+}

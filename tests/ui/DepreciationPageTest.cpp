@@ -1,7 +1,9 @@
 #include "UiFixture.h"
 
 #include "assets/CAfskrivBeregning.h"
+#include "assets/CGenberegning.h"
 #include "assets/CHovedView.h"
+#include "assets/CStamdataDlg.h"
 #include "base/CBeloebFelt.h"
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -401,3 +404,75 @@ TEST_F(DepreciationPageTest, SaleRowsMatchTheStoredSchedule)
 }
 
 } // namespace
+
+namespace {
+// The stored schedule of the asset against a fresh computation ("" when they agree).
+std::string Afvigelse(TestDb& db, long id)
+{
+    CAktivTabel tabel(db.session);
+    CAktiv a;
+    EXPECT_TRUE(tabel.Load(id, a));
+    return CGenberegning(db.session).Afvigelse(a);
+}
+} // namespace
+
+TEST_F(DepreciationPageTest, BeregnReadsTheMonthsStillBeingTyped)
+{
+    // Alt+B leaves the focus in the months field: the button is pressed
+    // without the field being left.
+    auto* maaneder = side->findChild<CFeltEdit*>("levetidMd");
+    maaneder->setFocus();
+    maaneder->selectAll();
+    QTest::keyClicks(maaneder, "24");
+    Knap("beregn")->click();
+    EXPECT_EQ(Kolonne(0).size(), 2u);
+    EXPECT_EQ(side->findChild<CFeltEdit*>("levetidAar")->text(), "2");
+    // Seven months read exactly, not as the years field's 0,58.
+    maaneder->selectAll();
+    QTest::keyClicks(maaneder, "7");
+    Knap("beregn")->click();
+    side->findChild<QRadioButton*>("visAlt")->click();
+    EXPECT_EQ(Kolonne(0).size(), 7u);
+    SkiftAktiv();
+    EXPECT_EQ(Tekst("select sum(antal) from afskriv where aktivid = " + Id(aktivId)), "7");
+    EXPECT_EQ(Afvigelse(db, aktivId), "");
+}
+
+TEST_F(DepreciationPageTest, ALifeTypedAndTheAssetLeftIsStoredWithItsSchedule)
+{
+    auto* aar = side->findChild<CFeltEdit*>("levetidAar");
+    aar->setFocus();
+    aar->selectAll();
+    QTest::keyClicks(aar, "8");
+    // Never computed: the asset is left at once.
+    SkiftAktiv();
+    EXPECT_EQ(Tekst("select levetid || '/' || sum(antal) from aktiv join afskriv on afskriv.aktivid = aktiv.id "
+                    "where aktiv.id = " +
+                    Id(aktivId)),
+              "8.0/96");
+    EXPECT_EQ(Afvigelse(db, aktivId), "");
+
+    // A negative life is refused at the field.
+    db.sink.Clear();
+    Sheet()->setCurrentWidget(side);
+    aar = side->findChild<CFeltEdit*>("levetidAar");
+    aar->setText("-3");
+    emit aar->forladt();
+    EXPECT_EQ(aar->text(), "8");
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].text, "Levetiden kan ikke være negativ.");
+}
+
+TEST_F(DepreciationPageTest, APriceChangedWithoutBeregnIsComputedWhenTheAssetIsLeft)
+{
+    Sheet()->setCurrentIndex(0);
+    auto* pris = vindue->Stamdata()->findChild<CFeltEdit*>("fkoebt");
+    pris->setText("12");
+    emit pris->forladt();
+    SkiftAktiv();
+    EXPECT_EQ(Afvigelse(db, aktivId), "");
+    // 12 kroner over ten years: no negative book value anywhere.
+    EXPECT_EQ(Tekst("select count(*) from afskriv where aktivid = " + Id(aktivId) + " and bogf < -0.000001"), "0");
+    EXPECT_EQ(Tekst("select anskaf || '' from afskriv where aktivid = " + Id(aktivId) + " order by id limit 1"),
+              "12.0");
+}

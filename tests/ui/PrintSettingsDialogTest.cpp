@@ -123,3 +123,26 @@ TEST_F(PrintSettingsDialogTest, DeferredTaxRateIsStoredWithTheSettings)
     EXPECT_EQ(CPrintIndstillingDlg::Sats(QStringLiteral("150")), 100.0);
     EXPECT_EQ(CPrintIndstillingDlg::Sats(QStringLiteral("22,456")), 22.46);
 }
+
+TEST_F(PrintSettingsDialogTest, TheSizeIsTypedFrom8To24)
+{
+    {
+        CPrintIndstillingDlg dlg(settings, sti, sink);
+        QLineEdit* stoerrelse = Find<QLineEdit>(&dlg, "stoerrelse");
+        EXPECT_FALSE(stoerrelse->isReadOnly());
+        stoerrelse->setText(QStringLiteral("30"));
+        dlg.accept();
+        // Refused: the dialog stays open with the size before.
+        EXPECT_EQ(dlg.result(), 0);
+        ASSERT_EQ(sink.entries.size(), 1u);
+        EXPECT_EQ(sink.entries[0].text, "Størrelsen skal være et helt antal punkter fra 8 til 24.");
+        EXPECT_EQ(stoerrelse->text(), QStringLiteral("12"));
+        stoerrelse->setText(QStringLiteral("20"));
+        dlg.accept();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(settings.fontStoerrelse, 20);
+    CSettings gemt;
+    ASSERT_EQ(gemt.Load(sti).status, CSettings::Laesning::Status::Fuld);
+    EXPECT_EQ(gemt.fontStoerrelse, 20);
+}

@@ -4,6 +4,7 @@
 #include "base/CBeloebFelt.h"
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
+#include "base/FeltGraenser.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,6 +27,7 @@ CAendrBrugstidDlg::CAendrBrugstidDlg(IMessageSink& sink, const CAktion& aktion, 
     m_levetid = new CFeltEdit(this);
     m_levetid->setObjectName(QStringLiteral("levetid"));
     m_levetid->setAlignment(Qt::AlignRight);
+    m_levetid->SaetKontrol(Sink(), LevetidFejl);
     m_nyAfskrivning = new QRadioButton(QStringLiteral("Ny afskrivning pr. år"), this);
     m_nyAfskrivning->setObjectName(QStringLiteral("nyafskrivning"));
     m_aarlig = new QComboBox(this);
@@ -33,6 +35,7 @@ CAendrBrugstidDlg::CAendrBrugstidDlg(IMessageSink& sink, const CAktion& aktion, 
     m_aarlig->setEditable(true);
     // A typed yearly amount is an amount like any other.
     auto* aarligFelt = new CBeloebFelt(m_aarlig);
+    aarligFelt->SaetKontrol(Sink());
     m_aarlig->setLineEdit(aarligFelt);
     m_aarlig->setInsertPolicy(QComboBox::NoInsert);
     for (double v : AarligeAfskrivninger(linjer))

@@ -7,6 +7,7 @@
 #include "app/IHovedvindue.h"
 #include "base/CBeloebFormat.h"
 #include "base/CFeltEdit.h"
+#include "base/FeltGraenser.h"
 #include "storage/CDbSession.h"
 
 #include <QButtonGroup>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -162,8 +164,24 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
     connect(m_metode, &QComboBox::activated, this, &CAfskrivDlg::OnMetode);
     connect(m_normal, &QRadioButton::clicked, this, &CAfskrivDlg::OnNormal);
     connect(m_ingen, &QRadioButton::clicked, this, &CAfskrivDlg::OnIngen);
-    connect(m_aar, &CFeltEdit::forladt, this, [this] { m_maaneder->setText(UdenOere(Laes(m_aar) * 12.0)); });
-    connect(m_maaneder, &CFeltEdit::forladt, this, [this] { m_aar->setText(UdenOere(Laes(m_maaneder) / 12.0)); });
+    connect(m_aar, &CFeltEdit::forladt, this, [this] {
+        if (m_aar->text() == m_godkendtAar)
+            return;
+        m_kilde = Kilde::Aar;
+        if (KontrolLevetid(m_aar)) {
+            m_maaneder->setText(UdenOere(Laes(m_aar) * 12.0));
+            m_godkendtMaaneder = m_maaneder->text();
+        }
+    });
+    connect(m_maaneder, &CFeltEdit::forladt, this, [this] {
+        if (m_maaneder->text() == m_godkendtMaaneder)
+            return;
+        m_kilde = Kilde::Maaneder;
+        if (KontrolLevetid(m_maaneder)) {
+            m_aar->setText(UdenOere(Laes(m_maaneder) / 12.0));
+            m_godkendtAar = m_aar->text();
+        }
+    });
     connect(m_visAlt, &QRadioButton::clicked, this, [this] { OnVisAlt(true); });
     connect(m_visAar, &QRadioButton::clicked, this, [this] { OnVisAlt(false); });
     connect(m_beregn, &QPushButton::clicked, this, &CAfskrivDlg::OnBeregn);
@@ -191,7 +209,7 @@ void CAfskrivDlg::Saml(CAktiv& vinduesKopi)
 {
     if (!m_side.Indlaest())
         return;
-    m_side.Saml(vinduesKopi);
+    m_side.Saml(vinduesKopi, LevetidFelt());
     Meld();
 }
 
@@ -202,9 +220,44 @@ void CAfskrivDlg::HovedaktivGemt(const CAktiv& gemt)
 
 // ---- showing ----
 
-double CAfskrivDlg::LevetidFelt() const
+double CAfskrivDlg::LevetidFelt()
 {
-    return Laes(m_aar);
+    // A field typed in and not yet left counts before the one left last.
+    if (m_maaneder->text() != m_godkendtMaaneder)
+        m_kilde = Kilde::Maaneder;
+    else if (m_aar->text() != m_godkendtAar)
+        m_kilde = Kilde::Aar;
+    switch (m_kilde) {
+    case Kilde::Maaneder:
+        KontrolLevetid(m_maaneder);
+        return Laes(m_maaneder) / 12.0;
+    case Kilde::Aar:
+        KontrolLevetid(m_aar);
+        return Laes(m_aar);
+    case Kilde::Ingen:
+        break;
+    }
+    return m_side.Levetid();
+}
+
+bool CAfskrivDlg::KontrolLevetid(CFeltEdit* felt)
+{
+    QString& godkendt = felt == m_maaneder ? m_godkendtMaaneder : m_godkendtAar;
+    if (felt->text() == godkendt)
+        return true;
+    const std::string fejl = LevetidFejl(felt->text().toStdString());
+    if (fejl.empty()) {
+        godkendt = felt->text();
+        return true;
+    }
+    felt->setText(godkendt);
+    m_frame.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, fejl);
+    // The focus goes back once the move away from the field is over.
+    QTimer::singleShot(0, felt, [felt] {
+        felt->setFocus();
+        felt->selectAll();
+    });
+    return false;
 }
 
 int CAfskrivDlg::ValgtRaekke() const
@@ -217,6 +270,9 @@ void CAfskrivDlg::VisLevetid()
 {
     m_aar->setText(UdenOere(m_side.Levetid()));
     m_maaneder->setText(UdenOere(m_side.Levetid() * 12.0));
+    m_godkendtAar = m_aar->text();
+    m_godkendtMaaneder = m_maaneder->text();
+    m_kilde = Kilde::Ingen;
 }
 
 void CAfskrivDlg::VisKontroller()
@@ -317,7 +373,9 @@ void CAfskrivDlg::OnVisAlt(bool alt)
 
 void CAfskrivDlg::OnBeregn()
 {
-    m_side.Beregn(LevetidFelt());
+    // Alt+B leaves the focus in the life edit: what is typed there counts.
+    if (m_side.Beregn(LevetidFelt()))
+        VisLevetid();
     VisKontroller();
     VisListe();
 }

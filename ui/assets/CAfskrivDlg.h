@@ -3,6 +3,7 @@
 #include "assets/CAfskrivSide.h"
 #include "companies/CFirma.h"
 
+#include <QString>
 #include <QWidget>
 
 class CFeltEdit;
@@ -49,8 +50,13 @@ public:
     void OnBrugstid();
 
 private:
-    // The life in years as the years edit reads.
-    double LevetidFelt() const;
+    // The life in years as typed: from the months edit when it was typed in
+    // last (months / 12, not the years edit's rounded text), from the years
+    // edit when that was, else the life as shown. A field still being typed in is checked first, as leaving it does.
+    double LevetidFelt();
+    // Refuses a life that is no number or negative at its field: the message,
+    // the field's last accepted text back and the focus on it.
+    bool KontrolLevetid(CFeltEdit* felt);
     int ValgtRaekke() const;
     // The life edits from the asset worked on.
     void VisLevetid();
@@ -63,6 +69,12 @@ private:
 
     IHovedvindue& m_frame;
     CAfskrivSide m_side;
+    // The edit typed in last since the life was shown: none (the life as
+    // shown holds, unrounded), the years edit or the months edit.
+    enum class Kilde { Ingen, Aar, Maaneder };
+    Kilde m_kilde = Kilde::Ingen;
+    QString m_godkendtAar;
+    QString m_godkendtMaaneder;
 
     QComboBox* m_metode = nullptr;
     QRadioButton* m_normal = nullptr;

@@ -2,6 +2,7 @@
 
 #include "assets/AktionsRegler.h"
 #include "base/CDatoFelt.h"
+#include "base/CFeltEdit.h"
 #include "base/IMessageSink.h"
 
 #include <QDialogButtonBox>
@@ -33,6 +34,10 @@ void CAktionDlg::accept()
     // A date still being typed is read first; one that is no date keeps the dialog open.
     for (CDatoFelt* felt : findChildren<CDatoFelt*>())
         if (!felt->Kontroller())
+            return;
+    // So is an amount or a life: one that is no number keeps the dialog open.
+    for (CFeltEdit* felt : findChildren<CFeltEdit*>())
+        if (felt->isEnabled() && !felt->Kontroller())
             return;
     const CDato dato = ValgtDato();
     const std::string fejl = AktionsDatoFejl(dato, m_koebt, m_aktioner, m_indeks);

@@ -44,6 +44,7 @@ CBeregnSalgDlg::CBeregnSalgDlg(CDbSession& session, IMessageSink& sink, long akt
     m_dato = new CDatoFelt(sink, false, this);
     m_dato->setObjectName(QStringLiteral("dato"));
     m_pris = new CBeloebFelt(this);
+    m_pris->SaetKontrol(sink);
     m_pris->setObjectName(QStringLiteral("pris"));
     auto* beregn = new QPushButton(QStringLiteral("&Beregn"), this);
     beregn->setObjectName(QStringLiteral("beregn"));
@@ -119,7 +120,7 @@ CBeregnSalgDlg::CBeregnSalgDlg(CDbSession& session, IMessageSink& sink, long akt
 void CBeregnSalgDlg::Beregn()
 {
     // A date still being typed is read first; one that does not exist is refused there.
-    if (!m_dato->Kontroller())
+    if (!m_dato->Kontroller() || !m_pris->Kontroller())
         return;
     m_pris->Formater();
     const SalgsSimulering s = SimulerSalg(m_session, m_aktivId, m_dato->Dato(), m_pris->Beloeb());

@@ -5,6 +5,7 @@
 #include "CStamdataDlg.h"
 #include "app/CHjaelp.h"
 #include "assets/CAktivListe.h"
+#include "assets/CGenberegning.h"
 #include "base/CKortComboBox.h"
 #include "tax/CSkatAfskrivning.h"
 #include "tax/CSkatDlg.h"
@@ -119,19 +120,54 @@ void CHovedView::GemAktiv()
         return;
     Afskriv()->Saml(m_arbejde);
     Stamdata()->SamlIAktiv(m_arbejde);
+    // What is stored is the schedule the asset's data give now: a price, date
+    // or life changed without "Beregn forløb" is computed here.
+    CGenberegning(Frame().Session()).Opdater(m_arbejde);
     if (!m_arbejde.Same(m_indlaest)) {
         const bool gemt = m_aktiver.Store(m_arbejde, false);
+        if (!gemt) {
+            IkkeGemt();
+            return;
+        }
         // A sale entered or changed here is carried into the stored tax year of the sale
         // at once, not only when the tax page is next shown.
         CFirma firma;
-        if (gemt && m_firmaer.Read(m_firmaId, firma))
+        if (m_firmaer.Read(m_firmaId, firma))
             CSkatAfskrivning(Frame().Session()).AfstemSalgsaar(m_arbejde, firma.regnskabsmd);
         m_indlaest = m_arbejde;
         Afskriv()->HovedaktivGemt(m_arbejde);
-        if (gemt)
-            emit Doc().AktivAendret(m_firmaId, m_aktivId);
+        emit Doc().AktivAendret(m_firmaId, m_aktivId);
     }
     m_sheet->Skat()->Gem();
+}
+
+void CHovedView::IkkeGemt()
+{
+    CAktiv findes;
+    const long id = m_aktivId;
+    const std::string navn = m_arbejde.navn;
+    if (!m_aktiver.ReadRow(id, findes)) {
+        // Deleted by another program: it is not stored again under any id.
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                            "Aktivet \"" + navn +
+                                "\" er slettet af et andet program, siden det blev vist. Det gemmes ikke igen.");
+        m_aktivId = -1;
+        emit Doc().AktivSlettet(m_firmaId, id);
+        if (m_ids.empty()) {
+            Frame().CloseWindow(Kind());
+            return;
+        }
+        VaelgIndgang(static_cast<int>(m_ids.size()) - 1);
+        IndlaesValgt();
+        return;
+    }
+    // Its actions or schedule were changed or deleted meanwhile: nothing was
+    // stored, and the asset is shown as it is stored now.
+    Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                        "Aktivet \"" + navn +
+                            "\" kunne ikke gemmes; det er ændret af et andet program, siden det blev vist, eller "
+                            "databasen afviste det. Det vises nu, som det er gemt.");
+    IndlaesValgt();
 }
 
 void CHovedView::IndlaesValgt()

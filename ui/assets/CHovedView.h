@@ -58,6 +58,9 @@ private:
     void FirmaFjernet(long firmaId);
 
     void VaelgIndgang(int i);
+    // The asset could not be stored: deleted or changed by another program
+    // meanwhile, or refused. The user is told; nothing is put back.
+    void IkkeGemt();
 
     long m_firmaId = -1;
     long m_aktivId = -1;

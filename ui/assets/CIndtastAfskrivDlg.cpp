@@ -43,6 +43,7 @@ CIndtastAfskrivDlg::CIndtastAfskrivDlg(CDbSession& session, const CAktiv& aktiv,
         m_beloeb[i] = new CBeloebFelt(this);
         m_beloeb[i]->setObjectName(QStringLiteral("beloeb%1").arg(i));
         m_beloeb[i]->SetTomTilladt(true);
+        m_beloeb[i]->SaetKontrol(session.Sink());
         m_beloeb[i]->setFixedWidth(140);
         grid->addWidget(m_aar[i], i + 1, 0);
         grid->addWidget(m_beloeb[i], i + 1, 1);
@@ -56,10 +57,14 @@ CIndtastAfskrivDlg::CIndtastAfskrivDlg(CDbSession& session, const CAktiv& aktiv,
     tilbage->setAutoDefault(false);
     frem->setAutoDefault(false);
     connect(tilbage, &QPushButton::clicked, this, [this] {
+        if (!Kontroller())
+            return;
         m_side.Tilbage(Tekster());
         Fyld();
     });
     connect(frem, &QPushButton::clicked, this, [this] {
+        if (!Kontroller())
+            return;
         m_side.Frem(Tekster());
         Fyld();
     });
@@ -103,9 +108,23 @@ CTidlAfskrivSide::Tekster CIndtastAfskrivDlg::Tekster() const
     return t;
 }
 
+bool CIndtastAfskrivDlg::Kontroller()
+{
+    for (CBeloebFelt* felt : m_beloeb)
+        if (!felt->Kontroller())
+            return false;
+    return true;
+}
+
 void CIndtastAfskrivDlg::accept()
 {
-    // A refusal of the database has been reported; the dialog stays open.
+    // An amount that is no number keeps the dialog open, never read as 0.
+    if (!Kontroller())
+        return;
+    // A refusal of the database, or years changed by another program, have
+    // been reported; the dialog stays open and shows the years as stored.
     if (m_side.Gem(m_session, Tekster()))
         QDialog::accept();
+    else
+        Fyld();
 }

@@ -23,6 +23,8 @@ public:
 
 private:
     void Fyld();
+    // Every amount typed is a number or empty; false (the user told) otherwise.
+    bool Kontroller();
     CTidlAfskrivSide::Tekster Tekster() const;
 
     CDbSession& m_session;

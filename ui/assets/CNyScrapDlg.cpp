@@ -17,6 +17,7 @@ CNyScrapDlg::CNyScrapDlg(IMessageSink& sink, const CAktion& aktion, const CDato&
     m_dato = new CDatoFelt(Sink(), false, this);
     m_dato->setObjectName(QStringLiteral("dato"));
     m_beloeb = new CBeloebFelt(this);
+    m_beloeb->SaetKontrol(Sink());
     m_beloeb->setObjectName(QStringLiteral("beloeb"));
     m_bevar = new QRadioButton(QStringLiteral("Levetiden på aktivet fastholdes. Afskrivningen tilpasses."), this);
     m_bevar->setObjectName(QStringLiteral("bevar"));

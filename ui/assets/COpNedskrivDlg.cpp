@@ -39,6 +39,7 @@ COpNedskrivDlg::COpNedskrivDlg(IMessageSink& sink, const CAktion& aktion, const 
     m_dato = new CDatoFelt(Sink(), false, this);
     m_dato->setObjectName(QStringLiteral("dato"));
     m_beloeb = new CBeloebFelt(this);
+    m_beloeb->SaetKontrol(Sink());
     m_beloeb->setObjectName(QStringLiteral("beloeb"));
     auto* felter = new QFormLayout;
     felter->addRow(QStringLiteral("Gældende fra"), m_dato);

@@ -3,6 +3,7 @@
 #include "CBeregnSalgDlg.h"
 
 #include "app/IHovedvindue.h"
+#include "assets/AktionsRegler.h"
 #include "assets/OpsamlStamdata.h"
 #include "assets/StamdataGrupper.h"
 #include "base/CBeloebFelt.h"
@@ -224,7 +225,11 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     connect(m_nr, &CFeltEdit::forladt, this, &CStamdataDlg::NrNavnForladt);
     connect(m_navn, &CFeltEdit::forladt, this, &CStamdataDlg::NrNavnForladt);
     connect(m_solgt, &CDatoFelt::afkrydsningSkiftet, this, &CStamdataDlg::OnSalgsdatoSkiftet);
-    connect(m_solgt, &CDatoFelt::forladt, this, [this] { m_tabTekst->setVisible(m_solgt->HarDato()); });
+    connect(m_solgt, &CDatoFelt::forladt, this, [this] {
+        KontrolSalgsdato();
+        m_tabTekst->setVisible(m_solgt->HarDato());
+    });
+    connect(m_koebt, &CDatoFelt::forladt, this, [this] { KontrolSalgsdato(); });
     connect(m_gruppe, &QComboBox::activated, this, [this] { OnGruppeValgt(); });
     connect(m_grupperKnap, &QPushButton::clicked, this, &CStamdataDlg::OnGrupper);
     connect(m_beregnSalg, &QPushButton::clicked, this, &CStamdataDlg::OnBeregnSalg);
@@ -283,6 +288,32 @@ void CStamdataDlg::NrNavnForladt()
     m_nrMeldt = nr;
     m_navnMeldt = navn;
     emit m_frame.Doc().AktivRedigeret(m_firmaId, m_aktivId, nr, navn);
+}
+
+bool CStamdataDlg::KontrolSalgsdato()
+{
+    if (!m_solgt->HarDato()) {
+        m_koebtGodkendt = m_koebt->Dato();
+        return true;
+    }
+    const std::string fejl = SalgsdatoFejl(m_solgt->Dato(), m_koebt->Dato());
+    if (fejl.empty()) {
+        m_koebtGodkendt = m_koebt->Dato();
+        m_solgtGodkendt = m_solgt->Dato();
+        return true;
+    }
+    // The date just typed gives way: the purchase date when that moved past
+    // the sale, else the sale date.
+    if (m_koebt->Dato() != m_koebtGodkendt && SalgsdatoFejl(m_solgt->Dato(), m_koebtGodkendt).empty()) {
+        m_koebt->SetDato(m_koebtGodkendt);
+    } else if (m_solgtGodkendt.ErSat() && SalgsdatoFejl(m_solgtGodkendt, m_koebt->Dato()).empty()) {
+        m_solgt->SetDato(m_solgtGodkendt);
+    } else {
+        m_solgt->SetHarDato(false);
+        OnSalgsdatoSkiftet(false);
+    }
+    m_frame.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, fejl);
+    return false;
 }
 
 void CStamdataDlg::OnSalgsdatoSkiftet(bool harDato)
@@ -434,6 +465,8 @@ void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
         m_godkendt[e] = e->text();
 
     m_koebt->SetDato(aktiv.koebt);
+    m_koebtGodkendt = aktiv.koebt;
+    m_solgtGodkendt = aktiv.solgt;
     m_bilag->setText(QString::fromStdString(aktiv.bilag));
     m_bemaerk->setPlainText(QString::fromStdString(aktiv.bemaerk));
     m_koebtaf->setText(QString::fromStdString(aktiv.koebtaf));
@@ -454,6 +487,7 @@ void CStamdataDlg::SamlIAktiv(CAktiv& aktiv)
         KontrolFelt(e);
     m_koebt->Kontroller();
     m_solgt->Kontroller();
+    KontrolSalgsdato();
     CStamdataFelter f;
     f.nr = Tekst(m_nr);
     f.navn = Tekst(m_navn);

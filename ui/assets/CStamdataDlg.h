@@ -68,6 +68,9 @@ private:
     // accepted text back and the focus on it. True when the text is accepted.
     bool KontrolFelt(CFeltEdit* felt);
     static void FormaterBeloeb(CFeltEdit* felt);
+    // Refuses a sale date before the purchase date, as the command line does:
+    // the message, and the date just changed back as it was.
+    bool KontrolSalgsdato();
     long NrVist() const;
 
     IHovedvindue& m_frame;
@@ -77,6 +80,9 @@ private:
     std::vector<long> m_gruppeIds;
     std::vector<long> m_undergruppeIds;
     CDato m_solgtIndlaest;
+    // The purchase and sale dates last accepted together.
+    CDato m_koebtGodkendt;
+    CDato m_solgtGodkendt;
     QString m_gemtSalgspris;
     QString m_gemtSolgtTil;
     // The last accepted text of the number and the amount fields.

@@ -2,6 +2,7 @@
 
 #include "assets/CTidlAfskrivSide.h"
 #include "base/CBeloebFormat.h"
+#include "base/FeltGraenser.h"
 
 CBeloebFelt::CBeloebFelt(QWidget* parent) : CFeltEdit(parent)
 {
@@ -23,6 +24,17 @@ void CBeloebFelt::Formater()
 {
     if (m_tomTilladt && CTidlAfskrivSide::ErTom(text().toStdString()))
         clear();
-    else
+    // A text that is no amount stays as typed for its check to refuse; it is
+    // never rewritten as its leading digits.
+    else if (BeloebFejl(text().toStdString()).empty())
         SetBeloeb(Beloeb());
+}
+
+void CBeloebFelt::SaetKontrol(IMessageSink& sink)
+{
+    CFeltEdit::SaetKontrol(sink, [this](const std::string& tekst) {
+        if (m_tomTilladt && tekst.find_first_not_of(" \t") == std::string::npos)
+            return std::string();
+        return BeloebFejl(tekst);
+    });
 }

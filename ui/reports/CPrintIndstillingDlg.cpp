@@ -67,8 +67,9 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
     };
     m_skrifttype = felt("skrifttype", true);
     m_skrifttype->setMinimumWidth(200);
-    m_stoerrelse = felt("stoerrelse", true);
-    m_stoerrelse->setMaximumWidth(60);
+    // The size is typed, or taken from the font chooser.
+    m_stoerrelse = felt("stoerrelse", false);
+    m_stoerrelse->setValidator(new QIntValidator(0, 99, m_stoerrelse));
     auto* vaelg = new QPushButton(QStringLiteral("&Vælg skrifttype"), this);
     vaelg->setObjectName(QStringLiteral("vaelgskrifttype"));
     vaelg->setAutoDefault(false);
@@ -79,7 +80,9 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
 
     auto* skrift = new QGridLayout;
     skrift->addWidget(new QLabel(QStringLiteral("Skrifttype på udskrifter"), this), 0, 0);
-    skrift->addWidget(new QLabel(QStringLiteral("Størrelse"), this), 0, 1);
+    auto* stoerrelseLabel = new QLabel(QStringLiteral("Størrelse"), this);
+    stoerrelseLabel->setBuddy(m_stoerrelse);
+    skrift->addWidget(stoerrelseLabel, 0, 1);
     skrift->addWidget(m_skrifttype, 1, 0);
     skrift->addWidget(m_stoerrelse, 1, 1);
     skrift->addWidget(vaelg, 1, 2);
@@ -144,8 +147,26 @@ void CPrintIndstillingDlg::VisSkrifttype()
     m_stoerrelse->setText(QString::number(m_punkter));
 }
 
+bool CPrintIndstillingDlg::LaesStoerrelse()
+{
+    bool tal = false;
+    const int punkter = m_stoerrelse->text().toInt(&tal);
+    if (!tal || punkter < kMindstePunkter || punkter > kStoerstePunkter) {
+        m_sink.Show(MessageIcon::Warning, kCaptionAdvarsel, "Størrelsen skal være et helt antal punkter fra 8 til 24.");
+        m_stoerrelse->setText(QString::number(m_punkter));
+        m_stoerrelse->setFocus();
+        m_stoerrelse->selectAll();
+        return false;
+    }
+    m_punkter = punkter;
+    return true;
+}
+
 void CPrintIndstillingDlg::OnVaelgSkrifttype()
 {
+    // The chooser opens on a size typed just before.
+    if (!LaesStoerrelse())
+        return;
     QFontDialog dlg(QFont(m_face, m_punkter), this);
     dlg.setWindowTitle(QStringLiteral("Skrifttype"));
     if (dlg.exec() != QDialog::Accepted)
@@ -162,6 +183,8 @@ void CPrintIndstillingDlg::OnVaelgSkrifttype()
 
 void CPrintIndstillingDlg::accept()
 {
+    if (!LaesStoerrelse())
+        return;
     const int top = Heltal(m_top), bund = Heltal(m_bund), venstre = Heltal(m_venstre), hoejre = Heltal(m_hoejre);
     CSettings& s = m_settings;
     const std::string face = m_face.toStdString();

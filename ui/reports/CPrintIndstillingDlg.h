@@ -28,6 +28,9 @@ public:
 private:
     void OnVaelgSkrifttype();
     void VisSkrifttype();
+    // The typed size becomes the size, when it is a whole number from 8 to 24;
+    // otherwise the message, the size before back and the focus on the field.
+    bool LaesStoerrelse();
 
     CSettings& m_settings;
     std::string m_settingsSti;

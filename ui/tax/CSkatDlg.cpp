@@ -4,6 +4,7 @@
 #include "CVaerdiFelt.h"
 #include "app/IHovedvindue.h"
 #include "base/CBeloebFormat.h"
+#include "base/FeltGraenser.h"
 #include "storage/CDbSession.h"
 
 #include <QButtonGroup>
@@ -56,6 +57,10 @@ CSkatDlg::CSkatDlg(IHovedvindue& frame, QWidget* parent) : QWidget(parent), m_fr
     m_beloeb->setObjectName(QStringLiteral("beloeb"));
     m_op = new CVaerdiFelt(CVaerdiFelt::Form::Beloeb, this);
     m_op->setObjectName(QStringLiteral("op"));
+    // A typed number is read strictly: "4s.000" is refused at the field.
+    m_pct->SaetKontrol(m_frame.Sink(), ProcentFejl);
+    m_beloeb->SaetKontrol(m_frame.Sink(), BeloebFejl);
+    m_op->SaetKontrol(m_frame.Sink(), BeloebFejl);
     auto* opTekst = new QLabel(QStringLiteral("&Forhøj afskrivningsgrundlag (+/-)"), this);
     opTekst->setBuddy(m_op);
     m_til = Visningsfelt("tilgang", this);
@@ -216,6 +221,12 @@ void CSkatDlg::Gem()
         return;
     if (m_side.Gem())
         MeldAendret(m_side.Aktiv().id);
+    if (m_side.TagGenindlaest()) {
+        // Another program changed the years: the page shows them as stored.
+        m_klar = false;
+        FyldListe();
+        m_klar = true;
+    }
     VisFelter();
 }
 
@@ -223,6 +234,10 @@ void CSkatDlg::GenberegnFraFelter(bool metodeValgt)
 {
     if (!m_klar || !m_side.Redigerbar())
         return;
+    // A field still being typed in is checked as if it were left.
+    for (CVaerdiFelt* felt : {m_pct, m_beloeb, m_op})
+        if (felt->isEnabled())
+            felt->Kontroller();
     const bool saldo = m_saldo->isChecked();
     // Leaving a field that was not typed in changes nothing, so a year is
     // recomputed only from what the user actually entered.
@@ -336,6 +351,13 @@ void CSkatDlg::OnRaekkeValgt()
     const bool gemmes = m_side.HarAendringer();
     const long aktivId = m_side.Aktiv().id;
     m_side.VaelgRaekke(raekke);
+    if (m_side.TagGenindlaest()) {
+        m_klar = false;
+        FyldListe();
+        VisFelter();
+        m_klar = true;
+        return;
+    }
     if (gemmes)
         MeldAendret(aktivId);
     OpdaterRaekker();
@@ -351,6 +373,7 @@ void CSkatDlg::OnDelValgt(int indeks)
     const long aktivId = m_side.Aktiv().id;
     m_klar = false;
     m_side.VaelgDel(indeks);
+    m_side.TagGenindlaest();
     FyldListe();
     VisFelter();
     m_klar = true;
@@ -379,6 +402,7 @@ void CSkatDlg::OnNytAar()
         m_klar = true;
     };
     const auto udfald = m_side.NytAar(vaelgAar, vis);
+    m_side.TagGenindlaest();
     vis();
     const long aktivId = m_side.Aktiv().id;
     if (udfald == CSkatSide::NytAarUdfald::Dannet || (gemmes && udfald != CSkatSide::NytAarUdfald::Afvist))
@@ -395,6 +419,7 @@ void CSkatDlg::OnSletAar()
     if (!m_indlaest || m_side.AarIds().empty())
         return;
     const bool slettet = m_side.SletAar();
+    m_side.TagGenindlaest();
     m_klar = false;
     FyldListe();
     VisFelter();
