@@ -19,6 +19,7 @@
 #include "voucher/CBogfEksportDlg.h"
 #include "voucher/CFilFindesDlg.h"
 
+#include <QTabBar>
 #include <QTest>
 #include <QWhatsThis>
 
@@ -83,6 +84,8 @@ TEST_F(HelpTest, F1ShowsATopicOfItsOwnInEveryWindowPageAndDialog)
         sheet->setCurrentIndex(i);
         Pump();
         Tjek(sheet->widget(i)->findChild<QWidget*>(sider[i].felt), sider[i].emne, sider[i].felt);
+        // The tab just clicked has the focus: its page is meant.
+        EXPECT_EQ(F1(sheet->tabBar()).toStdString(), sider[i].emne);
     }
     frame->Doc().SetNavigation(id, -1);
     frame->OpenWindow(kUdskriftVindue);

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -321,6 +322,12 @@ void CHjaelp::SaetEmne(QWidget* w, const QString& anker)
 QString CHjaelp::EmneFor(const QWidget* w)
 {
     for (; w; w = w->parentWidget()) {
+        // On a tab bar (a page's tab just clicked) the shown page is meant.
+        if (const auto* faner = qobject_cast<const QTabWidget*>(w); faner && faner->currentWidget()) {
+            const QString side = faner->currentWidget()->property("hjaelpEmne").toString();
+            if (!side.isEmpty() && FindesEmne(side))
+                return side;
+        }
         const QString anker = w->property("hjaelpEmne").toString();
         if (!anker.isEmpty() && FindesEmne(anker))
             return anker;

@@ -24,7 +24,7 @@ public:
     static QString Dokument();
 
     // The topic for a widget: its own "hjaelpEmne" property or the nearest
-    // parent's; "indhold" when none has one.
+    // parent's (for a tab widget, its shown page's first); "indhold" when none has one.
     static QString EmneFor(const QWidget* w);
     // Opens (or brings forward) the help window at a topic, over the window w.
     static void Vis(QWidget* over, const QString& anker);
