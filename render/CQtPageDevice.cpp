@@ -92,8 +92,8 @@ void CQtPageDevice::DrawText(PageFont font, int x, int y, const std::string& tex
         m_painter.setFont(Font(font));
         m_painterFont = font;
     }
-    // An amount in a smaller font sits on the baseline of the line it belongs to.
-    const int grundlinie = y + Metrics(font == PageFont::Amount ? PageFont::Normal : font).ascent();
+    // A table set smaller has lines of its own size: every font sits on its own baseline.
+    const int grundlinie = y + Metrics(font).ascent();
     m_painter.drawText(QPoint(x, grundlinie), QString::fromStdString(text));
 }
 

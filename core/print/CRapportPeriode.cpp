@@ -17,10 +17,6 @@ constexpr Afsnit kAfsnit[CRapportPeriode::kFoersteMaaned] = {{0, 12}, {0, 6}, {6
 const char* const kNavne[CRapportPeriode::kFoersteMaaned] = {"Hele året",  "1. halvår",  "2. halvår", "1. kvartal",
                                                              "2. kvartal", "3. kvartal", "4. kvartal"};
 
-const char* const kFasteTekster[CRapportPeriode::kFoersteMaaned] = {
-    "Hele året: 1/1 - 31/12", "1. halvår: 1/1 - 30/6",  "2. halvår: 1/7 - 31/12",  "1. kvartal: 1/1 - 31/3",
-    "2. kvartal: 1/4 - 30/6", "3. kvartal: 1/7 - 30/9", "4. kvartal: 1/10 - 31/12"};
-
 // The calendar month (0..11) and year of the month k months into the fiscal year.
 void MaanedI(int aar, int startMd, int k, int& mAar, int& md)
 {
@@ -67,10 +63,8 @@ std::vector<std::string> CRapportPeriode::Tekster(int aar, int startMd)
 {
     std::vector<std::string> tekster;
     for (int i = 0; i < kFoersteMaaned; ++i) {
-        if (startMd == 0) {
-            tekster.push_back(kFasteTekster[i]);
-            continue;
-        }
+        // Every entry carries its years, whatever month the fiscal year starts in, so a
+        // calendar-year company reads its periods the way a shifted one does.
         const Afsnit& a = kAfsnit[i];
         int foersteAar = 0, foersteMd = 0, sidsteAar = 0, sidsteMd = 0;
         MaanedI(aar, startMd, a.forskydning, foersteAar, foersteMd);

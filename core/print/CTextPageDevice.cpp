@@ -43,11 +43,11 @@ void CTextPageDevice::SetFonts(const std::string&, int normalPoints, int heading
     m_amount = m_normal;
 }
 
-// Characters on a grid cannot be narrower than its cells: a smaller amount font measures
-// like the report font.
-void CTextPageDevice::SetAmountPoints(int)
+// A table set smaller makes the grid finer: its cells are the table font's, so a table
+// shows the same words on the grid as on paper.
+void CTextPageDevice::SetAmountPoints(int points)
 {
-    m_amount = m_normal;
+    m_amount = MetricsFor(points);
 }
 
 int CTextPageDevice::TextWidth(PageFont font, const std::string& text)
@@ -105,8 +105,9 @@ std::string CTextPageDevice::PageText(const std::vector<Item>& items) const
         sorted.push_back(&item);
     std::stable_sort(sorted.begin(), sorted.end(), [](const Item* a, const Item* b) { return a->y < b->y; });
 
-    const int lineHeight = std::max(1, static_cast<int>(1.1 * m_normal.charHeight));
-    const int cw = m_normal.charWidth;
+    const Metrics& grid = m_amount.charWidth < m_normal.charWidth ? m_amount : m_normal;
+    const int lineHeight = std::max(1, static_cast<int>(1.1 * grid.charHeight));
+    const int cw = grid.charWidth;
     std::string out;
     bool first = true;
     int previousY = 0;

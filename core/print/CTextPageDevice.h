@@ -9,10 +9,9 @@
 // wide, as on a typewriter, and a character cell is one point size high. Each text
 // stands at the column of its x, or further right when it would touch or cover the text
 // before it, so that a blank always parts two texts; each line is a run of "-", texts
-// drawn at the same y share a row, and pages are separated by a form feed. A smaller
-// amount font cannot make the characters narrower: its texts keep their right end and
-// take whole characters leftwards from there. Used for golden tests and by
-// anyone who wants a report as text.
+// drawn at the same y share a row, and pages are separated by a form feed. A table set
+// in a smaller font makes the cells of the whole grid that font's. Used for golden tests
+// and by anyone who wants a report as text.
 class CTextPageDevice : public IPageDevice {
 public:
     // A sheet of widthMm x heightMm at dpi dots per inch (254 dpi makes 10 pixels a millimetre).

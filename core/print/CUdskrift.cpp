@@ -95,8 +95,7 @@ const std::vector<KolonneHoved>& KolonneHoveder()
 // true and passer(k) holds for every k below one for which it holds (a longer piece of a
 // text is never narrower). Doubling from fra, then halving: the work follows how much of
 // the text fits, not how long the text is.
-template <class Passer>
-size_t SidstePasser(size_t fra, size_t til, Passer passer)
+template <class Passer> size_t SidstePasser(size_t fra, size_t til, Passer passer)
 {
     size_t ja = fra;
     size_t nej = til + 1;
@@ -177,37 +176,33 @@ void CUdskrift::SetHeaderColumns(int kind, const std::array<int, 10>& positioner
 
 int CUdskrift::TextWidth(const std::string& tekst)
 {
-    return m_enhed.TextWidth(PageFont::Normal, tekst);
+    return m_enhed.TextWidth(Skrift(), tekst);
 }
 
 int CUdskrift::AmountWidth(const std::string& tekst)
 {
-    return m_enhed.TextWidth(BeloebSkrift(), tekst);
+    return TextWidth(tekst);
 }
 
-bool CUdskrift::FitAmountFont(const std::function<bool()>& passer)
+bool CUdskrift::FitTableFont(const std::function<bool()>& passer)
 {
-    // A device whose characters cannot get smaller (a text grid) keeps the report's
-    // layout as it is; its rendering keeps the pieces apart itself.
-    m_enhed.SetAmountPoints(kMindsteBeloebPunkter);
-    const bool kanMindskes =
-        m_enhed.TextWidth(PageFont::Amount, kBredesteBeloeb) < m_enhed.TextWidth(PageFont::Normal, kBredesteBeloeb);
-    if (!kanMindskes) {
-        m_beloebPunkter = 0;
-        m_enhed.SetAmountPoints(m_punkter);
-        return true;
-    }
-    for (int punkter = m_punkter; punkter >= kMindsteBeloebPunkter; --punkter) {
+    bool passede = false;
+    for (int punkter = m_punkter; punkter >= kMindsteTabelPunkter; --punkter) {
         m_beloebPunkter = punkter < m_punkter ? punkter : 0;
         m_enhed.SetAmountPoints(punkter);
-        if (passer())
-            return true;
+        if (passer()) {
+            passede = true;
+            break;
+        }
     }
-    if (m_punkter <= kMindsteBeloebPunkter)
-        return false;
-    m_beloebPunkter = kMindsteBeloebPunkter;
-    m_enhed.SetAmountPoints(kMindsteBeloebPunkter);
-    return false;
+    if (!passede && m_punkter > kMindsteTabelPunkter) {
+        m_beloebPunkter = kMindsteTabelPunkter;
+        m_enhed.SetAmountPoints(kMindsteTabelPunkter);
+    }
+    // The table's lines are as high as its letters; the amount column follows its size.
+    m_linieHoejde = static_cast<int>(1.1 * m_enhed.CharHeight(Skrift()));
+    m_beloebX = PrintableWidth() - TextWidth("+ -123.456.789,00");
+    return passede;
 }
 
 bool CUdskrift::Tegnes(int side, int maalside)
@@ -219,20 +214,41 @@ bool CUdskrift::Tegnes(int side, int maalside)
     return side == maalside;
 }
 
-void CUdskrift::Tegn(int x, int y, const std::string& tekst, PageFont skrift)
+void CUdskrift::Tegn(int x, int y, const std::string& tekst)
 {
     if (!tekst.empty())
-        m_enhed.DrawText(skrift, m_venstre + x, m_top + y, tekst);
+        m_enhed.DrawText(Skrift(), m_venstre + x, m_top + y, tekst);
 }
 
 void CUdskrift::WriteTitle(const std::string& tekst, bool tegn)
 {
-    if (tegn && !tekst.empty()) {
-        if (m_optager)
-            m_optager->SelectPage(1);
-        m_enhed.DrawText(PageFont::Heading, m_venstre, m_top + m_y, tekst);
+    // A title wider than the page breaks between its words, so that its end (the
+    // period's last day) is printed too.
+    std::vector<std::string> linier;
+    std::string linie;
+    size_t i = 0;
+    while (i < tekst.size()) {
+        const size_t mellemrum = tekst.find(' ', i);
+        const std::string ord = tekst.substr(i, mellemrum == std::string::npos ? std::string::npos : mellemrum - i);
+        const std::string laengere = linie.empty() ? ord : linie + " " + ord;
+        if (!linie.empty() && m_enhed.TextWidth(PageFont::Heading, laengere) > PrintableWidth()) {
+            linier.push_back(linie);
+            linie = ord;
+        } else {
+            linie = laengere;
+        }
+        i = mellemrum == std::string::npos ? tekst.size() : mellemrum + 1;
     }
-    m_y += static_cast<int>(1.2 * m_overskriftHoejde);
+    linier.push_back(linie);
+    const int trin = static_cast<int>(1.2 * m_overskriftHoejde);
+    for (const std::string& l : linier) {
+        if (tegn && !l.empty()) {
+            if (m_optager)
+                m_optager->SelectPage(1);
+            m_enhed.DrawText(PageFont::Heading, m_venstre, m_top + m_y, l);
+        }
+        m_y += trin;
+    }
 }
 
 void CUdskrift::WriteLine(const std::string& tekst, int& side, int maalside, int x, int hoejreKant, bool ombryd)
@@ -246,40 +262,65 @@ void CUdskrift::WriteLine(const std::string& tekst, int& side, int maalside, int
         felt1 = tekst.substr(tab + 1, naesteTab == std::string::npos ? std::string::npos : naesteTab - tab - 1);
     }
 
-    const bool ombrydes = harTab && ombryd;
-    int hoejde = m_linieHoejde;
-    if (ombrydes) {
-        felt0 = UdenCr(felt0);
-        hoejde = WrapCount(felt0, AmountColumnX() - x - 5) * m_linieHoejde;
-    }
-
-    FitLine(side, maalside, hoejde);
-
-    const bool tegn = Tegnes(side, maalside);
     const int bredde = PrintableWidth() - 5 - x;
     const int slut = hoejreKant == kLinjeSlut ? PrintableWidth() : hoejreKant;
+    const int foranHoejre = felt1.empty() ? bredde : slut - TextWidth(felt1) - TextWidth(" ") - x;
+
+    // Field 0 over several lines: wrapped where asked, or where it would not fit.
+    // Either field 1 stands level with its last line, or (egneLinier) the lines are the
+    // left text's own and field 1 comes on the line after them.
+    std::vector<std::string> linier;
+    bool egneLinier = false;
+    if (harTab && ombryd) {
+        felt0 = UdenCr(felt0);
+        linier = WrapLines(felt0, std::min(bredde, foranHoejre));
+    } else if (!harTab && TextWidth(felt0) > PrintableWidth() - x) {
+        linier = WrapLines(felt0, PrintableWidth() - x);
+    } else if (harTab && TextWidth(felt0) > std::min(bredde, foranHoejre)) {
+        linier = WrapLines(felt0, bredde);
+        egneLinier = !felt1.empty();
+    }
+    const int flere = linier.empty() ? 0 : static_cast<int>(linier.size()) - (egneLinier ? 0 : 1);
+    FitLine(side, maalside, (flere + 1) * m_linieHoejde);
+
+    const bool tegn = Tegnes(side, maalside);
     if (tegn) {
-        if (!harTab) {
+        if (linier.empty()) {
             Tegn(x, m_y, felt0);
-        } else if (!ombryd) {
-            // The left text gives way to the right-aligned one, a blank before it.
-            const int foranHoejre = felt1.empty() ? bredde : slut - AmountWidth(felt1) - TextWidth(" ") - x;
-            Tegn(x, m_y, FitText(felt0, std::min(bredde, foranHoejre)));
         } else {
-            const std::vector<std::string> linier = WrapLines(felt0, bredde);
             for (size_t i = 0; i < linier.size(); ++i)
-                Tegn(x, m_y + static_cast<int>(i) * m_linieHoejde, FitText(linier[i], bredde));
+                Tegn(x, m_y + static_cast<int>(i) * m_linieHoejde, linier[i]);
         }
     }
-    // Every run moves the same way, drawn or not, so that field 1 stands level with the
-    // last wrapped line and the next line follows the whole wrapped text.
-    if (ombrydes)
-        m_y += hoejde - m_linieHoejde;
+    // Every run moves the same way, drawn or not, so that field 1 stands where it
+    // belongs and the next line follows the whole text.
+    m_y += flere * m_linieHoejde;
     if (tegn && harTab && !felt1.empty())
-        m_enhed.DrawRightAligned(BeloebSkrift(), m_venstre + slut - AmountWidth(felt1), m_top + m_y, m_venstre + slut,
-                                 felt1);
+        m_enhed.DrawRightAligned(Skrift(), m_venstre + slut - TextWidth(felt1), m_top + m_y, m_venstre + slut, felt1);
     if (hoejreKant == kLinjeSlut)
         m_y += m_linieHoejde;
+}
+
+int CUdskrift::LabelLines(const std::string& tekst, int x, int graense)
+{
+    if (TextWidth(tekst) <= graense - x)
+        return 0;
+    return WrapCount(tekst, PrintableWidth() - 5 - x);
+}
+
+void CUdskrift::WriteLabel(const std::string& tekst, int& side, int maalside, int x, int graense)
+{
+    const int n = LabelLines(tekst, x, graense);
+    if (n == 0) {
+        WriteLine(tekst, side, maalside, x, PrintableWidth());
+        return;
+    }
+    FitLine(side, maalside, (n + 1) * m_linieHoejde);
+    const std::vector<std::string> linier = WrapLines(tekst, PrintableWidth() - 5 - x);
+    if (Tegnes(side, maalside))
+        for (size_t i = 0; i < linier.size(); ++i)
+            Tegn(x, m_y + static_cast<int>(i) * m_linieHoejde, linier[i]);
+    m_y += n * m_linieHoejde;
 }
 
 void CUdskrift::Advance(double faktor)
@@ -308,7 +349,7 @@ void CUdskrift::TegnSidenummer(int side, int maalside)
         return;
     m_nummereretSide = side;
     const std::string nummer = std::to_string(side);
-    const int x = m_venstre + (PrintableWidth() - TextWidth(nummer)) / 2;
+    const int x = m_venstre + (PrintableWidth() - m_enhed.TextWidth(PageFont::Normal, nummer)) / 2;
     const int y = m_sideHoejde - m_bund - m_tegnHoejde;
     m_enhed.DrawText(PageFont::Normal, x, y, nummer);
 }
@@ -374,17 +415,16 @@ std::string CUdskrift::FitLabel(const std::string& navn, const std::string& hale
     const std::string tekst = navn + hale;
     if (TextWidth(tekst) <= graense)
         return tekst;
-    const std::string ord = hale.substr(0, hale.find('.'));
-    if (TextWidth(navn + ord) <= graense)
-        return FitText(tekst, graense);
-    return FitText(navn, graense - TextWidth(ord)) + ord;
+    // Too long for its place, the label takes lines of its own, where leader dots lead nowhere.
+    const size_t sidste = hale.find_last_not_of('.');
+    return navn + (sidste == std::string::npos ? std::string() : hale.substr(0, sidste + 1));
 }
 
 std::string CUdskrift::FitText(const std::string& tekst, int graense)
 {
     const std::vector<size_t> starts = Utf8Starts(tekst);
-    const size_t n = SidstePasser(0, starts.size() - 1,
-                                  [&](size_t k) { return TextWidth(tekst.substr(0, starts[k])) <= graense; });
+    const size_t n =
+        SidstePasser(0, starts.size() - 1, [&](size_t k) { return TextWidth(tekst.substr(0, starts[k])) <= graense; });
     return tekst.substr(0, starts[n]);
 }
 

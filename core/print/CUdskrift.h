@@ -26,9 +26,9 @@ public:
     static constexpr int kIngenKolonneHoved = -1;
     static constexpr int kLinjeSlut = -1;
 
-    // The widest amount a report's column must hold, and the smallest size amounts are set in.
+    // The widest amount a report's column must hold, and the smallest size a table is set in.
     static constexpr const char* kBredesteBeloeb = "-99.999.999,99";
-    static constexpr int kMindsteBeloebPunkter = 6;
+    static constexpr int kMindsteTabelPunkter = 7;
 
     // Chooses recording mode.
     struct AlleSider {};
@@ -43,14 +43,26 @@ public:
     // first; reports set it after printing their own header on page 1.
     void SetHeaderColumns(int kind, const std::array<int, 10>& positioner);
 
-    // The report title in the heading font at the left margin, without a page-fit check.
+    // The report title in the heading font at the left margin, without a page-fit check;
+    // a title wider than the page goes on over more lines.
     void WriteTitle(const std::string& tekst, bool tegn);
     // One piece of a printed line at x (from the left margin). hoejreKant is where the
     // right-aligned text after the TAB ends; kLinjeSlut means the printable width and ends
-    // the printed line. With ombryd the left text is word-wrapped instead of clipped;
-    // without, it is clipped to keep a blank before the right-aligned text.
+    // the printed line. With ombryd the left text is word-wrapped in the room left of the
+    // right-aligned text, which stands level with its last line. Nothing is cut: a left
+    // text that does not fit before the right-aligned one takes lines of its own (wrapped
+    // at the printable width) with the right-aligned text on the line after, and a text
+    // without TAB wider than the page is wrapped.
     void WriteLine(const std::string& tekst, int& side, int maalside, int x, int hoejreKant = kLinjeSlut,
                    bool ombryd = false);
+    // A label at x that must end before graense, where a table's amounts begin: the
+    // number of lines it takes of its own when it does not fit there (0 when it does).
+    int LabelLines(const std::string& tekst, int x, int graense);
+    // Writes such a label: as a piece of the current line when it fits (the position
+    // stays), else on lines of its own wrapped at the printable width, the position then
+    // on the line after them, where the amounts follow. The caller keeps the lines
+    // together with FitLine((LabelLines + 1) x LineHeight) first.
+    void WriteLabel(const std::string& tekst, int& side, int maalside, int x, int graense);
     void Advance(double faktor);
     // A full-width line; never at the top of a page.
     void Rule(int& side, int maalside);
@@ -66,16 +78,15 @@ public:
     int AmountColumnX() const { return m_beloebX; }
     int TextWidth(const std::string& tekst);
 
-    // Amount columns too narrow for their amounts: the report sets its amounts and column
-    // words (every right-aligned text after a TAB from then on) in the largest size, from
-    // the report font down to 6 points, at which passer says the columns hold them; passer
-    // measures with AmountWidth. Columns that hold them in the report font change nothing,
-    // nor does a device whose characters cannot get smaller (true). False when not even
-    // 6 points do; 6 points stay set then.
-    bool FitAmountFont(const std::function<bool()>& passer);
-    // Width of a text in the amount font.
+    // A table too wide for the page: from here on the whole table — names, labels,
+    // column words and amounts alike, in the table font — is set in the largest size, from
+    // the report font down to 7 points, at which passer says its columns hold it, with
+    // lines of that size; passer measures with TextWidth. A table that fits in the report
+    // font changes nothing. False when not even 7 points do; 7 points stay set then.
+    bool FitTableFont(const std::function<bool()>& passer);
+    // Width of a text in the table's font (the same as TextWidth).
     int AmountWidth(const std::string& tekst);
-    // Points of the amount font; 0 while amounts are in the report font.
+    // Points of the table font; 0 while the table is in the report font.
     int AmountPoints() const { return m_beloebPunkter; }
     int LineHeight() const { return m_linieHoejde; }
     // The current position, from the top of the page body.
@@ -89,14 +100,14 @@ public:
     int WrapCount(const std::string& tekst, int bredde);
     // The text with trailing characters dropped until it is no wider than graense.
     std::string FitText(const std::string& tekst, int graense);
-    // A label, a name and what follows it (" ialt....."), no wider than graense: the
-    // leader dots go first, then the end of the name, and the word before the dots stays.
+    // A label, a name and what follows it (" ialt....."): whole when it is no wider than
+    // graense, else without the leader dots (it then takes lines of its own; nothing is cut).
     std::string FitLabel(const std::string& navn, const std::string& hale, int graense);
 
 private:
     bool Tegnes(int side, int maalside);
-    void Tegn(int x, int y, const std::string& tekst, PageFont skrift = PageFont::Normal);
-    PageFont BeloebSkrift() const { return m_beloebPunkter > 0 ? PageFont::Amount : PageFont::Normal; }
+    void Tegn(int x, int y, const std::string& tekst);
+    PageFont Skrift() const { return m_beloebPunkter > 0 ? PageFont::Amount : PageFont::Normal; }
     void TegnSidenummer(int side, int maalside);
     void SkrivKolonneHoved(int& side, int maalside);
 

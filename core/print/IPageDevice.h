@@ -3,8 +3,8 @@
 #include <string>
 
 // The fonts of a report page: the report font, the title font two points larger, and the
-// font of the amount columns, the report font unless a report's columns are too narrow
-// for it. Amounts stand on the line of the report font.
+// font of a report's table (its names, labels, column words and amounts alike), the report
+// font unless the table's columns are too narrow for it.
 enum class PageFont { Normal, Heading, Amount };
 
 // Where report pages go: a printer, a PDF file, a text file or a recording. The page
@@ -16,7 +16,7 @@ public:
 
     // Chooses the face and the two point sizes; every measurement and drawing after it uses them.
     virtual void SetFonts(const std::string& face, int normalPoints, int headingPoints) = 0;
-    // The size of the amount font, in the same face; SetFonts makes it the report font's size.
+    // The size of the table font, in the same face; SetFonts makes it the report font's size.
     virtual void SetAmountPoints(int points) = 0;
     // Width of a UTF-8 text in the font.
     virtual int TextWidth(PageFont font, const std::string& text) = 0;

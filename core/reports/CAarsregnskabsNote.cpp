@@ -82,7 +82,7 @@ void CAarsregnskabsNote::TilpasBeloeb(CUdskrift& u, bool kategorier)
         return tekster <= start &&
                (!kategorier || u.AmountWidth(CUdskrift::kBredesteBeloeb) + u.AmountWidth(" ") <= KategoriTrin(u));
     };
-    u.FitAmountFont(passer);
+    u.FitTableFont(passer);
 }
 
 void CAarsregnskabsNote::SkrivKategorier(CUdskrift& u, int& side, int maalside, const std::array<AktivBeloeb, 3>& b)

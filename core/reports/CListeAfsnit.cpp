@@ -68,8 +68,8 @@ std::string UdenTab(std::string tekst)
     return tekst;
 }
 
-// The left text of a line, cut short so that it keeps clear of the column at graense:
-// the leader dots go first, then the end of the name, and " ialt" stays.
+// The left text of a line with what follows the name; without its leader dots when it
+// does not fit before graense (it then takes lines of its own).
 std::string Etiket(CUdskrift& u, const std::string& navn, const std::string& hale, int graense)
 {
     return u.FitLabel(UdenTab(navn), hale, graense);
@@ -175,7 +175,7 @@ void CListeAfsnit::TilpasBeloeb(CUdskrift& u, const Skabelon& s, int art, std::a
                 return false;
         return true;
     };
-    if (u.FitAmountFont(passer))
+    if (u.FitTableFont(passer))
         return;
     int trin = 0;
     for (int k = 4; k <= sidste + 1; ++k)
@@ -379,24 +379,27 @@ CListeAfsnit::Del CListeAfsnit::SkrivAktiv(Koersel& r, const CAktiv& aktiv, cons
     Del sum;
     for (const auto& [del, tekst] : dele) {
         const Del d = Beregn(r, del);
-        const std::string linjeTekst = Etiket(r.u, tekst ? tekst : aktiv.navn, "", r.p[2] - r.p[1] - mellemrum);
-        SkrivLinje(r, xNr, nr, linjeTekst, KortDato(LinjeDato(del, aktiv)), d);
+        SkrivLinje(r, xNr, nr, UdenTab(tekst ? tekst : aktiv.navn), r.p[2] - mellemrum, KortDato(LinjeDato(del, aktiv)),
+                   d);
         sum += d;
     }
     if (dele.size() > 1) {
         r.u.RuleSpan(r.side, r.maalside, r.beloebStart, r.u.PrintableWidth(), true);
-        SkrivLinje(r, xNr, nr, Etiket(r.u, aktiv.navn, " ialt", r.beloebStart - r.p[1] - mellemrum), "", sum);
+        SkrivLinje(r, xNr, nr, Etiket(r.u, aktiv.navn, " ialt", r.beloebStart - r.p[1] - mellemrum),
+                   r.beloebStart - mellemrum, "", sum);
     }
     return sum;
 }
 
 // One line of a part or of an asset's parts together: number, text, date (when there is
-// one) and the amount columns. The text is already cut to its column.
-void CListeAfsnit::SkrivLinje(Koersel& r, int xNr, const std::string& nr, const std::string& tekst,
+// one) and the amount columns. A text that does not end before graense takes lines of
+// its own under the number, and the date and amounts follow on the line after it.
+void CListeAfsnit::SkrivLinje(Koersel& r, int xNr, const std::string& nr, const std::string& tekst, int graense,
                               const std::string& dato, const Del& d)
 {
+    r.u.FitLine(r.side, r.maalside, (r.u.LabelLines(tekst, r.p[1], graense) + 1) * r.u.LineHeight());
     r.u.WriteLine(nr, r.side, r.maalside, xNr, r.p[1]);
-    r.u.WriteLine(tekst, r.side, r.maalside, r.p[1], r.p[2]);
+    r.u.WriteLabel(tekst, r.side, r.maalside, r.p[1], graense);
     if (!dato.empty())
         r.u.WriteLine(dato, r.side, r.maalside, r.p[2], r.p[3]);
     SkrivBeloeb(r, Kolonner(d), "", 0);
@@ -410,13 +413,18 @@ void CListeAfsnit::SkrivSum(Koersel& r, int x, const std::string& navn, const st
 }
 
 // The amount columns of one printed line, each right-aligned at its column's edge; the
-// last ends the line. The first piece carries the line's left text, if any, at x.
+// last ends the line. The line's left text, if any, stands at x before them (or on
+// lines of its own above them when it does not fit there).
 void CListeAfsnit::SkrivBeloeb(Koersel& r, const std::vector<double>& v, const std::string& foerste, int x)
 {
+    if (!foerste.empty()) {
+        const int graense = r.beloebStart - r.u.TextWidth(" ");
+        r.u.FitLine(r.side, r.maalside, (r.u.LabelLines(foerste, x, graense) + 1) * r.u.LineHeight());
+        r.u.WriteLabel(foerste, r.side, r.maalside, x, graense);
+    }
     for (size_t i = 0; i < v.size(); ++i) {
         const bool sidste = i + 1 == v.size();
         const int kant = sidste ? CUdskrift::kLinjeSlut : r.p[3 + i];
-        const std::string tekst = (i == 0 ? foerste : std::string()) + "\t" + r.fmt.Format(v[i]);
-        r.u.WriteLine(tekst, r.side, r.maalside, i == 0 ? x : 0, kant);
+        r.u.WriteLine("\t" + r.fmt.Format(v[i]), r.side, r.maalside, 0, kant);
     }
 }

@@ -80,8 +80,8 @@ private:
     // Writes the lines of one main asset; returns the sum of its parts.
     Del SkrivAktiv(Koersel& r, const CAktiv& aktiv, const std::vector<CAktion>& aktioner, int xNr);
     Del Beregn(Koersel& r, const CAktiv& del);
-    void SkrivLinje(Koersel& r, int xNr, const std::string& nr, const std::string& tekst, const std::string& dato,
-                    const Del& d);
+    void SkrivLinje(Koersel& r, int xNr, const std::string& nr, const std::string& tekst, int graense,
+                    const std::string& dato, const Del& d);
     void SkrivSum(Koersel& r, int x, const std::string& navn, const std::string& hale, const Del& d);
     void SkrivBeloeb(Koersel& r, const std::vector<double>& v, const std::string& foerste, int x);
 };

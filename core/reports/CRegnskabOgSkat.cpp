@@ -9,9 +9,9 @@
 #include "print/CRapportPeriode.h"
 #include "print/CUdskrift.h"
 #include "tax/CSkatRapport.h"
-#include "tax/SkatHints.h"
 #include "tax/CSkatTabel.h"
 #include "tax/SkatAarTilRapport.h"
+#include "tax/SkatHints.h"
 
 #include <algorithm>
 #include <optional>
@@ -122,7 +122,7 @@ struct CRegnskabOgSkat::Koersel {
                     return false;
             return true;
         };
-        if (!u.FitAmountFont(passer)) {
+        if (!u.FitTableFont(passer)) {
             int trin = 0;
             for (int i = 1; i < kKolonner; ++i)
                 trin = std::max(trin, Behov(i) + u.AmountWidth(" "));
@@ -132,9 +132,14 @@ struct CRegnskabOgSkat::Koersel {
         tekstSlut = kant[0] - Behov(0) - u.AmountWidth(" ");
     }
 
-    // The four amount pieces of a line, the first carrying the left label at x; the line ends.
+    // The four amount pieces of a line after the left label at x (on lines of its own
+    // above them when it does not fit before them); the line ends.
     void Beloeb(const std::string& etiket, int x, const Vaerdi& v)
     {
+        if (!etiket.empty()) {
+            u.FitLine(side, maalside, (u.LabelLines(etiket, x, tekstSlut) + 1) * u.LineHeight());
+            u.WriteLabel(etiket, side, maalside, x, tekstSlut);
+        }
         std::array<std::string, kKolonner> tekster;
         tekster[0] = fmt.Format(v.bogfoert);
         if (v.art == Vaerdi::Art::Alle) {
@@ -146,8 +151,7 @@ struct CRegnskabOgSkat::Koersel {
         }
         for (int i = 0; i < kKolonner; ++i) {
             const bool sidste = i == kKolonner - 1;
-            const std::string tekst = (i == 0 ? etiket : std::string()) + "\t" + tekster[static_cast<size_t>(i)];
-            u.WriteLine(tekst, side, maalside, i == 0 ? x : 0,
+            u.WriteLine("\t" + tekster[static_cast<size_t>(i)], side, maalside, 0,
                         sidste ? CUdskrift::kLinjeSlut : kant[static_cast<size_t>(i)]);
         }
     }
@@ -156,12 +160,14 @@ struct CRegnskabOgSkat::Koersel {
     void Linie(long nummer, const std::string& tekst, const std::string& hale, int xNr, const Vaerdi& v)
     {
         const int xNavn = xNr + (navn - nr);
+        const std::string etiket = u.FitLabel(UdenTab(tekst), hale, tekstSlut - xNavn);
+        u.FitLine(side, maalside, (u.LabelLines(etiket, xNavn, tekstSlut) + 1) * u.LineHeight());
         u.WriteLine(u.FitText(std::to_string(nummer), xNavn - xNr), side, maalside, xNr, kant[kKolonner - 1]);
-        u.WriteLine(u.FitLabel(UdenTab(tekst), hale, tekstSlut - xNavn), side, maalside, xNavn, kant[kKolonner - 1]);
+        u.WriteLabel(etiket, side, maalside, xNavn, tekstSlut);
         Beloeb("", 0, v);
     }
 
-    // A total: its label at x, kept clear of the amounts.
+    // A total: its label at x, clear of the amounts.
     void Sum(const std::string& navnTekst, const std::string& hale, int x, const Vaerdi& v)
     {
         Beloeb(u.FitLabel(UdenTab(navnTekst), hale, tekstSlut - x), x, v);

@@ -65,22 +65,31 @@ struct CSkatRapport::Koersel {
         u.WriteLine(u.FitText(tekst, kol.tekstSlut - x), side, maalside, x, kol.kant[L::Ultimo]);
     }
 
-    // The eight amounts, the first after the label (which may be empty); the line ends.
-    // The gain taxed is held as a value of 0 or below and printed without its sign.
+    // The eight amounts, the first after the label (which may be empty; one too long for
+    // its place takes lines of its own above them); the line ends. The gain taxed is held
+    // as a value of 0 or below and printed without its sign.
     void Beloeb(const std::string& navn, const std::string& hale, const L& linie)
     {
-        const std::string kortEtiket = u.FitLabel(navn, hale, kol.tekstSlut);
+        if (!navn.empty() || !hale.empty()) {
+            const std::string etiket = u.FitLabel(navn, hale, kol.tekstSlut);
+            u.FitLine(side, maalside, (u.LabelLines(etiket, 0, kol.tekstSlut) + 1) * u.LineHeight());
+            u.WriteLabel(etiket, side, maalside, 0, kol.tekstSlut);
+        }
         for (int i = 0; i < L::AntalKolonner; ++i) {
             const double v = i == L::GevinstTilBeskatning ? std::fabs(linie[i]) : linie[i];
-            const std::string tekst = (i == 0 ? kortEtiket : std::string()) + "\t" + format.Format(v);
-            u.WriteLine(tekst, side, maalside, 0, i == L::Ultimo ? CUdskrift::kLinjeSlut : kol.kant[i]);
+            u.WriteLine("\t" + format.Format(v), side, maalside, 0,
+                        i == L::Ultimo ? CUdskrift::kLinjeSlut : kol.kant[i]);
         }
     }
 
+    // A name that does not end before the amounts takes lines of its own beside the
+    // number, and the amounts follow on the line after it.
     void Linie(long nr, const std::string& navn, const L& linie, const std::string& hale = "")
     {
+        const std::string tekst = u.FitLabel(navn, hale, kol.tekstSlut - kol.navn);
+        u.FitLine(side, maalside, (u.LabelLines(tekst, kol.navn, kol.tekstSlut) + 1) * u.LineHeight());
         Stykke(std::to_string(nr), kol.nr);
-        u.WriteLine(u.FitLabel(navn, hale, kol.tekstSlut - kol.navn), side, maalside, kol.navn, kol.kant[L::Ultimo]);
+        u.WriteLabel(tekst, side, maalside, kol.navn, kol.tekstSlut);
         Beloeb("", "", linie);
     }
 
@@ -181,7 +190,7 @@ void CSkatRapport::TilpasBeloeb(CUdskrift& u, Kolonner& kol)
                 return false;
         return true;
     };
-    if (!u.FitAmountFont(passer)) {
+    if (!u.FitTableFont(passer)) {
         int trin = 0;
         for (int i = 1; i < L::AntalKolonner; ++i)
             trin = std::max(trin, behov(i) + u.AmountWidth(" "));

@@ -61,9 +61,12 @@ void CBogfoeringsbilag::SkrivBlok(const Blok& blok, int kategori, bool somAktive
         const size_t t = static_cast<size_t>(type);
         if (somAktiver) {
             for (const Post& p : blok.poster[t]) {
+                // A name too long for its column takes lines of its own, the amount below it.
+                const std::string navn = p.navn + kPostPrAktiv[t];
+                u.FitLine(side, maalside, (u.LabelLines(navn, kol.n, kol.navnSlut) + 1) * u.LineHeight());
                 u.WriteLine("\t" + std::to_string(p.nr) + " ", side, maalside, 0, kol.n);
-                u.WriteLine(u.FitText(p.navn + kPostPrAktiv[t], kol.navnSlut - kol.n) + "\t" + fmt.Format(p.beloeb),
-                            side, maalside, kol.n, kol.b);
+                u.WriteLabel(navn, side, maalside, kol.n, kol.navnSlut);
+                u.WriteLine("\t" + fmt.Format(p.beloeb), side, maalside, kol.n, kol.b);
                 u.Advance(1);
             }
             if (vises(type)) {
@@ -100,7 +103,7 @@ void CBogfoeringsbilag::TilpasBeloeb(CUdskrift& u, Kolonner& kol)
                     return false;
         return true;
     };
-    u.FitAmountFont(passer);
+    u.FitTableFont(passer);
     kol.navnSlut = beloebStart() - u.AmountWidth(" ");
 }
 

@@ -81,15 +81,16 @@ TEST_F(ReportCliTest, SettingsFileGivesFontAndMargins)
     ASSERT_TRUE(settings.Save(db.dir.File("settings.dat")));
     const std::string ud = db.dir.File("stor.txt");
     std::string out, err;
-    ASSERT_EQ(Cli("--company 1 --report 0 --year 2006 --grouping 1 --settings " + db.dir.File("settings.dat") +
+    // The asset cards have no table that could be set smaller: their lines keep the 24 points.
+    ASSERT_EQ(Cli("--company 1 --report 3 --year 2006 --grouping 1 --settings " + db.dir.File("settings.dat") +
                       " --out " + ud,
                   &out, &err),
               0)
         << err;
-    EXPECT_EQ(out, ud + ": 5 sider\n");
+    EXPECT_EQ(out, ud + ": 3 sider\n");
     // 40 mm at 10 pixels a millimetre over rows of 93 pixels: four blank rows above the title,
     // and the 10 mm left margin is one column of 51 pixels.
-    EXPECT_EQ(ReadFile(ud).find("\n\n\n\n Årsregnskab"), 0u) << ReadFile(ud).substr(0, 200);
+    EXPECT_EQ(ReadFile(ud).find("\n\n\n\n Stamkort"), 0u) << ReadFile(ud).substr(0, 200);
 }
 
 struct CliFejlRaekke {

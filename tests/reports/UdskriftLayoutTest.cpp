@@ -188,43 +188,52 @@ TEST_F(UdskriftTest, RuleSpanSitsFlushOrAQuarterLineLower)
     EXPECT_EQ(lines[1].y1, kTop + kLinie + 8 + 4 + kLinie / 4);
 }
 
-TEST_F(UdskriftTest, AmountsAreRightAlignedToThePixelAndLeftTextsClipped)
+TEST_F(UdskriftTest, AmountsAreRightAlignedToThePixelAndLongTextsWrappedNotCut)
 {
     CPageRecorder rec = Record([](CUdskrift& u, int& side, int maalside) {
         u.WriteLine("Navn\t1.234,56", side, maalside, 0, 1000);
         u.WriteLine("\t-9,00", side, maalside, 0, 1000);
         u.WriteLine("\t12,00", side, maalside, 0);
         u.WriteLine("abcdefghij\t", side, maalside, 1700, 1800);
-        u.WriteLine("Uden tabulator bliver stående helt ud over kanten af siden og videre endnu", side, maalside, 1700);
+        u.WriteLine("Uden tabulator ud over kanten", side, maalside, 1500);
+        // A name that does not fit before its amount takes the line above it.
+        u.WriteLine("Et navn der ikke kan stå foran beløbet\t99,00", side, maalside, 0, 800);
+        u.WriteLine("\t1,00", side, maalside, 0);
     });
     const std::vector<PageOp>& page = rec.Page(1);
     EXPECT_EQ(FindText(page, "1.234,56")->x1, kVenstre + 1000 - 8 * kTegn);
     EXPECT_EQ(FindText(page, "-9,00")->x1, kVenstre + 1000 - 5 * kTegn);
     EXPECT_EQ(FindText(page, "12,00")->x1, kVenstre + kBredde - 5 * kTegn);
     EXPECT_EQ(FindText(page, "Navn")->x1, kVenstre);
-    // 1900 - 5 - 1700 leaves room for 7 characters.
-    EXPECT_NE(FindText(page, "abcdefg"), nullptr);
-    EXPECT_NE(FindText(page, "Uden tabulator bliver stående helt ud over kanten af siden og videre endnu"), nullptr);
+    // 1900 - 5 - 1700 leaves room for 7 characters: the word is broken with a hyphen.
+    ASSERT_NE(FindText(page, "abcdef-"), nullptr);
+    EXPECT_EQ(FindText(page, "ghij")->y1, FindText(page, "abcdef-")->y1 + kLinie);
+    // 400 pixels from 1500 hold 16 characters a line.
+    EXPECT_NE(FindText(page, "Uden tabulator "), nullptr);
+    EXPECT_NE(FindText(page, "ud over kanten"), nullptr);
+    const int navn = FindText(page, "Et navn der ikke kan stå foran beløbet")->y1;
+    EXPECT_EQ(FindText(page, "99,00")->y1, navn + kLinie);
+    EXPECT_EQ(FindText(page, "1,00")->y1, navn + kLinie);
 }
 
-TEST_F(UdskriftTest, WrappedTextReservesItsLinesAtTheAmountColumn)
+TEST_F(UdskriftTest, WrappedTextTakesTheRoomBeforeItsAmountAndTheLinesItDraws)
 {
-    // 59 characters: one line at the full width (75 characters), two at the amount column (58).
-    const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll";
+    // 70 characters: one line at the full width (75 characters), two before a 12-character amount.
+    const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnnn";
     CPageRecorder rec = Record([&](CUdskrift& u, int& side, int maalside) {
-        ASSERT_EQ(u.WrapCount(text, u.AmountColumnX() - 5), 2);
-        ASSERT_EQ(u.WrapCount(text, u.PrintableWidth() - 5), 1);
-        u.WriteLine(text + "\t9,99", side, maalside, 0, CUdskrift::kLinjeSlut, true);
-        EXPECT_EQ(u.Y(), 2 * kLinie);
+        u.WriteLine(text + "\t", side, maalside, 0, CUdskrift::kLinjeSlut, true);
+        EXPECT_EQ(u.Y(), kLinie);
+        u.WriteLine(text + "\t9.999.999,99", side, maalside, 0, CUdskrift::kLinjeSlut, true);
+        EXPECT_EQ(u.Y(), 3 * kLinie);
         u.WriteLine("x\r\ny\r\nz\tsum", side, maalside, 100, CUdskrift::kLinjeSlut, true);
-        EXPECT_EQ(u.Y(), 5 * kLinie);
+        EXPECT_EQ(u.Y(), 6 * kLinie);
     });
     const std::vector<PageOp>& page = rec.Page(1);
     EXPECT_EQ(FindText(page, text)->y1, kTop);
-    EXPECT_EQ(FindText(page, "9,99")->y1, kTop + kLinie) << "field 1 stands level with the last reserved line";
-    EXPECT_EQ(FindText(page, "y")->y1, kTop + 3 * kLinie);
+    EXPECT_EQ(FindText(page, "9.999.999,99")->y1, kTop + 2 * kLinie) << "field 1 stands level with the last line";
+    EXPECT_EQ(FindText(page, "y")->y1, kTop + 4 * kLinie);
     EXPECT_EQ(FindText(page, "z")->x1, kVenstre + 100);
-    EXPECT_EQ(FindText(page, "sum")->y1, kTop + 4 * kLinie);
+    EXPECT_EQ(FindText(page, "sum")->y1, kTop + 5 * kLinie);
 }
 
 TEST_F(UdskriftTest, EveryPageShowsItsNumberOnceCentredInTheFooter)

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, SkatRapportGoldenTest,
                              GoldenCase{"tax_assets", RapportValg::Aktiver, true, Bred(135), 2},
                              // By groups on portrait paper, where the amounts share the room after the name;
                              // "Udenfor hovedgrupperne" first in each category.
-                             GoldenCase{"tax_groups", RapportValg::Grupper, false, Smal(210), 2}),
+                             GoldenCase{"tax_groups", RapportValg::Grupper, false, Smal(210), 3}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.navn); });
 
 // The sums of the tax years of 2006 of every intangible and tangible asset, sub-assets

@@ -152,3 +152,56 @@ TEST_F(KeyboardTest, AltAndTheLetterOfAButtonPressesItWhereALabelOrMenuSharesThe
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
 }
+
+// "Funktioner" gives each entry a letter of its own; on the master-data page every
+// label but the number's and the name's (whose letters the window and the menus
+// hold) has one, and Tab walks each column of the form from the top.
+TEST_F(KeyboardTest, MenuEntriesAndMasterDataLabelsHaveLettersOfTheirOwnAndTabFollowsTheColumns)
+{
+    const long id = NytFirma("Firma", 1);
+    Start();
+    for (QAction* menu : frame->menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        SCOPED_TRACE(menu->text().toStdString());
+        std::map<QString, QStringList> bogstaver;
+        for (QAction* a : menu->menu()->actions()) {
+            const QKeySequence tast = QKeySequence::mnemonic(a->text());
+            if (!tast.isEmpty())
+                bogstaver[tast.toString()] << a->text();
+        }
+        for (const auto& [tast, tekster] : bogstaver)
+            EXPECT_EQ(tekster.size(), 1) << tekster.join(" | ").toStdString();
+    }
+
+    frame->Doc().SetNavigation(id, -1);
+    frame->OpenWindow(kAktivVindue);
+    Pump();
+    QWidget* side = AktivVindue()->Sheet()->widget(0);
+    int utenBogstav = 0;
+    bool kvedra = false;
+    for (QLabel* l : side->findChildren<QLabel*>()) {
+        if (l->text().contains(QStringLiteral("Filen bruges ikke af")))
+            kvedra = l->text().endsWith(QStringLiteral("Filen bruges ikke af Kvedra"));
+        if (l->buddy() && QKeySequence::mnemonic(l->text()).isEmpty()) {
+            ++utenBogstav;
+            EXPECT_TRUE(l->text() == "Aktivets nr" || l->text() == "Navn") << l->text().toStdString();
+        }
+    }
+    EXPECT_EQ(utenBogstav, 2);
+    EXPECT_TRUE(kvedra);
+
+    // The next control Tab stops at (a field disabled until the asset is sold included).
+    auto naeste = [side](const char* navn) {
+        QWidget* w = side->findChild<QWidget*>(QString::fromLatin1(navn));
+        if (!w)
+            return QString();
+        QWidget* n = w->nextInFocusChain();
+        while (n != w && !(n->focusPolicy() & Qt::TabFocus))
+            n = n->nextInFocusChain();
+        return n->objectName();
+    };
+    EXPECT_EQ(naeste("koebtaf"), "fkoebt");
+    EXPECT_EQ(naeste("solgttil"), "fsolgt");
+    EXPECT_EQ(naeste("bilag"), "afkrydsning");
+}

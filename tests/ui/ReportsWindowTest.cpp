@@ -131,7 +131,7 @@ TEST_F(ReportsWindowTest, PeriodListOfAJulyFiscalYearFollowsTheYear)
     emit frame->Doc().FirmaOprettet(jan);
     Find<QComboBox>(v, "virksomhed")->setCurrentIndex(Find<QComboBox>(v, "virksomhed")->findText("Januar"));
     ASSERT_EQ(v->Valg().firmaid, jan);
-    EXPECT_EQ(periode->itemText(0), QStringLiteral("Hele året: 1/1 - 31/12"));
+    EXPECT_EQ(periode->itemText(0), QStringLiteral("Hele året: 1/1 2007 - 31/12 2007"));
     EXPECT_EQ(periode->itemText(18), QStringLiteral("december 2007"));
 }
 

@@ -105,7 +105,7 @@ TEST_F(ShellTest, MenusCarryTheirTextsAndAccelerators)
         {"aktiver", "&Aktiver...\tAlt + 3", QKeySequence(Qt::ALT | Qt::Key_3), "Gå til aktiver"},
         {"udskrifter", "&Udskrifter...\tAlt + 1", QKeySequence(Qt::ALT | Qt::Key_1), "Udskrifter"},
         {"udskriv", "Udskriv...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P), "Udskriv på printer"},
-        {"afslut", "&Afslut", QKeySequence(), "Afslut programmet"},
+        {"afslut", "A&fslut", QKeySequence(), "Afslut programmet"},
         {"arrangerikoner", "Arranger &ikoner", QKeySequence(), "Arranger ikoner i bunden af vinduet"},
         {"omkvedra", "&Om Kvedra...", QKeySequence(), "Vis information om Kvedra"},
     };
@@ -265,7 +265,8 @@ TEST(ModuleFolderTest, ReadOnlyProgramFolderFallsBackToTheUserFolderAndDialogSay
     }
     CDatafilerDlg installeretDlg(CModulKatalog::Find(QStringLiteral("/usr/bin"), brugerKatalog));
     EXPECT_EQ(installeretDlg.findChild<QLineEdit*>("database")->text(), brugerKatalog + "/ravnik.mdb");
-    EXPECT_TRUE(installeretDlg.findChild<QLabel*>("brugerkatalog")->text().startsWith("Programmet er installeret i /usr/bin."));
+    EXPECT_TRUE(
+        installeretDlg.findChild<QLabel*>("brugerkatalog")->text().startsWith("Programmet er installeret i /usr/bin."));
     EXPECT_FALSE(CModulKatalog::ErSystemKatalog(QStringLiteral("/usrdata/kvedra")));
 
     const CModulKatalog egen = CModulKatalog::Find(QString::fromStdString(bruger.Path()), brugerKatalog);

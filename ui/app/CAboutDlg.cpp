@@ -1,5 +1,6 @@
 #include "CAboutDlg.h"
 
+#include "CHjaelp.h"
 #include "CIkoner.h"
 #include "CLeverandoer.h"
 #include "CLinkFelt.h"
@@ -13,6 +14,7 @@
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Om Kvedra"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-100"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* ikon = new QLabel(this);

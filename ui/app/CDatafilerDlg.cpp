@@ -1,5 +1,6 @@
 #include "CDatafilerDlg.h"
 
+#include "CHjaelp.h"
 #include "CModulKatalog.h"
 
 #include <QDialogButtonBox>
@@ -23,6 +24,7 @@ QLineEdit* Felt(const QString& tekst, const char* navn, QWidget* parent)
 CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Datafiler"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-113"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* form = new QFormLayout;

@@ -31,13 +31,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
 #include <QToolBar>
-#include <QWhatsThis>
 #include <QWindow>
 
 #include <cmath>
@@ -131,7 +131,7 @@ void CMainFrame::LavMenuer()
     QAction* kopi = NyHandling("sikkerhedskopi", QStringLiteral("&Sikkerhedskopi..."),
                                QStringLiteral("Gem en kopi af databasen\nSikkerhedskopi"));
     connect(kopi, &QAction::triggered, this, &CMainFrame::OnSikkerhedskopi);
-    QAction* afslut = NyHandling("afslut", QStringLiteral("&Afslut"), QStringLiteral("Afslut programmet\nAfslut"));
+    QAction* afslut = NyHandling("afslut", QStringLiteral("A&fslut"), QStringLiteral("Afslut programmet\nAfslut"));
     connect(afslut, &QAction::triggered, this, &QWidget::close);
 
     QAction* udskrifter =
@@ -234,11 +234,10 @@ void CMainFrame::LavMenuer()
     m_tomMenuer = {filer->menuAction(), vis2->menuAction(), hjaelp2->menuAction()};
 
     // Keys without a menu entry of their own.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, &CMainFrame::OnHjaelp);
-    auto* shiftF1 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
-    connect(shiftF1, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    // F1 and Shift + F1 work in every window and dialog, modal ones included; where
+    // the focus finds no topic, the active document window's is shown.
+    CHjaelp::InstallerTaster(
+        [frame = QPointer<CMainFrame>(this)] { return frame ? frame->AktueltEmne() : QStringLiteral("indhold"); });
     // F10 opens the first menu, so that every menu can be reached from the
     // keyboard also where a button of the window has the menu's letter.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -535,7 +534,8 @@ void CMainFrame::OnSikkerhedskopi()
     const QString forslag = QDir::home().filePath(
         QStringLiteral("ravnik-%1.mdb").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
     // The dialog asks before an existing file is replaced.
-    CFilDialog vaelg(this, QStringLiteral("Sikkerhedskopi"), forslag, QStringLiteral("Databaser (*.mdb);;Alle filer (*)"));
+    CFilDialog vaelg(this, QStringLiteral("Sikkerhedskopi"), forslag,
+                     QStringLiteral("Databaser (*.mdb);;Alle filer (*)"));
     vaelg.setAcceptMode(QFileDialog::AcceptSave);
     vaelg.selectFile(forslag);
     if (vaelg.exec() == QDialog::Accepted && !vaelg.selectedFiles().isEmpty())
@@ -559,14 +559,17 @@ void CMainFrame::OnOmKvedra()
     dlg.exec();
 }
 
+QString CMainFrame::AktueltEmne() const
+{
+    QString emne = CHjaelp::EmneForTast(QApplication::focusWidget());
+    if (emne == QLatin1String("indhold") && m_aktivRamme && !m_aktivRamme->Lukket())
+        emne = CHjaelp::EmneFor(m_aktivRamme->View());
+    return emne;
+}
+
 void CMainFrame::OnHjaelp()
 {
-    QString emne;
-    if (QWidget* fokus = QApplication::focusWidget())
-        emne = CHjaelp::EmneFor(fokus);
-    if (emne == QLatin1String("indhold") && m_aktivRamme)
-        emne = CHjaelp::EmneFor(m_aktivRamme->View());
-    CHjaelp::Vis(this, emne);
+    CHjaelp::Vis(this, AktueltEmne());
 }
 
 void CMainFrame::OnPrinter()

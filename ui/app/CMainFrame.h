@@ -79,6 +79,8 @@ public:
     bool GemSikkerhedskopi(const QString& fil, bool overskriv);
     void OnOmKvedra();
     void OnHjaelp();
+    // The help topic of the focused control, or of the active document window.
+    QString AktueltEmne() const;
     void OnPrinter();
     void OnArrangerIkoner();
 

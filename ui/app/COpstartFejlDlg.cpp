@@ -1,5 +1,6 @@
 #include "COpstartFejlDlg.h"
 
+#include "CHjaelp.h"
 #include "start/CDatabaseStart.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ COpstartFejlDlg::COpstartFejlDlg(const QString& besked, const QString& modulKata
     : QDialog(parent), m_modulKatalog(modulKatalog)
 {
     setWindowTitle(QStringLiteral("Fejl ved opstart af programmet"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-117"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* top = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "CPrinterOpsaetningDlg.h"
 
+#include "CHjaelp.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -7,6 +9,7 @@ CPrinterOpsaetningDlg::CPrinterOpsaetningDlg(QPrinter* printer, QWidget* parent)
 {
     setObjectName(QStringLiteral("printeropsaetning"));
     setWindowTitle(QStringLiteral("Printeropsætning"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-printer"));
     // Pages and copies are chosen when printing; here only printer and paper.
     setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // The dialog's own button would say "Udskriv", but nothing is printed.

@@ -1,5 +1,6 @@
 #include "CAendrBrugstidDlg.h"
 
+#include "app/CHjaelp.h"
 #include "assets/AktionsRegler.h"
 #include "base/CBeloebFelt.h"
 #include "base/CBeloebFormat.h"
@@ -19,6 +20,7 @@ CAendrBrugstidDlg::CAendrBrugstidDlg(IMessageSink& sink, const CAktion& aktion, 
     : CAktionDlg(sink, aktion, koebt, aktioner, indeks, parent)
 {
     setWindowTitle(QStringLiteral("Ændr brugstid"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-109"));
     setObjectName(QStringLiteral("brugstid"));
     m_dato = new CDatoFelt(Sink(), false, this);
     m_dato->setObjectName(QStringLiteral("dato"));

@@ -1,5 +1,6 @@
 #include "CBeregnSalgDlg.h"
 
+#include "app/CHjaelp.h"
 #include "base/CBeloebFelt.h"
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
@@ -38,6 +39,7 @@ CBeregnSalgDlg::CBeregnSalgDlg(CDbSession& session, IMessageSink& sink, long akt
     : QDialog(parent), m_session(session), m_aktivId(aktivId)
 {
     setWindowTitle(QStringLiteral("Beregn salg"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-beregnsalg"));
     setObjectName(QStringLiteral("beregnsalg"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -2,6 +2,7 @@
 
 #include "CAfskrivDlg.h"
 #include "CStamdataDlg.h"
+#include "app/CHjaelp.h"
 #include "tax/CSkatDlg.h"
 
 CDataPropertySheet::CDataPropertySheet(IHovedvindue& frame, QWidget* parent) : QTabWidget(parent)
@@ -16,4 +17,8 @@ CDataPropertySheet::CDataPropertySheet(IHovedvindue& frame, QWidget* parent) : Q
     m_skat = new CSkatDlg(frame, this);
     m_skat->setObjectName(QStringLiteral("skat"));
     addTab(m_skat, QStringLiteral("Skattemæssig afskrivning"));
+    // Each page has a help topic of its own; F1 finds it from the focused control.
+    CHjaelp::SaetEmne(m_stamdata, QStringLiteral("side-103"));
+    CHjaelp::SaetEmne(m_afskriv, QStringLiteral("side-104"));
+    CHjaelp::SaetEmne(m_skat, QStringLiteral("side-119"));
 }

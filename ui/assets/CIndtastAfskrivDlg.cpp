@@ -1,5 +1,6 @@
 #include "CIndtastAfskrivDlg.h"
 
+#include "app/CHjaelp.h"
 #include "assets/CAktiv.h"
 #include "base/CBeloebFelt.h"
 #include "storage/CDbSession.h"
@@ -16,6 +17,7 @@ CIndtastAfskrivDlg::CIndtastAfskrivDlg(CDbSession& session, const CAktiv& aktiv,
     : QDialog(parent), m_session(session), m_side(aktiv.id, aktiv.tidlAfskriv, aktiv.koebt, regnskabsmd)
 {
     setWindowTitle(QStringLiteral("Indtast afskrivninger"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-107"));
     setObjectName(QStringLiteral("indtastafskrivninger"));
 
     auto* forklaring1 = new QLabel(QStringLiteral("Herunder indtastes afskrivning for de år, hvor dette program ikke "

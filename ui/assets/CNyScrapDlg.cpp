@@ -1,5 +1,6 @@
 #include "CNyScrapDlg.h"
 
+#include "app/CHjaelp.h"
 #include "base/CBeloebFelt.h"
 #include "base/CDatoFelt.h"
 
@@ -13,6 +14,7 @@ CNyScrapDlg::CNyScrapDlg(IMessageSink& sink, const CAktion& aktion, const CDato&
     : CAktionDlg(sink, aktion, koebt, aktioner, indeks, parent)
 {
     setWindowTitle(QStringLiteral("Ny scrapværdi"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-108"));
     setObjectName(QStringLiteral("nyscrap"));
     m_dato = new CDatoFelt(Sink(), false, this);
     m_dato->setObjectName(QStringLiteral("dato"));

@@ -1,5 +1,6 @@
 #include "COpNedskrivDlg.h"
 
+#include "app/CHjaelp.h"
 #include "assets/AktionsRegler.h"
 #include "base/CBeloebFelt.h"
 #include "base/CDatoFelt.h"
@@ -18,6 +19,7 @@ COpNedskrivDlg::COpNedskrivDlg(IMessageSink& sink, const CAktion& aktion, const 
     : CAktionDlg(sink, aktion, koebt, aktioner, indeks, parent), m_ingen(ingenAfskrivning), m_foersteRefid(aktion.refid)
 {
     setWindowTitle(QStringLiteral("Op-/nedskrivning"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-106"));
     setObjectName(QStringLiteral("opnedskrivning"));
 
     auto* typer = new QGroupBox(this);

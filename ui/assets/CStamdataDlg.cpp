@@ -94,23 +94,23 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     };
     raekke(0, 0, QStringLiteral("Aktivets nr"), m_nr);
     raekke(0, 2, QStringLiteral("Navn"), m_navn);
-    raekke(1, 0, QStringLiteral("Købsdato"), m_koebt);
-    raekke(1, 2, QStringLiteral("Salgsdato"), m_solgt);
-    raekke(2, 0, QStringLiteral("Købt af"), m_koebtaf);
-    raekke(2, 2, QStringLiteral("Solgt til"), m_solgttil);
-    raekke(3, 0, QStringLiteral("Købspris"), m_fkoebt);
-    raekke(3, 2, QStringLiteral("Salgspris"), m_fsolgt);
-    raekke(4, 0, QStringLiteral("Scrapværdi"), m_scrap);
-    raekke(4, 2, QStringLiteral("Ikke afskrivningsberettiget"), m_ejafskriv);
-    raekke(5, 0, QStringLiteral("Bilagsnummer"), m_bilag);
+    raekke(1, 0, QStringLiteral("&Købsdato"), m_koebt);
+    raekke(1, 2, QStringLiteral("Salgsda&to"), m_solgt);
+    raekke(2, 0, QStringLiteral("Købt a&f"), m_koebtaf);
+    raekke(2, 2, QStringLiteral("S&olgt til"), m_solgttil);
+    raekke(3, 0, QStringLiteral("K&øbspris"), m_fkoebt);
+    raekke(3, 2, QStringLiteral("Salgspr&is"), m_fsolgt);
+    raekke(4, 0, QStringLiteral("S&crapværdi"), m_scrap);
+    raekke(4, 2, QStringLiteral("Ikke afskrivnings&berettiget"), m_ejafskriv);
+    raekke(5, 0, QStringLiteral("Bilagsnu&mmer"), m_bilag);
     grid->addWidget(m_moms, 5, 3);
-    auto* bemLabel = new QLabel(QStringLiteral("Bemærkning"), this);
+    auto* bemLabel = new QLabel(QStringLiteral("Bemæ&rkning"), this);
     bemLabel->setBuddy(m_bemaerk);
     grid->addWidget(bemLabel, 6, 0, Qt::AlignTop);
     grid->addWidget(m_bemaerk, 6, 1, 1, 3);
-    auto* filLabel = new QLabel(QStringLiteral("Filnavn på dokument (henvisning til excel-regneark, word-fil etc. med "
+    auto* filLabel = new QLabel(QStringLiteral("Filnavn på dokument (henvisning til excel-regneark, &word-fil etc. med "
                                                "information om aktivet, såsom tidl. afskrivning). Filen bruges ikke "
-                                               "af Kvedraet"),
+                                               "af Kvedra"),
                                 this);
     filLabel->setWordWrap(true);
     filLabel->setBuddy(m_filnavn);
@@ -148,9 +148,9 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     m_grupperKnap->setObjectName(QStringLiteral("grupper"));
     auto* grpGrid = new QGridLayout(hovedgruppe);
     grpGrid->addLayout(katRaekke, 0, 0, 1, 3);
-    auto* gruppeLabel = new QLabel(QStringLiteral("Gruppe"), hovedgruppe);
+    auto* gruppeLabel = new QLabel(QStringLiteral("Grup&pe"), hovedgruppe);
     gruppeLabel->setBuddy(m_gruppe);
-    auto* underLabel = new QLabel(QStringLiteral("Undergruppe"), hovedgruppe);
+    auto* underLabel = new QLabel(QStringLiteral("Un&dergruppe"), hovedgruppe);
     underLabel->setBuddy(m_undergruppe);
     grpGrid->addWidget(gruppeLabel, 1, 0);
     grpGrid->addWidget(m_gruppe, 1, 1);
@@ -183,19 +183,21 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
     sp.setRetainSizeWhenHidden(true);
     m_tabTekst->setSizePolicy(sp);
 
-    // The keyboard walks the form row by row, as it reads.
+    // The keyboard walks the form as it is laid out: the number and the name, then each
+    // column from the top (the purchase, then the sale), then the rest from the top, the
+    // group and subgroup before the button beside them.
     const QList<QWidget*> raekkefoelge = {m_nr,
                                           m_navn,
                                           m_koebt->Tekstfelt(),
+                                          m_koebtaf,
+                                          m_fkoebt,
+                                          m_scrap,
+                                          m_bilag,
                                           m_solgt->Afkrydsning(),
                                           m_solgt->Tekstfelt(),
-                                          m_koebtaf,
                                           m_solgttil,
-                                          m_fkoebt,
                                           m_fsolgt,
-                                          m_scrap,
                                           m_ejafskriv,
-                                          m_bilag,
                                           m_moms,
                                           m_bemaerk,
                                           m_filnavn,
@@ -204,8 +206,8 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
                                           m_kategori[1],
                                           m_kategori[2],
                                           m_gruppe,
-                                          m_grupperKnap,
                                           m_undergruppe,
+                                          m_grupperKnap,
                                           m_straks,
                                           m_beregnSalg};
     for (int i = 1; i < raekkefoelge.size(); ++i)

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using Niveau = CGruppeRedigering::Niveau;
@@ -17,9 +16,6 @@ CGruppeDlg::CGruppeDlg(CDbSession& session, IMessageSink& sink, long firmaId, QW
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     CHjaelp::SaetEmne(this, QStringLiteral("dlg-110"));
-    // The main window's F1 does not reach a modal dialog; the dialog has its own.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { CHjaelp::Vis(this, QStringLiteral("dlg-110")); });
 
     m_faelles = new QRadioButton(QStringLiteral("&Benyt fælles/generelle grupper og undergrupper"), this);
     m_faelles->setObjectName(QStringLiteral("faelles"));

@@ -1,5 +1,6 @@
 #include "CImportDlg.h"
 
+#include "app/CHjaelp.h"
 #include "base/IMessageSink.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ CImportDlg::CImportDlg(CDbSession& session, IMessageSink& sink, long firmaId, co
     : QDialog(parent), m_sink(sink), m_import(session, firmaId), m_fil(fil)
 {
     setWindowTitle(QStringLiteral("Importer aktiver"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-import"));
     setObjectName(QStringLiteral("importdlg"));
 
     m_filer = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "CKontoAlleDlg.h"
 
+#include "app/CHjaelp.h"
 #include "base/Genvej.h"
 
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@ CKontoAlleDlg::CKontoAlleDlg(const QString& valg0, const QString& valg1, const Q
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Benyt kontonummer i andre virksomheder"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-114"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* lay = new QVBoxLayout(this);
     const QString tekster[3] = {valg0, valg1, valg2};

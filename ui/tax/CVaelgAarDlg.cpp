@@ -1,5 +1,7 @@
 #include "CVaelgAarDlg.h"
 
+#include "app/CHjaelp.h"
+
 #include <QAbstractSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,6 +59,7 @@ private:
 CVaelgAarDlg::CVaelgAarDlg(int graense, int start, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Vælg år"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-116"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_aar = new AarSpin(1900, graense, start, this);

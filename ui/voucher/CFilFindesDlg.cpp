@@ -1,5 +1,7 @@
 #include "CFilFindesDlg.h"
 
+#include "app/CHjaelp.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 CFilFindesDlg::CFilFindesDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Filen findes allerede"));
+    CHjaelp::SaetEmne(this, QStringLiteral("dlg-121"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* ikon = new QLabel(this);
