@@ -4,8 +4,8 @@
 #include "assets/AfskrivListe.h"
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"
-#include "base/CBeloebFormat.h"
 #include "assets/CGenberegning.h"
+#include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CUtil.h"
 
@@ -25,6 +25,10 @@ bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
     CAktivTabel tabel(session);
     if (tabel.Load(aktivid, aktiv))
         return true;
+    if (!tabel.LagretFejlTekst().empty()) {
+        CliFejl(tabel.LagretFejlTekst() + "; aktivet kan ikke læses.");
+        return false;
+    }
     if (tabel.LaesteIkkeHelt()) {
         CliFejl("Aktiv " + std::to_string(aktivid) + " kunne ikke læses helt.");
         return false;
