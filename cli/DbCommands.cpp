@@ -80,16 +80,17 @@ int RunAssets(CliContext& ctx)
 CliRegistrar regInit("init", {"init", "Åbner eller danner databasen som ved programstart", RunInit,
                               "Danner databasen, når den mangler, med alle tabeller og de fælles grupper, og\n"
                               "opgraderer ældre tabeller. Skriver hvad der blev gjort; en ny kørsel ændrer intet."});
-CliRegistrar regCompanies("companies", {"companies", "Firmaer: id, navn, regnskabsperiode, antal aktiver", RunCompanies,
-                                        "Én linje pr. firma, felterne adskilt af tabulator; regnskabsperioden som\n"
-                                        "jan-dec, jul-jun osv."});
-CliRegistrar regAssets("assets",
-                       {"assets --company ID [--csv [--out FIL] [--actions FIL]]",
-                        "Hovedaktiver: id, nr, navn, købsdato, købspris; med --csv i import-formatet", RunAssets,
-                        "  --company ID     firmaets id (se companies)\n"
-                        "  --csv            skriv aktiverne i import-formatet (semikolon, UTF-8 med BOM)\n"
-                        "  --out FIL        CSV-filen (ellers standard-output)\n"
-                        "  --actions FIL    skriv også aktionerne i en fil for sig\n\n"
-                        "Uden --csv: én linje pr. hovedaktiv; købsdato som d/m-Å og beløb på dansk\n"
-                        "(1.234,50). Med --csv nævnes på stderr hvad formatet ikke kan bære."});
+CliRegistrar regCompanies("companies",
+                          {"companies", "Firmaer: id, navn, regnskabsperiode, antal aktiver", RunCompanies,
+                           "Én linje pr. firma, felterne adskilt af tabulator; regnskabsperioden som\n"
+                           "jan-dec, jul-jun osv."});
+CliRegistrar regAssets("assets", {"assets --company ID [--csv [--out FIL] [--actions FIL]]",
+                                  "Hovedaktiver: id, nr, navn, købsdato, købspris; med --csv i import-formatet",
+                                  RunAssets,
+                                  "  --company ID     firmaets id (se companies)\n"
+                                  "  --csv            skriv aktiverne i import-formatet (semikolon, UTF-8 med BOM)\n"
+                                  "  --out FIL        CSV-filen (ellers standard-output)\n"
+                                  "  --actions FIL    skriv også aktionerne i en fil for sig\n\n"
+                                  "Uden --csv: én linje pr. hovedaktiv; købsdato som d/m-Å og beløb på dansk\n"
+                                  "(1.234,50). Med --csv nævnes på stderr hvad formatet ikke kan bære."});
 } // namespace

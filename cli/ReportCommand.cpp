@@ -17,9 +17,9 @@
 #include <fstream>
 
 namespace {
-const char* kBrug = "report --company ID --report N --year Y [--period P] [--grouping G] "
-                    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] --out "
-                    "FIL.pdf|FIL.txt|FIL.csv";
+const char* kBrug =
+    "report --company ID --report N --year Y [--period P] [--grouping G] "
+    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] --out FIL.pdf|FIL.txt|FIL.csv";
 
 // A comma-separated id list; an empty text is the empty list.
 bool LaesIdListe(const CliContext& ctx, const std::string& navn, std::vector<long>& ids)
@@ -175,23 +175,23 @@ int RunReport(CliContext& ctx)
     return CliUlaeseligeSlut(ulaeselige);
 }
 
-const char* kHjaelp = "  --company ID        firmaets id\n"
-                      "  --report N          0 Årsregnskab, 1 Bogføringsbilag, 2 Aktivliste, 3 Stamkort,\n"
-                      "                      4 Tilgangsliste, 5 Afgangsliste, 6 Skattemæssig afskrivning,\n"
-                      "                      7 Regnskabsmæssig og skattemæssig værdi\n"
-                      "  --year Y            regnskabsåret, navngivet efter det kalenderår det begynder i\n"
-                      "  --period P          perioden (0 hele året; se periods)\n"
-                      "  --grouping G        0 Aktiver, 1 Grupper, 2 Grupper og undergrupper\n"
-                      "  --assets LISTE      hovedaktivernes id'er, adskilt af komma (gruppering 0)\n"
-                      "  --groups LISTE      hovedgruppernes id'er, adskilt af komma (gruppering 1 og 2)\n"
-                      "  --landscape         liggende ark\n"
-                      "  --settings FIL      skrifttype og marginer fra settings.dat\n"
-                      "  --deferred-tax-rate PCT  satsen for udskudt skat i rapport 7 (standard 22)\n"
-                      "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse, .csv et regneark\n"
-                      "                      (semikolon, decimalkomma, UTF-8)\n\n"
-                      "Uden liste er alt valgt. Skriver antallet af sider. Rapporterne læser de gemte forløb\n"
-                      "og skatteår (se recalc og tax new-year).";
+const char* kHjaelp =
+    "  --company ID        firmaets id\n"
+    "  --report N          0 Årsregnskab, 1 Bogføringsbilag, 2 Aktivliste, 3 Stamkort,\n"
+    "                      4 Tilgangsliste, 5 Afgangsliste, 6 Skattemæssig afskrivning,\n"
+    "                      7 Regnskabsmæssig og skattemæssig værdi\n"
+    "  --year Y            regnskabsåret, navngivet efter det kalenderår det begynder i\n"
+    "  --period P          perioden (0 hele året; se periods)\n"
+    "  --grouping G        0 Aktiver, 1 Grupper, 2 Grupper og undergrupper\n"
+    "  --assets LISTE      hovedaktivernes id'er, adskilt af komma (gruppering 0)\n"
+    "  --groups LISTE      hovedgruppernes id'er, adskilt af komma (gruppering 1 og 2)\n"
+    "  --landscape         liggende ark\n"
+    "  --settings FIL      skrifttype og marginer fra settings.dat\n"
+    "  --deferred-tax-rate PCT  satsen for udskudt skat i rapport 7 (standard 22)\n"
+    "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse, .csv et regneark\n"
+    "                      (semikolon, decimalkomma, UTF-8)\n\n"
+    "Uden liste er alt valgt. Skriver antallet af sider. Rapporterne læser de gemte forløb\n"
+    "og skatteår (se recalc og tax new-year).";
 
-CliRegistrar reg("report",
-                 {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF, tekst eller CSV", RunReport, kHjaelp});
+CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF, tekst eller CSV", RunReport, kHjaelp});
 } // namespace

@@ -85,7 +85,7 @@ bool CAfskrivTabel::TjekRow(const CAfskrivLinje& row, long& maaneder)
     MarkerLaesefejl();
     m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
                           "Tabellen afskriv har for aktiv " + std::to_string(row.aktivid) +
-                              " et forløb, der ikke kan " + "læses: " + fejl + ". Forløbet læses ikke.");
+                              " et forløb, der ikke kan læses: " + fejl + ". Forløbet læses ikke.");
     return false;
 }
 
@@ -137,9 +137,9 @@ std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
 int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer)
 {
     std::vector<CAfskrivLinje> runs = Compress(linjer);
-    const std::vector<CAfskrivLinje> rows =
-        ReadRows<CAfskrivLinje>(Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId),
-                                [&](CAfskrivLinje& row) { ReadRow(row); });
+    const std::vector<CAfskrivLinje> rows = ReadRows<CAfskrivLinje>(
+        Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId),
+        [&](CAfskrivLinje& row) { ReadRow(row); });
     if (ReadFailed())
         return -1;
 
@@ -165,9 +165,9 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
             // equal the stored row's needs no write.
             const bool idDiffers = run.id != -1 && run.id != row.id;
             const bool aktivDiffers = run.aktivid != -1 && run.aktivid != row.aktivid;
-            bool differs = idDiffers || aktivDiffers || run.anskaf != row.anskaf || run.afskriv != row.afskriv ||
-                           run.afskrest != row.afskrest || run.bogf != row.bogf || run.md != row.md ||
-                           run.aar != row.aar || run.antal != row.antal;
+            bool differs = idDiffers || aktivDiffers || run.anskaf != row.anskaf ||
+                           run.afskriv != row.afskriv || run.afskrest != row.afskrest || run.bogf != row.bogf ||
+                           run.md != row.md || run.aar != row.aar || run.antal != row.antal;
             if (differs) {
                 CAfskrivLinje neu = run;
                 neu.id = row.id;

@@ -607,8 +607,7 @@ bool CAktivImport::GemAktiv(CImportAktiv& ia, CAktivTabel& tabel, CGenberegning&
 
     if (ia.harSkatteaar) {
         // The first tax year as "&Nyt år" makes it, opening with the balance given.
-        const CSkatAar s =
-            ImportFoersteSkatteaar(a, ia.skatteaar, ia.skatteprocent, ia.skattesaldoPrimo, m_regnskabsmd);
+        const CSkatAar s = ImportFoersteSkatteaar(a, ia.skatteaar, ia.skatteprocent, ia.skattesaldoPrimo, m_regnskabsmd);
         CSkatTabel skat(m_session);
         if (!skat.Save(s, true))
             return fejl("fik ikke sit skatteår gemt");

@@ -396,14 +396,12 @@ TEST(CliDatabase, ReadCommandsRefuseAnEmptyFileAndADevice)
 {
     TempDir dir;
     const std::string tom = dir.File("tom.mdb");
-    {
-        std::ofstream(tom.c_str());
-    }
+    { std::ofstream(tom.c_str()); }
     for (const std::string& sti : {tom, std::string("/dev/null")}) {
         std::string out, err;
         EXPECT_NE(RunCommand(Cli(sti, "companies"), &out, &err), 0) << sti;
-        EXPECT_EQ(err,
-                  "kvedra-cli: Databasen " + sti + " findes ikke. Dan den med \"kvedra-cli --db " + sti + " init\".\n");
+        EXPECT_EQ(err, "kvedra-cli: Databasen " + sti + " findes ikke. Dan den med \"kvedra-cli --db " + sti +
+                           " init\".\n");
     }
     EXPECT_EQ(std::filesystem::file_size(tom), 0u);
 }
