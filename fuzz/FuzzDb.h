@@ -37,9 +37,8 @@ private:
         if (!CDatabaseStart::Start(*m_session, m_dir + "/ravnik.mdb", "", true).ok)
             std::abort();
         firmaid = CFirmaTabel(*m_session).CreateNew();
-        std::atexit([] { Get().Ryd(); });
     }
-    void Ryd()
+    ~FuzzDb()
     {
         m_session.reset();
         std::filesystem::remove_all(m_dir);
