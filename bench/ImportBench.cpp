@@ -3,6 +3,7 @@
 // earlier years and its computed schedule in one transaction. Target: under 5 s.
 
 #include "BenchMappe.h"
+#include "assets/CGenberegning.h"
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
 #include "import/CAktivImport.h"
@@ -72,4 +73,81 @@ void BM_Import10000AktiverMedTiTidligereAar(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Import10000AktiverMedTiTidligereAar)->Unit(benchmark::kSecond)->Iterations(2);
+} // namespace
+
+namespace {
+// One asset with 10,000 write-downs on one date, as a careless or hostile action
+// file may hold them: read, checked, stored and computed, then recomputed as
+// recalc does. Target: each under a second.
+void BM_Import10000AktionerEtAktiv(benchmark::State& state)
+{
+    std::string aktioner = "Nr;Aktion;Dato;Beløb\r\n";
+    for (int i = 0; i < 10000; ++i)
+        aktioner += "1;Nedskrivning;01-06-2021;1\r\n";
+    const std::string aktiv = "Nr;Navn;Købsdato;Købspris;Levetid\r\n1;Maskine;15-01-2020;180.000;5\r\n";
+    std::unique_ptr<BenchDb> db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.reset();
+        db = std::make_unique<BenchDb>();
+        state.ResumeTiming();
+        CAktivImport import(*db->session, db->firmaid);
+        if (!import.Laes(aktiv, aktioner)) {
+            state.SkipWithError(import.Fejl().front().Tekst().c_str());
+            return;
+        }
+        std::string aarsag;
+        if (!import.Gem(aarsag)) {
+            state.SkipWithError(aarsag.c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Import10000AktionerEtAktiv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Genberegn10000AktionerEtAktiv(benchmark::State& state)
+{
+    std::string aktioner = "Nr;Aktion;Dato;Beløb\r\n";
+    for (int i = 0; i < 10000; ++i)
+        aktioner += "1;Nedskrivning;01-06-2021;1\r\n";
+    BenchDb db;
+    CAktivImport import(*db.session, db.firmaid);
+    std::string aarsag;
+    if (!import.Laes("Nr;Navn;Købsdato;Købspris;Levetid\r\n1;Maskine;15-01-2020;180.000;5\r\n", aktioner) ||
+        !import.Gem(aarsag)) {
+        state.SkipWithError("importen fejlede");
+        return;
+    }
+    CGenberegning genberegning(*db.session);
+    for (auto _ : state)
+        if (genberegning.GenberegnFirma(db.firmaid) != 1)
+            state.SkipWithError("genberegningen fejlede");
+}
+BENCHMARK(BM_Genberegn10000AktionerEtAktiv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 1,000,000 asset rows (about 50 MB, the largest file the import takes) read
+// and checked: every fault of a file that size is found in well under a minute,
+// with memory a small multiple of the file. Storing them is measured above per
+// 10,000 assets.
+void BM_Laes1000000Aktivraekker(benchmark::State& state)
+{
+    std::string fil = "Nr;Navn;Købsdato;Købspris;Levetid\r\n";
+    char buf[128];
+    for (int i = 0; i < 1000000; ++i) {
+        std::snprintf(buf, sizeof buf, "%d;Aktiv %d;%02d-%02d-2008;%d.000;%d\r\n", i + 1, i + 1, 1 + i % 28, 1 + i % 12,
+                      1 + i % 900, 3 + i % 10);
+        fil += buf;
+    }
+    BenchDb db;
+    for (auto _ : state) {
+        CAktivImport import(*db.session, db.firmaid);
+        if (!import.Laes(fil)) {
+            state.SkipWithError(import.Fejl().front().Tekst().c_str());
+            return;
+        }
+        state.counters["rows"] = static_cast<double>(import.Aktiver().size());
+    }
+    state.counters["MB"] = static_cast<double>(fil.size()) / (1024 * 1024);
+}
+BENCHMARK(BM_Laes1000000Aktivraekker)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace

@@ -1,7 +1,11 @@
 #include "CliDatabase.h"
 #include <sys/stat.h>
 
+#include "assets/CAktivTabel.h"
+#include "base/FeltGraenser.h"
 #include "companies/CFirmaTabel.h"
+
+#include <cstdio>
 
 namespace {
 // One Danish line for a database that could not be opened or made.
@@ -72,4 +76,23 @@ bool CliCheckCompany(CDbSession& session, long firmaid)
         return true;
     CliFejl("Firma " + std::to_string(firmaid) + " findes ikke.");
     return false;
+}
+
+size_t CliUlaeselige(CDbSession& session, long firmaid)
+{
+    CAktivTabel aktiver(session);
+    std::vector<std::string> linjer = aktiver.Ulaeselige(firmaid);
+    for (std::string& l : linjer)
+        l = "kvedra-cli: " + l + "; aktivet er ikke regnet med.";
+    std::fputs(FejlListe(linjer).c_str(), stderr);
+    return linjer.size();
+}
+
+int CliUlaeseligeSlut(size_t antal)
+{
+    if (antal == 0)
+        return 0;
+    return CliFejl(std::to_string(antal) +
+                   (antal == 1 ? " aktiv kan ikke læses og er" : " aktiver kan ikke læses og er") +
+                   " ikke regnet med (se ovenfor).");
 }

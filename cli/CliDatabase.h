@@ -13,3 +13,9 @@ bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create = false, 
 bool CliOpenAsIs(CliContext& ctx, CDbSession& session);
 // Checks that a company exists; prints the error otherwise.
 bool CliCheckCompany(CDbSession& session, long firmaid);
+// Names on stderr every asset of the company whose stored values cannot be
+// computed with (at most a few hundred lines, then how many more); a run then
+// leaves them out of its figures and must not end as a success. Their number.
+size_t CliUlaeselige(CDbSession& session, long firmaid);
+// The end of a run that left such assets out: the message, and 1; 0 without any.
+int CliUlaeseligeSlut(size_t antal);

@@ -2,8 +2,11 @@
 
 #include "CliDatabase.h"
 #include "ImportCommand.h"
+#include "assets/AktivKontrol.h"
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
+#include "base/FeltGraenser.h"
+#include "base/RenTekst.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CUtil.h"
 
@@ -35,7 +38,8 @@ int RunCompanies(CliContext& ctx)
     CAktivTabel aktiv(session);
     for (const CFirma& f : firma.List()) {
         const long antal = aktiv.CountMainAssets(f.id);
-        std::printf("%ld\t%s\t%s\t%ld\n", f.id, f.navn.c_str(), CUtil::PeriodName(f.regnskabsmd).c_str(), antal);
+        std::printf("%ld\t%s\t%s\t%ld\n", f.id, RenLinje(f.navn).c_str(), CUtil::PeriodName(f.regnskabsmd).c_str(),
+                    antal);
     }
     return 0;
 }
@@ -54,15 +58,23 @@ int RunAssets(CliContext& ctx)
     CBeloebFormat fmt;
     if (aktiv.OpenMainAssets(firmaid, CAktivTabel::Orden::Nr) == -1)
         return 1;
+    std::vector<std::string> ulaeselige;
     while (!aktiv.IsEOF()) {
         CAktiv a;
         aktiv.ReadFields(a);
-        std::printf("%ld\t%ld\t%s\t%s\t%s\n", a.id, a.nr, a.navn.c_str(), a.koebt.KortTekst().c_str(),
-                    fmt.Format(a.fkoebt).c_str());
         aktiv.MoveNext();
+        // A row holding a value the program cannot have stored is named, not printed as figures.
+        const std::string fejl = AktivRaekkeFejl(a);
+        if (!fejl.empty()) {
+            ulaeselige.push_back("kvedra-cli: " + AktivHvem(a) + ": " + fejl + "; aktivet er ikke vist.");
+            continue;
+        }
+        std::printf("%ld\t%ld\t%s\t%s\t%s\n", a.id, a.nr, RenLinje(a.navn).c_str(), a.koebt.KortTekst().c_str(),
+                    fmt.Format(a.fkoebt).c_str());
     }
     aktiv.Close();
-    return 0;
+    std::fputs(FejlListe(ulaeselige).c_str(), stderr);
+    return CliUlaeseligeSlut(ulaeselige.size());
 }
 
 CliRegistrar regInit("init", {"init", "Åbner eller danner databasen som ved programstart", RunInit,

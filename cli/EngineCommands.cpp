@@ -26,6 +26,10 @@ bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
     CAktivTabel tabel(session);
     if (tabel.Load(aktivid, aktiv))
         return true;
+    if (!tabel.LagretFejlTekst().empty()) {
+        CliFejl(tabel.LagretFejlTekst() + "; aktivet kan ikke læses.");
+        return false;
+    }
     if (tabel.LaesteIkkeHelt()) {
         CliFejl("Aktiv " + std::to_string(aktivid) + " kunne ikke læses helt.");
         return false;

@@ -4,8 +4,10 @@
 
 #include "CliDatabase.h"
 #include "base/CUdFil.h"
+#include "base/FeltGraenser.h"
 #include "import/CAktivEksport.h"
 #include "import/CAktivImport.h"
+#include "import/ImportFil.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,18 +17,6 @@
 
 namespace {
 const char* kBrug = "import --company ID --csv FIL [--actions FIL] [--dry-run]";
-
-bool LaesFil(const std::string& sti, std::string& bytes)
-{
-    std::ifstream in(sti, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad())
-        return false;
-    bytes = ss.str();
-    return true;
 }
 
 int RunImport(CliContext& ctx)
@@ -41,24 +31,21 @@ int RunImport(CliContext& ctx)
         return CliFejl("Mangler filnavn efter --actions.");
     const std::string aktionSti = ctx.Option("--actions");
 
-    for (const std::string& sti : {csvSti, aktionSti}) {
-        std::error_code ec;
-        if (!sti.empty() && std::filesystem::is_directory(sti, ec))
-            return CliFejl("kan ikke læse " + sti + " (det er en mappe, ikke en fil).");
-    }
-    std::string aktivBytes, aktionBytes;
-    if (!LaesFil(csvSti, aktivBytes))
-        return CliFejl("kan ikke læse " + csvSti + ".");
-    if (!aktionSti.empty() && !LaesFil(aktionSti, aktionBytes))
-        return CliFejl("kan ikke læse " + aktionSti + ".");
+    std::string aktivBytes, aktionBytes, fejl;
+    if (!LaesImportFil(csvSti, aktivBytes, fejl))
+        return CliFejl(fejl);
+    if (!aktionSti.empty() && !LaesImportFil(aktionSti, aktionBytes, fejl))
+        return CliFejl(fejl);
 
     CDbSession session(*ctx.sink);
     if (!CliOpenDatabase(ctx, session) || !CliCheckCompany(session, firmaid))
         return 1;
     CAktivImport import(session, firmaid);
     if (!import.Laes(aktivBytes, aktionBytes, aktionSti)) {
+        std::vector<std::string> linjer;
         for (const CImportFejl& f : import.Fejl())
-            std::fprintf(stderr, "%s\n", f.Tekst().c_str());
+            linjer.push_back(f.Tekst());
+        std::fputs(FejlListe(linjer).c_str(), stderr);
         return CliFejl(std::to_string(import.Fejl().size()) + (import.Fejl().size() == 1 ? " fejl" : " fejl") +
                        "; intet er gemt.");
     }

@@ -141,6 +141,7 @@ int RunReport(CliContext& ctx)
     std::string fejl;
     if (!udskrivning.Forbered(session, valg, fejl))
         return CliFejl(fejl);
+    const size_t ulaeselige = CliUlaeselige(session, firmaid);
 
     int sider = 0;
     if (endelse == "csv") {
@@ -150,7 +151,7 @@ int RunReport(CliContext& ctx)
         if (!SkrivUdFil(ud, enhed.Csv(), session.EgneFiler(), fejl))
             return CliFejl(fejl);
         std::printf("%s: %zu %s\n", ud.c_str(), raekker.size(), raekker.size() == 1 ? "række" : "rækker");
-        return 0;
+        return CliUlaeseligeSlut(ulaeselige);
     }
     if (endelse == "txt") {
         CTextPageDevice enhed(valg.liggende ? 297 : 210, valg.liggende ? 210 : 297);
@@ -165,7 +166,7 @@ int RunReport(CliContext& ctx)
             return CliFejl(fejl);
     }
     std::printf("%s: %d %s\n", ud.c_str(), sider, sider == 1 ? "side" : "sider");
-    return 0;
+    return CliUlaeseligeSlut(ulaeselige);
 }
 
 const char* kHjaelp = "  --company ID        firmaets id\n"

@@ -10,6 +10,7 @@
 #include "assets/CGenberegning.h"
 #include "base/CBeloebFormat.h"
 #include "base/CUdFil.h"
+#include "base/RenTekst.h"
 #include "companies/CFirmaTabel.h"
 #include "print/AktivBeloeb.h"
 #include "print/CRapportPeriode.h"
@@ -489,19 +490,19 @@ int RunYearEnd(CliContext& ctx)
     for (size_t i = 0; i < firmaer.size(); ++i) {
         const CFirma& firma = firmaer[i];
         fremdrift.Vis("Årsafslutning " + std::to_string(aar) + ": firma " + std::to_string(i + 1) + " af " +
-                      std::to_string(firmaer.size()) + " (" + firma.navn + ")");
-        sink.Firma("Firma " + std::to_string(firma.id) + " " + firma.navn + ": ");
+                      std::to_string(firmaer.size()) + " (" + RenLinje(firma.navn) + ")");
+        sink.Firma("Firma " + std::to_string(firma.id) + " " + RenLinje(firma.navn) + ": ");
         const Afslutning a = Afslut(session, firma, opgave);
         sink.Firma("");
         fremdrift.Fjern();
         if (!a.ok) {
             ++fejlede;
-            CliFejl("Firma " + std::to_string(firma.id) + " " + firma.navn + ": " + a.fejl);
+            CliFejl("Firma " + std::to_string(firma.id) + " " + RenLinje(firma.navn) + ": " + a.fejl);
             std::fflush(stderr);
             continue;
         }
         std::printf("%ld\t%s\t%ld %s\tafskrivning %s\tskattemæssig afskrivning %s\t%d %s skrevet af %d\n", firma.id,
-                    firma.navn.c_str(), a.aktiver, a.aktiver == 1 ? "aktiv" : "aktiver",
+                    RenLinje(firma.navn).c_str(), a.aktiver, a.aktiver == 1 ? "aktiv" : "aktiver",
                     FormatBeloeb(a.afskrivning).c_str(), FormatBeloeb(a.skat).c_str(), a.skrevet,
                     a.skrevet == 1 ? "fil" : "filer", a.filer);
         std::fflush(stdout);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets for a given time each:
 #   scripts/fuzz.sh TARGET|all SECONDS
-# TARGET is settings, beloeb, dato or eksportlinie. The targets are built with
+# TARGET is settings, beloeb, dato, eksportlinie, csvimport or aktivraekker. The targets are built with
 # clang and the sanitizers in build-fuzz (or in the build folder named by
 # KVEDRA_FUZZ_BUILD, configured with -DKVEDRA_FUZZ=ON). Each starts from its
 # seeds in fuzz/corpus/TARGET; what it learns goes to BUILD/corpus/TARGET, and
@@ -9,7 +9,7 @@
 # the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-alle=(settings beloeb dato eksportlinie)
+alle=(settings beloeb dato eksportlinie csvimport aktivraekker)
 if [ $# -ne 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
   echo "Brug: scripts/fuzz.sh ${alle[*]// /|}|all SEKUNDER" >&2
   exit 2

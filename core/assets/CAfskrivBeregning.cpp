@@ -116,6 +116,11 @@ void CAfskrivBeregning::BeregnFra(const CDato& dato)
             if (i == 0 ? foer : (start.Dage() > aktioner[i - 1].tid.Dage() && foer))
                 BeregnAfsnit(start);
         }
+        // A recalculation from a date takes in every action of that date, so the
+        // same date run again would give the same months: once is enough, and many
+        // actions of one date cost one run instead of one each.
+        if (i > 0 && aktioner[i].tid == aktioner[i - 1].tid)
+            continue;
         BeregnAfsnit(aktioner[i].tid);
     }
     const double sidste = aktioner.back().tid.Dage();
@@ -318,17 +323,20 @@ void CAfskrivBeregning::BeregnAfsnit(const CDato& dato)
         }
     }
 
-    // Generate the months.
-    std::vector<long> aktionMd(aktioner.size());
+    // Generate the months. The actions are taken month by month in their month's
+    // order, each month's in array order, so that a month finds its own at once.
+    std::vector<std::pair<long, size_t>> aktionMd(aktioner.size()); // month, index
     const CAktion* nytAarsbeloeb = nullptr; // a new yearly amount from D on; the last one counts
     for (size_t i = 0; i < aktioner.size(); ++i) {
         const CAktion& a = aktioner[i];
         int aar, md, dag, dim;
         Dele(a.tid, aar, md, dag, dim);
-        aktionMd[i] = MdIdx(aar, md);
+        aktionMd[i] = {MdIdx(aar, md), i};
         if (a.tid == D && a.type == CAktion::AendrLevetid && !a.bBevarLevetid)
             nytAarsbeloeb = &a;
     }
+    std::stable_sort(aktionMd.begin(), aktionMd.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    size_t naesteAktion = 0;
     int aar = s.pAar, md = s.pMd;
     if (!linjer.empty()) {
         aar = static_cast<int>(linjer.back().aar);
@@ -377,9 +385,11 @@ void CAfskrivBeregning::BeregnAfsnit(const CDato& dato)
         if (s.keepLife && n >= s.last)
             sidste = true;
 
-        for (size_t i = 0; i < aktioner.size(); ++i) {
-            const CAktion& a = aktioner[i];
-            if (aktionMd[i] != idx || a.refid != CAktion::kIngenRef)
+        while (naesteAktion < aktionMd.size() && aktionMd[naesteAktion].first < idx)
+            ++naesteAktion;
+        for (; naesteAktion < aktionMd.size() && aktionMd[naesteAktion].first == idx; ++naesteAktion) {
+            const CAktion& a = aktioner[aktionMd[naesteAktion].second];
+            if (a.refid != CAktion::kIngenRef)
                 continue;
             switch (a.type) {
             case CAktion::Nyanskaffelse:

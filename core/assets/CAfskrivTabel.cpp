@@ -1,5 +1,7 @@
 #include "assets/CAfskrivTabel.h"
 
+#include "assets/AktivKontrol.h"
+#include "base/FeltGraenser.h"
 #include "companies/CUtil.h"
 
 const TabelLayout& CAfskrivTabel::Layout() const
@@ -51,9 +53,9 @@ bool CAfskrivTabel::SeekAktiv(long aktivId)
 
 bool CAfskrivTabel::Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud)
 {
-    // No schedule has more months than lie between year 1 and year 9999; a
-    // larger count is damage and would only exhaust memory.
-    if (row.antal > kMaksMaaneder)
+    // No schedule has more months than the longest life gives; a larger count
+    // is damage and would only exhaust memory.
+    if (row.antal > kMaksForloebMaaneder)
         return false;
     CAfskrivLinje l = row;
     l.antal = 1;
@@ -70,15 +72,20 @@ bool CAfskrivTabel::Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>&
     return true;
 }
 
-bool CAfskrivTabel::ExpandRow(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud)
+bool CAfskrivTabel::TjekRow(const CAfskrivLinje& row, long& maaneder)
 {
-    if (Expand(row, ud))
+    std::string fejl = AfskrivRaekkeFejl(row);
+    if (fejl.empty()) {
+        maaneder += row.antal;
+        fejl = ForloebLaengdeFejl(maaneder);
+    }
+    if (fejl.empty())
         return true;
+    m_forloebFejl = fejl;
     MarkerLaesefejl();
     m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
-                          "Tabellen afskriv har for aktiv " + std::to_string(row.aktivid) + " et forløb på " +
-                              std::to_string(row.antal) + " måneder; så mange kan et forløb ikke have, og " +
-                              "forløbet læses ikke.");
+                          "Tabellen afskriv har for aktiv " + std::to_string(row.aktivid) +
+                              " et forløb, der ikke kan læses: " + fejl + ". Forløbet læses ikke.");
     return false;
 }
 
@@ -109,19 +116,21 @@ std::vector<CAfskrivLinje> CAfskrivTabel::Compress(const std::vector<CAfskrivLin
 
 std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
 {
+    m_forloebFejl.clear();
+    // Every row is checked, and the months of them all counted, before any is expanded.
+    const std::vector<CAfskrivLinje> rows =
+        ReadRows<CAfskrivLinje>(Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId),
+                                [&](CAfskrivLinje& row) { ReadRow(row); });
     std::vector<CAfskrivLinje> linjer;
-    if (OpenSql(Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId)) == 1) {
-        while (!IsEOF()) {
-            CAfskrivLinje row;
-            ReadRow(row);
-            if (!ExpandRow(row, linjer)) {
-                linjer.clear();
-                break;
-            }
-            MoveNext();
-        }
-    }
-    Close();
+    if (ReadFailed())
+        return linjer;
+    long maaneder = 0;
+    for (const CAfskrivLinje& row : rows)
+        if (!TjekRow(row, maaneder))
+            return linjer;
+    linjer.reserve(static_cast<size_t>(maaneder));
+    for (const CAfskrivLinje& row : rows)
+        Expand(row, linjer);
     return linjer;
 }
 
@@ -209,14 +218,17 @@ bool CAfskrivTabel::ReadWindow(long aktivId, int aar, int md, int sidste, double
     const long start = static_cast<long>(aar) * 12 + md;
     bool filled = false;
     std::vector<CAfskrivLinje> months;
+    long maaneder = 0;
+    m_forloebFejl.clear();
     while (!IsEOF() && DbLong(GetValue("aktivid")) == aktivId) {
         CAfskrivLinje row;
         ReadRow(row);
         months.clear();
-        if (!ExpandRow(row, months)) {
+        if (!TjekRow(row, maaneder)) {
             Close();
             return false;
         }
+        Expand(row, months);
         for (const CAfskrivLinje& l : months) {
             const long key = l.aar * 12 + l.md;
             if (key < start)

@@ -35,12 +35,16 @@ public:
     // A run as its months; a schedule as its runs.
     // False, with nothing added, for a run longer than any schedule can be.
     static bool Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud);
-    // The most months a schedule can hold: every month of the years 1 to 9999.
-    static constexpr long kMaksMaaneder = 12L * 9999;
     static std::vector<CAfskrivLinje> Compress(const std::vector<CAfskrivLinje>& linjer);
 
+    // Why the last read refused the asset's schedule; "" when it did not.
+    const std::string& ForloebFejl() const { return m_forloebFejl; }
+
 private:
-    // Expand for a row read from the table: a refused count is reported and
+    std::string m_forloebFejl;
+    // Checks a row read from the table before anything of it is expanded: its
+    // values, and the months of the asset's rows so far (maaneder, counted on)
+    // against the most a schedule can hold. A row that fails is reported and
     // marks the read as failed.
-    bool ExpandRow(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud);
+    bool TjekRow(const CAfskrivLinje& row, long& maaneder);
 };

@@ -22,6 +22,11 @@ bool CAktiv::Same(const CAktiv& o) const
 
 void CAktiv::IndsaetAktion(const CAktion& aktion)
 {
+    // Actions mostly come in date order: one dated on or after the last goes last at once.
+    if (aktioner.empty() || aktioner.back().tid.Dage() <= aktion.tid.Dage()) {
+        aktioner.push_back(aktion);
+        return;
+    }
     auto it = aktioner.begin();
     while (it != aktioner.end() && it->tid.Dage() <= aktion.tid.Dage())
         ++it;

@@ -1,5 +1,7 @@
 #include "assets/CAktivTabel.h"
 
+#include "assets/AktivKontrol.h"
+
 #include <algorithm>
 #include <map>
 
@@ -110,17 +112,85 @@ void CAktivTabel::SetFields(const CAktiv& a)
 bool CAktivTabel::Load(long id, CAktiv& aktiv)
 {
     m_laesteIkkeHelt = false;
+    m_lagretFejl.clear();
     if (!ReadById(id, [&] { ReadFields(aktiv); })) {
         m_laesteIkkeHelt = ReadFailed();
         return false;
     }
     aktiv.aktioner = m_aktioner.LoadForAktiv(id);
-    aktiv.linjer = m_afskriv.LoadForAktiv(id);
     aktiv.tidlAfskriv = m_tidl.LoadForAktiv(id);
+    // A value the program could never have stored is named, and the asset is
+    // not computed with; its schedule is then not even expanded.
+    const std::string fejl = LagretFejl(aktiv);
+    if (!fejl.empty()) {
+        m_lagretFejl = AktivHvem(aktiv) + ": " + fejl;
+        m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                              AktivHvem(aktiv) + " kan ikke læses: " + fejl + ".");
+        aktiv.linjer.clear();
+        m_laesteIkkeHelt = true;
+        return false;
+    }
+    aktiv.linjer = m_afskriv.LoadForAktiv(id);
+    if (!m_afskriv.ForloebFejl().empty())
+        m_lagretFejl = AktivHvem(aktiv) + ": " + m_afskriv.ForloebFejl();
     // Half an asset (its actions or schedule unreadable) must never be taken
     // for the whole: computing on it would store a wrong schedule.
     m_laesteIkkeHelt = m_aktioner.ReadFailed() || m_afskriv.ReadFailed() || m_tidl.ReadFailed();
     return !m_laesteIkkeHelt;
+}
+
+std::vector<std::string> CAktivTabel::Ulaeselige(long firmaid)
+{
+    const std::vector<CAktiv> aktiver =
+        Select(Sql("select * from %s where firmaid = %d order by id", TableName(), firmaid));
+    std::map<long, std::string> fejl;
+    for (const CAktiv& a : aktiver) {
+        const std::string f = AktivRaekkeFejl(a);
+        if (!f.empty())
+            fejl.emplace(a.id, f);
+    }
+    const std::string aktivIds = Sql("select id from %s where firmaid = %d", TableName(), firmaid);
+    for (const CAktion& x : m_aktioner.ReadRows<CAktion>(
+             Sql("select * from %s where aktivid in (", m_aktioner.TableName()) + aktivIds + ") order by id",
+             [&](CAktion& x) { m_aktioner.ReadRow(x); })) {
+        const std::string f = AktionFejl(x);
+        if (!f.empty())
+            fejl.emplace(x.aktivid, f);
+    }
+    for (const CTidlAfskriv& t : m_tidl.ReadRows<CTidlAfskriv>(
+             Sql("select * from %s where aktivid in (", m_tidl.TableName()) + aktivIds + ") order by id",
+             [&](CTidlAfskriv& t) { m_tidl.ReadRow(t); })) {
+        const std::string f = TidlAfskrivFejl(t);
+        if (!f.empty())
+            fejl.emplace(t.aktivid, f);
+    }
+    std::map<long, long> maaneder;
+    for (const CAfskrivLinje& r : m_afskriv.ReadRows<CAfskrivLinje>(
+             Sql("select * from %s where aktivid in (", m_afskriv.TableName()) + aktivIds + ") order by id",
+             [&](CAfskrivLinje& r) { m_afskriv.ReadRow(r); })) {
+        std::string f = AfskrivRaekkeFejl(r);
+        if (f.empty())
+            f = ForloebLaengdeFejl(maaneder[r.aktivid] += r.antal);
+        if (!f.empty())
+            fejl.emplace(r.aktivid, f);
+    }
+    std::vector<std::string> ud;
+    for (const CAktiv& a : aktiver) {
+        auto it = fejl.find(a.id);
+        if (it != fejl.end())
+            ud.push_back(AktivHvem(a) + ": " + it->second);
+    }
+    return ud;
+}
+
+std::string CAktivTabel::LagretFejl(const CAktiv& aktiv)
+{
+    std::string fejl = AktivRaekkeFejl(aktiv);
+    for (size_t i = 0; fejl.empty() && i < aktiv.aktioner.size(); ++i)
+        fejl = AktionFejl(aktiv.aktioner[i]);
+    for (size_t i = 0; fejl.empty() && i < aktiv.tidlAfskriv.size(); ++i)
+        fejl = TidlAfskrivFejl(aktiv.tidlAfskriv[i]);
+    return fejl;
 }
 
 bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
@@ -161,13 +231,15 @@ bool CAktivTabel::StoreAktioner(CAktiv& aktiv)
         return false;
 
     bool ok = true;
+    std::map<long, const CAktion*> efterId;
+    for (const CAktion& a : aktiv.aktioner)
+        efterId.emplace(a.id, &a);
     for (const CAktion& s : stored) {
-        auto it = std::find_if(aktiv.aktioner.begin(), aktiv.aktioner.end(),
-                               [&](const CAktion& a) { return a.id == s.id; });
-        if (it == aktiv.aktioner.end())
+        auto it = efterId.find(s.id);
+        if (it == efterId.end())
             ok = m_aktioner.ExecuteSql(Sql("delete from %s where id = %d", m_aktioner.TableName(), s.id)) == 1 && ok;
-        else if (*it != s)
-            ok = m_aktioner.WriteRow(*it, false) && ok;
+        else if (*it->second != s)
+            ok = m_aktioner.WriteRow(*it->second, false) && ok;
     }
     bool inserted = false;
     for (CAktion& a : aktiv.aktioner) {
@@ -281,6 +353,15 @@ std::vector<CAktiv> CAktivTabel::Select(const std::string& sql)
     return ReadRows<CAktiv>(sql, [&](CAktiv& a) { ReadFields(a); });
 }
 
+std::vector<CAktiv> CAktivTabel::SelectGyldige(const std::string& sql)
+{
+    std::vector<CAktiv> aktiver = Select(sql);
+    aktiver.erase(
+        std::remove_if(aktiver.begin(), aktiver.end(), [](const CAktiv& a) { return !AktivRaekkeFejl(a).empty(); }),
+        aktiver.end());
+    return aktiver;
+}
+
 bool CAktivTabel::SelectFirst(const std::string& sql, CAktiv& aktiv)
 {
     bool fundet = false;
@@ -316,14 +397,14 @@ int CAktivTabel::OpenMainAssets(long firmaid, Orden orden)
 
 std::vector<CAktiv> CAktivTabel::AssetsHeldAt(long firmaid, const CDato& dato, Orden orden)
 {
-    return Select(Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)", TableName(),
-                      firmaid, DatoLiteral(dato), DatoLiteral(dato)) +
-                  OrderBy(orden));
+    return SelectGyldige(Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)",
+                             TableName(), firmaid, DatoLiteral(dato), DatoLiteral(dato)) +
+                         OrderBy(orden));
 }
 
 std::vector<CAktiv> CAktivTabel::MainAssetsHeldAt(long firmaid, const CDato& dato, Orden orden)
 {
-    return Select(
+    return SelectGyldige(
         Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) and hovedaktiv = -1",
             TableName(), firmaid, DatoLiteral(dato), DatoLiteral(dato)) +
         OrderBy(orden));
@@ -331,14 +412,14 @@ std::vector<CAktiv> CAktivTabel::MainAssetsHeldAt(long firmaid, const CDato& dat
 
 std::vector<CAktiv> CAktivTabel::AssetsHeldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden)
 {
-    return Select(Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)", TableName(),
-                      firmaid, DatoLiteral(slut), DatoLiteral(start)) +
-                  OrderBy(orden));
+    return SelectGyldige(Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s)",
+                             TableName(), firmaid, DatoLiteral(slut), DatoLiteral(start)) +
+                         OrderBy(orden));
 }
 
 std::vector<CAktiv> CAktivTabel::MainAssetsHeldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden)
 {
-    return Select(
+    return SelectGyldige(
         Sql("select * from %s where firmaid = %d and koebt < %s and (solgt = 0 or solgt >= %s) and hovedaktiv = -1",
             TableName(), firmaid, DatoLiteral(slut), DatoLiteral(start)) +
         OrderBy(orden));
@@ -346,9 +427,9 @@ std::vector<CAktiv> CAktivTabel::MainAssetsHeldDuring(long firmaid, const CDato&
 
 std::vector<CAktiv> CAktivTabel::MainAssetsSoldDuring(long firmaid, const CDato& start, const CDato& slut, Orden orden)
 {
-    return Select(Sql("select * from %s where firmaid = %d and solgt >= %s and solgt < %s and hovedaktiv = -1",
-                      TableName(), firmaid, DatoLiteral(start), DatoLiteral(slut)) +
-                  OrderBy(orden));
+    return SelectGyldige(Sql("select * from %s where firmaid = %d and solgt >= %s and solgt < %s and hovedaktiv = -1",
+                             TableName(), firmaid, DatoLiteral(start), DatoLiteral(slut)) +
+                         OrderBy(orden));
 }
 
 std::vector<long> CAktivTabel::AssetIds(long firmaid)

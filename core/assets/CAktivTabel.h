@@ -20,8 +20,19 @@ public:
 
     // False when the asset does not exist or could not be read completely.
     bool Load(long id, CAktiv& aktiv);
-    // Whether the last Load failed because something could not be read.
+    // Why the last Load refused the asset for a value it holds: "Aktiv 7 Bil (id 12):
+    // købsdatoen ..."; "" when it did not.
+    const std::string& LagretFejlTekst() const { return m_lagretFejl; }
+    // Every asset of the company whose stored values the program cannot compute
+    // with, named with why (as LagretFejlTekst words it), by id. Four selections,
+    // whatever the number of assets; no message.
+    std::vector<std::string> Ulaeselige(long firmaid);
+    // Whether the last Load failed because something could not be read, or held
+    // a value the program cannot have stored (the session's sink has said which).
     bool LaesteIkkeHelt() const { return m_laesteIkkeHelt; }
+    // The first value of the asset row, its actions or its manual years that
+    // the program cannot have stored, as AktivKontrol words it; "" when none.
+    static std::string LagretFejl(const CAktiv& aktiv);
     // Writes the row, then brings the actions and the stored schedule in line
     // with the arrays, all in one transaction. A new main asset gets today's date
     // and the next number of its company. False when the row could not be written.
@@ -56,6 +67,8 @@ public:
     // ReadFields (arrays untouched). "Assets" are main assets and sub-assets alike.
     // An asset is held at a date when it was bought before the date and not sold
     // before it: one bought on the date is not held yet, one sold on it still is.
+    // The selections of a period leave out an asset whose row holds a value the
+    // program cannot have stored (see Ulaeselige).
     // A database failure ends the reading; what was read stays.
     std::vector<CAktiv> CompanyAssets(long firmaid);
     std::vector<CAktiv> MainAssets(long firmaid, Orden orden);
@@ -103,6 +116,9 @@ public:
 private:
     void SetFields(const CAktiv& aktiv);
     std::vector<CAktiv> Select(const std::string& sql);
+    // Select without the assets whose row holds a value the program cannot have
+    // stored: what is computed for a period never takes them in (Ulaeselige names them).
+    std::vector<CAktiv> SelectGyldige(const std::string& sql);
     bool SelectFirst(const std::string& sql, CAktiv& aktiv);
     std::vector<long> SelectIds(const std::string& sql);
     static const char* OrderBy(Orden orden);
@@ -112,4 +128,5 @@ private:
     CAfskrivTabel m_afskriv;
     CTidlAfskrivTabel m_tidl;
     bool m_laesteIkkeHelt = false;
+    std::string m_lagretFejl;
 };

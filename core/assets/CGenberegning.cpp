@@ -1,5 +1,6 @@
 #include "assets/CGenberegning.h"
 
+#include "assets/AktivKontrol.h"
 #include "assets/Salgsresultat.h"
 #include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
@@ -187,10 +188,7 @@ std::string CGenberegning::Afvigelse(const CAktiv& gemt)
 namespace {
 std::string Hvem(const CAktiv& aktiv)
 {
-    std::string hvem = aktiv.hovedaktiv ? "Aktiv " + std::to_string(aktiv.nr) : "Underaktiv";
-    if (!aktiv.navn.empty())
-        hvem += " " + aktiv.navn;
-    return hvem + " (id " + std::to_string(aktiv.id) + ")";
+    return AktivHvem(aktiv);
 }
 } // namespace
 
@@ -204,7 +202,9 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
         CAktiv aktiv;
         if (!m_aktiver.Load(id, aktiv)) {
             // Unreadable (the storage layer has said why), or gone since the list was made.
-            if (m_aktiver.LaesteIkkeHelt())
+            if (!m_aktiver.LagretFejlTekst().empty())
+                m_ikkeGemt.push_back(m_aktiver.LagretFejlTekst() + "; det er ikke genberegnet.");
+            else if (m_aktiver.LaesteIkkeHelt())
                 m_ikkeGemt.push_back("Aktiv med id " + std::to_string(id) +
                                      " kunne ikke læses helt og er ikke genberegnet.");
             continue;

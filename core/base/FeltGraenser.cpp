@@ -89,9 +89,34 @@ std::string LevetidFejl(const std::string& tekst)
         return fejl;
     if (v < 0.0)
         return "Levetiden kan ikke være negativ.";
-    if (!std::isfinite(v) || v > kMaksBeloeb)
-        return "Levetiden er for stor.";
+    if (!ErGyldigLevetid(v))
+        return "Levetiden er for stor; den kan højst være 1.000 år.";
     return "";
+}
+
+bool ErGyldigtBeloeb(double v)
+{
+    return std::fabs(v) <= kMaksBeloeb; // false for NaN
+}
+
+bool ErGyldigSum(double v)
+{
+    return std::fabs(v) <= kMaksSumBeloeb;
+}
+
+bool ErGyldigLevetid(double aar)
+{
+    return aar >= 0.0 && aar <= kMaksLevetid;
+}
+
+std::string FejlListe(const std::vector<std::string>& linjer)
+{
+    std::string ud;
+    for (size_t i = 0; i < linjer.size() && i < kMaksFejlLinjer; ++i)
+        ud += linjer[i] + "\n";
+    if (linjer.size() > kMaksFejlLinjer)
+        ud += "… og " + std::to_string(linjer.size() - kMaksFejlLinjer) + " flere fejl\n";
+    return ud;
 }
 
 std::string FirmaNavnFejl(const std::string& tekst)

@@ -1,5 +1,7 @@
 #include "import/CAktivEksport.h"
 
+#include "base/RenTekst.h"
+
 #include "assets/CAktivTabel.h"
 #include "assets/CGenberegning.h"
 #include "assets/LavUnderaktiv.h"
@@ -55,8 +57,13 @@ bool CAktivEksport::Skriv(bool medAktioner)
     std::vector<CAktiv> aktiver;
     for (const CAktiv& raekke : tabel.MainAssets(m_firmaid, CAktivTabel::Orden::Nr)) {
         CAktiv a;
-        if (!tabel.Load(raekke.id, a))
-            return false;
+        if (!tabel.Load(raekke.id, a)) {
+            // An asset holding a value the program cannot have stored is named and left out.
+            if (tabel.LagretFejlTekst().empty())
+                return false;
+            m_ikkeOverfoert.push_back(tabel.LagretFejlTekst() + "; aktivet kommer ikke med");
+            continue;
+        }
         aktiver.push_back(std::move(a));
     }
     if (tabel.ReadFailed())
@@ -219,7 +226,7 @@ bool CAktivEksport::Skriv(bool medAktioner)
             hvorfor.push_back("det gemte forløb svarer ikke til en ny beregning (kør recalc først)");
 
         for (const std::string& h : hvorfor)
-            m_ikkeOverfoert.push_back("Aktiv " + std::to_string(a.nr) + " " + a.navn + ": " + h);
+            m_ikkeOverfoert.push_back("Aktiv " + std::to_string(a.nr) + " " + RenLinje(a.navn) + ": " + h);
         ++m_antal;
     }
     return true;

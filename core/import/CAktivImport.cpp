@@ -5,6 +5,8 @@
 #include "assets/LavUnderaktiv.h"
 #include "assets/Salgsresultat.h"
 #include "base/CsvTekst.h"
+#include "base/FeltGraenser.h"
+#include "base/RenTekst.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "import/CCsvFil.h"
@@ -12,6 +14,7 @@
 #include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -60,7 +63,7 @@ std::string CImportFejl::Tekst() const
     std::string t = fil.empty() ? "" : fil + ": ";
     t += "linje " + std::to_string(linje);
     if (!kolonne.empty())
-        t += ", kolonne \"" + kolonne + "\"";
+        t += ", kolonne \"" + KortCitat(kolonne) + "\"";
     return t + ": " + aarsag;
 }
 
@@ -91,10 +94,10 @@ const CGruppe* CAktivImport::FindGruppe(const std::string& navn, int kategori, s
     if (fundne.size() == 1)
         return fundne.front();
     if (fundne.empty())
-        aarsag = "gruppen \"" + navn + "\" findes ikke" +
+        aarsag = "gruppen \"" + KortCitat(navn) + "\" findes ikke" +
                  (kategori < 0 ? std::string() : std::string(" i kategorien ") + KategoriNavn(kategori));
     else
-        aarsag = "der er flere grupper med navnet \"" + navn + "\"; angiv kategorien";
+        aarsag = "der er flere grupper med navnet \"" + KortCitat(navn) + "\"; angiv kategorien";
     return nullptr;
 }
 
@@ -163,6 +166,11 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
                        {ImportKolonne::Nr, ImportKolonne::Navn, ImportKolonne::Koebsdato, ImportKolonne::Koebspris},
                        [&](const std::string& kol, const std::string& aarsag) { Fejl("", 1, kol, aarsag); });
 
+    // A remark may be long; every other cell is a name, a number or a date.
+    std::vector<size_t> maksTegn(m_overskrifter.size(), kMaksCelleTegn);
+    if (auto it = k.plads.find(ImportKolonne::Bemaerk); it != k.plads.end())
+        maksTegn[it->second] = kMaksBemaerkTegn;
+
     // The numbers the company has already.
     std::set<long> firmaetsNumre;
     {
@@ -220,6 +228,9 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
             }
             return true;
         };
+        for (size_t i = 0; i < raekke.felter.size() && i < maksTegn.size(); ++i)
+            if (raekke.felter[i].size() > maksTegn[i] && AntalTegn(raekke.felter[i]) > maksTegn[i])
+                Fejl("", linje, m_overskrifter[i], "højst " + std::to_string(maksTegn[i]) + " tegn");
         // Extra cells with something in them have no column to belong to.
         for (size_t i = 0; i < raekke.felter.size(); ++i)
             if (!Trim(raekke.felter[i]).empty() && (i >= m_overskrifter.size() || m_overskrifter[i].empty())) {
@@ -244,13 +255,19 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
         if (kraevet(ImportKolonne::Navn))
             tekst(ImportKolonne::Navn, 255, a.navn);
         bool harKoebt = false;
+        bool levetidForStor = false;
         if (kraevet(ImportKolonne::Koebsdato))
             harKoebt = tjek(ImportKolonne::Koebsdato, LaesImportDato(celle(ImportKolonne::Koebsdato), a.koebt));
         if (kraevet(ImportKolonne::Koebspris) && beloeb(ImportKolonne::Koebspris, a.fkoebt, true) && a.fkoebt == 0.0)
             fejl(ImportKolonne::Koebspris, "skal være over 0");
         beloeb(ImportKolonne::Scrap, a.scrap, true);
         beloeb(ImportKolonne::Ejafskriv, a.ejafskriv, true);
-        beloeb(ImportKolonne::Levetid, a.levetid, true);
+        if (beloeb(ImportKolonne::Levetid, a.levetid, true) && !ErGyldigLevetid(a.levetid)) {
+            // Refused, not cut down: a mistyped life is not to be guessed at.
+            fejl(ImportKolonne::Levetid, "levetiden kan højst være 1.000 år");
+            a.levetid = 0.0;
+            levetidForStor = true;
+        }
 
         if (!celle(ImportKolonne::Metode).empty()) {
             a.metode = Valg(celle(ImportKolonne::Metode), kMetoder, 3);
@@ -294,8 +311,8 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
                     if (SmaaBogstaver(u.navn) == SmaaBogstaver(undergruppeNavn))
                         undergruppe = &u;
                 if (!undergruppe)
-                    fejl(ImportKolonne::Undergruppe,
-                         "undergruppen \"" + undergruppeNavn + "\" findes ikke under \"" + gruppe->navn + "\"");
+                    fejl(ImportKolonne::Undergruppe, "undergruppen \"" + KortCitat(undergruppeNavn) +
+                                                         "\" findes ikke under \"" + KortCitat(gruppe->navn) + "\"");
             }
         }
         // With a group the category is the group's; without one it is the
@@ -310,7 +327,7 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
             a.levetid = gruppe->levetid;
         // A group that was not found has said enough.
         const bool gruppeUkendt = !gruppeNavn.empty() && !gruppe;
-        if (a.levetid == 0.0 && !ingen && !gruppeUkendt) {
+        if (a.levetid == 0.0 && !ingen && !gruppeUkendt && !levetidForStor) {
             if (celle(ImportKolonne::Levetid).empty())
                 fejl(ImportKolonne::Levetid, gruppe ? "skal udfyldes (gruppen har ingen levetid)" : "skal udfyldes");
             else
@@ -360,6 +377,12 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
             else if (harSolgt && aar > salgsaar)
                 Fejl("", linje, kol,
                      "året ligger efter salgsåret " + CSkatBeregning::AarTekst(salgsaar, m_regnskabsmd));
+            else if (harKoebt && !harSolgt && a.levetid > 0.0 &&
+                     aar > koebsaar + static_cast<int>(std::ceil(a.levetid)))
+                // An asset that is not sold is depreciated over its life; a year after it is no year of the asset.
+                Fejl("", linje, kol,
+                     "året ligger efter levetidens sidste år " +
+                         CSkatBeregning::AarTekst(koebsaar + static_cast<int>(std::ceil(a.levetid)), m_regnskabsmd));
             else
                 a.IndsaetTidlAfskriv(tidl);
         }
@@ -480,6 +503,8 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
             tjek(ImportKolonne::Indgaar, LaesJaNej(celle(ImportKolonne::Indgaar), x.bIndgaar));
         if (!celle(ImportKolonne::BevarLevetid).empty())
             tjek(ImportKolonne::BevarLevetid, LaesJaNej(celle(ImportKolonne::BevarLevetid), x.bBevarLevetid));
+        if (type == CAktion::AendrLevetid && x.bBevarLevetid && x.beloeb > 0.0 && !ErGyldigLevetid(x.beloeb))
+            fejl(ImportKolonne::Beloeb, "levetiden kan højst være 1.000 år");
         bool selvstaendig = false;
         if (!celle(ImportKolonne::Selvstaendig).empty() &&
             tjek(ImportKolonne::Selvstaendig, LaesJaNej(celle(ImportKolonne::Selvstaendig), selvstaendig)) &&

@@ -1,10 +1,16 @@
 #include "import/CCsvFil.h"
 
+#include "base/FeltGraenser.h"
+#include "import/ImportFelter.h"
 #include "settings/CTegnsaet.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool ErUtf8(const std::string& s)
+// Where the bytes stop being well-formed UTF-8 (an overlong form, a surrogate,
+// a cut sequence), or npos when they are UTF-8 throughout.
+size_t Utf8FejlVed(std::string_view s)
 {
     size_t i = 0;
     while (i < s.size()) {
@@ -22,25 +28,25 @@ bool ErUtf8(const std::string& s)
         } else if ((b & 0xF8) == 0xF0) {
             folge = 3, min = 0x10000, c = b & 0x07;
         } else {
-            return false;
+            return i;
         }
         for (int k = 1; k <= folge; ++k) {
             if (i + k >= s.size())
-                return false;
+                return i;
             const auto f = static_cast<unsigned char>(s[i + k]);
             if ((f & 0xC0) != 0x80)
-                return false;
+                return i;
             c = (c << 6) | (f & 0x3F);
         }
         if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
+            return i;
         i += folge + 1;
     }
-    return true;
+    return std::string_view::npos;
 }
 
 // The separator the header line uses most outside quotes; ";" when it uses none.
-char FindSeparator(const std::string& tekst)
+char FindSeparator(std::string_view tekst)
 {
     long semikolon = 0, komma = 0, tab = 0;
     bool iCitat = false;
@@ -69,16 +75,34 @@ bool CCsvFil::Laes(const std::string& bytes)
     m_raekker.clear();
     m_fejl.clear();
     m_fejlLinje = 0;
-    std::string tekst;
+    // The bytes are looked at where they lie; only a Windows-1252 file is converted.
+    std::string konverteret;
+    std::string_view tekst(bytes);
+    auto linjeVed = [&](size_t pos) {
+        return 1 + static_cast<long>(std::count(tekst.begin(), tekst.begin() + pos, '\n'));
+    };
     if (bytes.rfind(kBom, 0) == 0) {
-        tekst = bytes.substr(3);
+        tekst.remove_prefix(3);
         m_windows1252 = false;
-    } else if (ErUtf8(bytes)) {
-        tekst = bytes;
+        // A file that says it is UTF-8 and is not would be stored as broken text.
+        const size_t fejl = Utf8FejlVed(tekst);
+        if (fejl != std::string_view::npos) {
+            m_fejlLinje = linjeVed(fejl);
+            m_fejl = "filen begynder som UTF-8 (byte order mark), men har tegn, der ikke er UTF-8";
+            return false;
+        }
+    } else if (Utf8FejlVed(tekst) == std::string_view::npos) {
         m_windows1252 = false;
     } else {
-        tekst = CTegnsaet::TilUtf8(bytes, CTegnsaet::Tegnsaet::Windows1252);
+        konverteret = CTegnsaet::TilUtf8(bytes, CTegnsaet::Tegnsaet::Windows1252);
+        tekst = konverteret;
         m_windows1252 = true;
+    }
+    // No text the program stores holds a NUL; a file with one is no spreadsheet text.
+    if (const size_t nul = tekst.find('\0'); nul != std::string_view::npos) {
+        m_fejlLinje = linjeVed(nul);
+        m_fejl = "filen indeholder et NUL-tegn (byte 0); den er ikke en tekstfil fra et regneark";
+        return false;
     }
     m_separator = FindSeparator(tekst);
 
@@ -122,6 +146,12 @@ bool CCsvFil::Laes(const std::string& bytes)
             // Unquoted text (or what follows a closing quote) up to the separator or line end.
             while (i < n && tekst[i] != m_separator && tekst[i] != '\n' && tekst[i] != '\r')
                 felt += tekst[i++];
+            if (felt.size() > kMaksBemaerkTegn && AntalTegn(felt) > kMaksBemaerkTegn) {
+                m_fejlLinje = raekke.linje;
+                m_fejl = "et felt har over " + std::to_string(kMaksBemaerkTegn) + " tegn";
+                m_raekker.clear();
+                return false;
+            }
             raekke.felter.push_back(felt);
             felt.clear();
             if (i >= n) {

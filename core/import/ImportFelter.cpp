@@ -2,6 +2,7 @@
 
 #include "base/CBeloebFormat.h"
 #include "base/FeltGraenser.h"
+#include "base/RenTekst.h"
 
 #include <charconv>
 #include <cstdio>
@@ -202,7 +203,7 @@ std::string LaesImportDato(const std::string& tekst, CDato& dato)
             break;
         }
     }
-    const std::string afvist = "\"" + t + "\" er ikke en dato (dd-mm-åååå)";
+    const std::string afvist = "\"" + KortCitat(t) + "\" er ikke en dato (dd-mm-åååå)";
     if (dele.size() != 3)
         return afvist;
     for (const std::string& d : dele)
@@ -218,9 +219,9 @@ std::string LaesImportDato(const std::string& tekst, CDato& dato)
         return afvist;
     }
     if (!ErGyldigDato(aar, md, dag))
-        return "\"" + t + "\" er ikke en gyldig dato";
+        return "\"" + KortCitat(t) + "\" er ikke en gyldig dato";
     if (aar < 1900 || aar > 2200)
-        return "\"" + t + "\" ligger uden for årene 1900 til 2200";
+        return "\"" + KortCitat(t) + "\" ligger uden for årene 1900 til 2200";
     dato = CDato::FraDato(aar, md, dag);
     return "";
 }
@@ -242,13 +243,13 @@ std::string LaesJaNej(const std::string& tekst, bool& vaerdi)
         vaerdi = false;
         return "";
     }
-    return "\"" + Trim(tekst) + "\" skal være ja eller nej";
+    return "\"" + KortCitat(Trim(tekst)) + "\" skal være ja eller nej";
 }
 
 std::string LaesImportHeltal(const std::string& tekst, long& vaerdi)
 {
     const std::string t = Trim(tekst);
-    const std::string afvist = "\"" + t + "\" er ikke et helt tal fra 1 til 2.147.483.647";
+    const std::string afvist = "\"" + KortCitat(t) + "\" er ikke et helt tal fra 1 til 2.147.483.647";
     if (!KunCifre(t) || t.size() > 10)
         return afvist;
     const long long v = std::stoll(t);

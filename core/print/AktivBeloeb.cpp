@@ -1,9 +1,10 @@
 #include "print/AktivBeloeb.h"
 
-#include "print/CRapportPeriode.h"
+#include "assets/AktivKontrol.h"
 #include "assets/CAfskrivTabel.h"
 #include "assets/CAktionTabel.h"
 #include "assets/CAktiv.h"
+#include "print/CRapportPeriode.h"
 
 AktivBeloeb& AktivBeloeb::operator+=(const AktivBeloeb& o)
 {
@@ -43,6 +44,7 @@ AktivBeloeb::Flag AktivBeloeb::LaegTil(CAfskrivTabel& afskriv, CAktionTabel& akt
         e[Tilgang] += aktiv.fkoebt;
 
     double afskrivningFoer = 0.0;
+    bool ulaeselig = !AktivRaekkeFejl(aktiv).empty();
     if (afskrives) {
         CAfskrivLinje slots[13];
         if (afskriv.ReadWindow(aktiv.id, periode.StartAar(), periode.StartMd(), periode.maaneder, afskrivningFoer,
@@ -65,6 +67,8 @@ AktivBeloeb::Flag AktivBeloeb::LaegTil(CAfskrivTabel& afskriv, CAktionTabel& akt
                 if (f.solgtIPerioden)
                     e[AfskrivningAfgang] += slots[i].afskriv;
             }
+        } else {
+            ulaeselig = ulaeselig || afskriv.ReadFailed();
         }
     }
 
@@ -79,6 +83,7 @@ AktivBeloeb::Flag AktivBeloeb::LaegTil(CAfskrivTabel& afskriv, CAktionTabel& akt
             if (a.aktivid != aktiv.id)
                 break;
             aktioner.MoveNext();
+            ulaeselig = ulaeselig || !AktionFejl(a).empty();
             if (a.refid != CAktion::kIngenRef)
                 continue;
             const double tid = a.tid.Dage();
@@ -143,6 +148,9 @@ AktivBeloeb::Flag AktivBeloeb::LaegTil(CAfskrivTabel& afskriv, CAktionTabel& akt
         }
     }
 
-    sum += e;
+    // An asset holding a value the program cannot have stored adds nothing: it is
+    // named by the run (CAktivTabel::Ulaeselige), not computed into the figures.
+    if (!ulaeselig)
+        sum += e;
     return f;
 }

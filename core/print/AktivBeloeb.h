@@ -47,6 +47,7 @@ struct AktivBeloeb {
     // Adds the period amounts of one asset (a main asset or a sub-asset) to sum. Reads
     // the asset's stored schedule around the period and its own actions; an action that
     // made a separately depreciated sub-asset counts through that sub-asset instead.
+    // An asset with a stored value the program cannot compute with adds nothing.
     static Flag LaegTil(CAfskrivTabel& afskriv, CAktionTabel& aktioner, const CAktiv& aktiv,
                         const CRapportPeriode& periode, AktivBeloeb& sum);
     // The period amounts of one asset alone.

@@ -68,7 +68,11 @@ SalgsSimulering SimulerSalg(CDbSession& session, long aktivId, const CDato& dato
     CAktivTabel aktiver(session);
     CAktiv aktiv;
     if (!aktiver.Load(aktivId, aktiv)) {
-        ud.fejl = "Aktiv " + std::to_string(aktivId) + " findes ikke.";
+        if (!aktiver.LagretFejlTekst().empty())
+            ud.fejl = aktiver.LagretFejlTekst() + "; salget er ikke beregnet.";
+        else
+            ud.fejl = "Aktiv " + std::to_string(aktivId) +
+                      (aktiver.LaesteIkkeHelt() ? " kan ikke læses; salget er ikke beregnet." : " findes ikke.");
         return ud;
     }
     ud.navn = aktiv.navn;

@@ -275,3 +275,92 @@ TEST(Aktiv, SameIgnoresTheKindAndMergeFoldsLines)
     EXPECT_EQ(whole.linjer[3].md, 3);
 }
 } // namespace
+
+namespace {
+// Values the program could never have stored make the asset unreadable: Load
+// names it and refuses it, the period selections leave it out, and Ulaeselige
+// names every such asset of the company. A sound neighbour is untouched.
+TEST_F(AktivTabelTest, StoredValuesOutsideTheLimitsMakeTheAssetUnreadable)
+{
+    struct Skade {
+        const char* navn;
+        std::string sql; // {id} is the damaged asset's id
+        const char* fejl;
+    };
+    std::string mangeRaekker;
+    for (int i = 0; i < 300; ++i)
+        mangeRaekker += std::string(i ? "," : "") + "({id}, 60000, 1, 59999, 59999, 0, 2006, 11000)";
+    const std::vector<Skade> skader = {
+        {"solgt", "UPDATE aktiv SET solgt = -1e12 WHERE id = {id}",
+         "salgsdatoen -1e+12 ligger uden for årene 1 til 9999"},
+        {"scrap", "UPDATE aktiv SET scrap = 1e13 WHERE id = {id}",
+         "scrapværdien 1e+13 er ikke et beløb, programmet kan rumme (højst 999.999.999.999,99)"},
+        {"levetid", "UPDATE aktiv SET levetid = 9e999 WHERE id = {id}",
+         "levetiden inf er ikke et beløb, programmet kan rumme (højst 999.999.999.999,99)"},
+        {"aktion dato", "INSERT INTO aktion (aktivid, type, tid, beloeb, refid) VALUES ({id}, 2, 1e9, 1, -1)",
+         "aktionens dato 1e+09 ligger uden for årene 1 til 9999"},
+        {"indtastet år", "INSERT INTO tidl_afskriv (aktivid, aar, afskriv) VALUES ({id}, 12000, 1)",
+         "en indtastet afskrivning har året 12000, uden for årene 1 til 9999"},
+        {"måned",
+         "INSERT INTO afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) "
+         "VALUES ({id}, 1, 1, 1, 1, 12, 2006, 1)",
+         "det gemte forløb har måneden 12, der ikke er en måned"},
+        {"forløb i alt",
+         "INSERT INTO afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) VALUES " + mangeRaekker,
+         "det gemte forløb har over 12002 måneder i alt; så mange kan et forløb ikke have"},
+    };
+    for (const Skade& s : skader) {
+        SCOPED_TRACE(s.navn);
+        db.session.Db().Exec("DELETE FROM aktiv; DELETE FROM aktion; DELETE FROM afskriv; DELETE FROM tidl_afskriv");
+        CAktiv sund = NewAsset("Sund");
+        sund.koebt = CDato::FraDato(2006, 1, 1);
+        sund.fkoebt = 1000;
+        CAktiv skadet = NewAsset("Skadet\tbil");
+        skadet.koebt = CDato::FraDato(2006, 1, 1);
+        skadet.fkoebt = 1000;
+        CAktivTabel t(db.session);
+        ASSERT_TRUE(t.Store(sund, false));
+        ASSERT_TRUE(t.Store(skadet, false));
+        std::string sql = s.sql;
+        for (size_t p; (p = sql.find("{id}")) != std::string::npos;)
+            sql.replace(p, 4, std::to_string(skadet.id));
+        ASSERT_EQ(db.session.Db().Exec(sql), 0);
+        db.sink.Clear();
+
+        CAktiv laest;
+        EXPECT_FALSE(t.Load(skadet.id, laest));
+        EXPECT_TRUE(t.LaesteIkkeHelt());
+        EXPECT_TRUE(laest.linjer.empty());
+        const std::string hvem =
+            "Aktiv " + std::to_string(skadet.nr) + " Skadet bil (id " + std::to_string(skadet.id) + ")";
+        EXPECT_EQ(t.LagretFejlTekst(), hvem + ": " + s.fejl);
+        EXPECT_FALSE(db.sink.entries.empty());
+        EXPECT_TRUE(t.Load(sund.id, laest));
+
+        EXPECT_EQ(t.Ulaeselige(firmaid), (std::vector<std::string>{hvem + ": " + s.fejl}));
+    }
+}
+
+// A purchase date or amount out of bounds leaves the asset out of what a period
+// computes with; the row alone says so, without its dependent rows.
+TEST_F(AktivTabelTest, ThePeriodSelectionsLeaveOutAnAssetWhoseRowIsDamaged)
+{
+    CAktiv sund = NewAsset("Sund");
+    CAktiv skadet = NewAsset("Skadet");
+    CAktivTabel t(db.session);
+    sund.koebt = skadet.koebt = CDato::FraDato(2006, 1, 1);
+    ASSERT_TRUE(t.Store(sund, false));
+    ASSERT_TRUE(t.Store(skadet, false));
+    ASSERT_EQ(db.session.Db().Exec("UPDATE aktiv SET fkoebt = 1e300 WHERE id = " + std::to_string(skadet.id)), 0);
+    const CDato slut = CDato::FraDato(2007, 1, 1);
+    for (const auto& aktiver :
+         {t.AssetsHeldAt(firmaid, slut, CAktivTabel::Orden::Id),
+          t.MainAssetsHeldAt(firmaid, slut, CAktivTabel::Orden::Id),
+          t.MainAssetsHeldDuring(firmaid, CDato::FraDato(2006, 1, 1), slut, CAktivTabel::Orden::Id)}) {
+        ASSERT_EQ(aktiver.size(), 1u);
+        EXPECT_EQ(aktiver.front().id, sund.id);
+    }
+    // The company's list still shows it, so that it can be mended or deleted.
+    EXPECT_EQ(t.MainAssets(firmaid, CAktivTabel::Orden::Id).size(), 2u);
+}
+} // namespace

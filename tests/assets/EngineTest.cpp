@@ -589,3 +589,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ManglerCase>& info) { return info.param.navn; });
 
 } // namespace
+
+namespace {
+// Many actions of one date are taken in by one recalculation from that date:
+// the schedule is the one a run from each action in turn gives, bit for bit.
+TEST(Engine, ManyActionsOfOneDateGiveTheScheduleOfOneRunPerAction)
+{
+    for (int metode = 0; metode < 3; ++metode) {
+        CAktiv a = Aktiv(metode, 1000000, 10, Dato(2005, 3, 16));
+        for (int i = 0; i < 40; ++i)
+            a.IndsaetAktion(Aktion(CAktion::Nedskrivning, Dato(2007, 5, 10), 100 + i));
+        a.IndsaetAktion(Aktion(CAktion::Opskrivning, Dato(2008, 1, 1), 5000));
+        for (int i = 0; i < 20; ++i)
+            a.IndsaetAktion(Aktion(CAktion::Nyanskaffelse, Dato(2009, 2, 1), 300 + i, i % 2 == 0));
+        CAktiv hver = a;
+        auto engine = CAfskrivBeregning::Lav(metode);
+        engine->Init(a, 6);
+        engine->Beregn();
+        auto reference = CAfskrivBeregning::Lav(metode);
+        reference->Init(hver, 6);
+        reference->BeregnAfsnit(hver.koebt);
+        for (const CAktion& x : hver.aktioner)
+            reference->BeregnAfsnit(x.tid);
+        ASSERT_EQ(a.linjer.size(), hver.linjer.size()) << metode;
+        for (size_t i = 0; i < a.linjer.size(); ++i)
+            EXPECT_TRUE(a.linjer[i].SammeSom(hver.linjer[i])) << metode << " måned " << i;
+    }
+}
+
+TEST(Engine, AnActionDatedBeforeTheLastGoesBeforeTheFirstLaterOne)
+{
+    CAktiv a;
+    a.IndsaetAktion(Aktion(CAktion::Nedskrivning, Dato(2007, 5, 10), 1));
+    a.IndsaetAktion(Aktion(CAktion::Nedskrivning, Dato(2007, 5, 10), 2));
+    a.IndsaetAktion(Aktion(CAktion::Nedskrivning, Dato(2006, 5, 10), 3));
+    a.IndsaetAktion(Aktion(CAktion::Nedskrivning, Dato(2007, 5, 10), 4));
+    a.IndsaetAktion(Aktion(CAktion::Nedskrivning, Dato(2006, 5, 10), 5));
+    std::vector<double> beloeb;
+    for (const CAktion& x : a.aktioner)
+        beloeb.push_back(x.beloeb);
+    EXPECT_EQ(beloeb, (std::vector<double>{3, 5, 1, 2, 4}));
+}
+} // namespace

@@ -1,10 +1,19 @@
 #include "base/FeltGraenser.h"
+#include "base/RenTekst.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+size_t AntalTegnI(const std::string& s)
+{
+    size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
 
 struct Tilfaelde {
     std::string (*kontrol)(const std::string&);
@@ -48,6 +57,9 @@ TEST(FeltGraenser, WhatEachFieldCanHold)
         {LevetidFejl, "-1", false},
         {LevetidFejl, "5 år", false},
         {LevetidFejl, "99999999999999999999", false},
+        {LevetidFejl, "1.000", true},
+        {LevetidFejl, "1.000,01", false},
+        {LevetidFejl, "999.999.999.999", false},
         {FirmaNavnFejl, "Ærø Ost", true},
         {FirmaNavnFejl, "", false},
         {FirmaNavnFejl, "   ", false},
@@ -64,9 +76,39 @@ TEST(FeltGraenser, WhatEachFieldCanHold)
     double v = 1;
     EXPECT_EQ(TalFejl("4s.000", v), "\"4s.000\" er ikke et tal (f.eks. 12.000,50)");
     EXPECT_EQ(v, 0);
+    EXPECT_EQ(LevetidFejl("1001"), "Levetiden er for stor; den kan højst være 1.000 år.");
     EXPECT_EQ(FirmaNavnFejl(""), "Firmaet skal have et navn.");
     EXPECT_TRUE(NegativtBeloeb("-1.500,75"));
     EXPECT_FALSE(NegativtBeloeb("0"));
+}
+
+// A name or a cell shown on one line: control characters become blanks, bytes
+// that are not UTF-8 become "?", and a quoted piece is cut short.
+TEST(RenTekst, EnLinjeUdenStyretegn)
+{
+    EXPECT_EQ(RenLinje("Ærø\nOst\tA/S\x1B[2J\r"), "Ærø Ost A/S [2J ");
+    EXPECT_EQ(RenLinje(std::string("a\0b\x7F\xC2\x85"
+                                   "c\xFF",
+                                   8)),
+              "a b  c?");
+    EXPECT_EQ(KortCitat(std::string(41, 'x')), std::string(40, 'x') + "…");
+    EXPECT_EQ(KortCitat(std::string(40, 'x')), std::string(40, 'x'));
+    std::string aeer;
+    for (int i = 0; i < 50; ++i)
+        aeer += "æ";
+    EXPECT_EQ(AntalTegnI(KortCitat(aeer)), 41u);
+}
+
+TEST(FeltGraenser, FejlListeAfkortesEfter200Linjer)
+{
+    std::vector<std::string> linjer;
+    for (int i = 0; i < 203; ++i)
+        linjer.push_back("fejl " + std::to_string(i));
+    const std::string t = FejlListe(linjer);
+    EXPECT_EQ(t.substr(0, 7), "fejl 0\n");
+    EXPECT_NE(t.find("fejl 199\n… og 3 flere fejl\n"), std::string::npos);
+    EXPECT_EQ(t.find("fejl 200"), std::string::npos);
+    EXPECT_EQ(FejlListe({"a", "b"}), "a\nb\n");
 }
 
 } // namespace

@@ -288,10 +288,74 @@ TEST_F(EngineCliTest, ARunLongerThanAnyScheduleIsRefused)
     for (const char* args : {"schedule --asset 1", "recalc --asset 1"}) {
         std::string out, err;
         EXPECT_NE(RunCommand(Cli(db, args), &out, &err), 0) << args;
-        EXPECT_NE(err.find("Tabellen afskriv har for aktiv 1 et forløb på 1000000000 måneder; så mange kan et "
-                           "forløb ikke have, og forløbet læses ikke."),
+        EXPECT_NE(err.find("Tabellen afskriv har for aktiv 1 et forløb, der ikke kan læses: det gemte forløb har en "
+                           "række på 1000000000 måneder. Forløbet læses ikke."),
                   std::string::npos)
             << args << err;
+    }
+}
+
+// Stored values the program could never have written, each read back by every
+// command that computes with them: the asset is named, left out of the figures,
+// and the command does not end as a success. Asset 5 "Bil" of company 2 holds
+// the damage; its neighbour asset 3 is sound.
+TEST_F(EngineCliTest, StoredValuesOutsideTheLimitsAreNamedAndLeftOut)
+{
+    struct Skade {
+        const char* navn;
+        std::string sql;
+        const char* hvad;
+    };
+    std::string mangeRaekker;
+    // Rows each within a schedule's length, together far beyond it: refused
+    // before any is expanded.
+    for (int i = 0; i < 300; ++i)
+        mangeRaekker += std::string(i ? "," : "") + "(5, 60000, 1, 59999, 59999, 2, 2005, 11000)";
+    const std::vector<Skade> skader = {
+        {"koebt 1e9", "UPDATE aktiv SET koebt = 1e9 WHERE id = 5", "købsdatoen 1e+09 ligger uden for årene 1 til 9999"},
+        {"fkoebt 1e300", "UPDATE aktiv SET fkoebt = 1e300 WHERE id = 5",
+         "købsprisen 1e+300 er ikke et beløb, programmet kan rumme"},
+        {"fkoebt 9e999", "UPDATE aktiv SET fkoebt = 9e999 WHERE id = 5",
+         "købsprisen inf er ikke et beløb, programmet kan rumme"},
+        {"aktion 1e300", "UPDATE aktion SET beloeb = 1e300 WHERE aktivid = 5 AND type = 2",
+         "aktionens beløb 1e+300 er ikke et beløb, programmet kan rumme"},
+        {"forløb i alt",
+         "DELETE FROM afskriv WHERE aktivid = 5; INSERT INTO afskriv "
+         "(aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) VALUES " +
+             mangeRaekker,
+         "det gemte forløb har over 12002 måneder i alt"},
+    };
+    const std::string ud = dir.File("aar");
+    for (const Skade& s : skader) {
+        SCOPED_TRACE(s.navn);
+        const std::string kopi = dir.File("skade.mdb");
+        std::filesystem::copy_file(db, kopi, std::filesystem::copy_options::overwrite_existing);
+        {
+            CDbSession session(sink);
+            ASSERT_EQ(session.Open(kopi), DbFejl::Ingen);
+            ASSERT_EQ(session.Db().Exec(s.sql), 0) << session.Db().LastError();
+        }
+        struct K {
+            std::string args;
+            std::string navn; // how the command names the asset
+        };
+        const std::vector<K> kommandoer = {
+            {"year-end --company 2 --year 2006 --out " + ud, "Aktiv 2 Bil (id 5)"},
+            {"report --company 2 --report 0 --year 2006 --out " + dir.File("r.txt"), "Aktiv 2 Bil (id 5)"},
+            {"report --company 2 --report 2 --year 2006 --out " + dir.File("r.csv"), "Aktiv 2 Bil (id 5)"},
+            {"recalc --company 2", "Aktiv 2 Bil (id 5)"},
+            {"schedule --asset 5", "Aktiv 2 Bil (id 5)"},
+            {"simulate-sale --asset 5 --date 1/6-2006 --price 1.000", "Aktiv 2 Bil (id 5)"},
+            {"assets --company 2 --csv", "Aktiv 2 Bil (id 5)"},
+        };
+        for (const K& k : kommandoer) {
+            std::string out, err;
+            EXPECT_NE(RunCommand(Cli(kopi, k.args), &out, &err), 0) << k.args << "\n" << out << err;
+            EXPECT_NE(err.find(k.navn), std::string::npos) << k.args << "\n" << err;
+            EXPECT_NE(err.find(s.hvad), std::string::npos) << k.args << "\n" << err;
+            EXPECT_EQ(out.find("e+"), std::string::npos) << k.args << "\n" << out;
+            EXPECT_EQ(out.find("nan"), std::string::npos) << k.args << "\n" << out;
+        }
     }
 }
 
@@ -303,10 +367,10 @@ TEST_F(EngineCliTest, AnAssetWithADateOutsideTheCalendarIsReportedNotComputed)
     ASSERT_EQ(session.Db().Exec("UPDATE aktiv SET koebt = 1e300 WHERE id = 1"), 0);
     session.Close();
     std::string out, err;
-    EXPECT_EQ(RunCommand(Cli(db, "recalc --company 1"), &out, &err), 0);
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --company 1"), &out, &err), 1);
     EXPECT_EQ(out, "0 aktiver genberegnet\n");
-    EXPECT_NE(err.find("Aktiv 1 (id 1): En dato i databasen ligger uden for årene 1 til 9999; forløbet kan ikke "
-                       "beregnes."),
+    EXPECT_NE(err.find("Aktiv 1 (id 1): købsdatoen 1e+300 ligger uden for årene 1 til 9999; det er ikke "
+                       "genberegnet."),
               std::string::npos)
         << err;
 }

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 std::string Cli(const std::string& db, const std::string& args)
@@ -102,5 +107,68 @@ TEST_F(ImportCliTest, EksportIndIEtTomtFirmaGiverSammeForloeb)
     EXPECT_NE(err.find("Aktiv 1 Varebil: har 1 aktioner, som kun kommer med i en aktionsfil"), std::string::npos)
         << err;
     EXPECT_EQ(out.rfind("\xEF\xBB\xBFNr;Navn;Købsdato;", 0), 0u) << out;
+}
+} // namespace
+
+namespace {
+// What is not a regular file is refused before anything is read: a device that
+// never ends, and a named pipe that no one writes to, would otherwise hang or
+// exhaust memory. A file over the limit is refused by its size alone.
+TEST_F(ImportCliTest, KunEnAlmindeligFilAfRimeligStoerrelseLaeses)
+{
+    const std::string fifo = dir.File("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string stor = dir.File("stor.csv");
+    {
+        std::ofstream f(stor);
+    }
+    std::filesystem::resize_file(stor, 50ULL * 1024 * 1024 + 1);
+    struct T {
+        std::string sti;
+        std::string fejl;
+    };
+    const std::vector<T> tilfaelde = {
+        {"/dev/zero", "kvedra-cli: /dev/zero er ikke en almindelig fil (men f.eks. en enhed eller en navngiven pipe); "
+                      "kun en fil kan indlæses.\n"},
+        {fifo, "kvedra-cli: " + fifo +
+                   " er ikke en almindelig fil (men f.eks. en enhed eller en navngiven pipe); kun en fil kan "
+                   "indlæses.\n"},
+        {stor, "kvedra-cli: " + stor + " er større end 50 MB; del aktiverne i flere filer.\n"},
+    };
+    for (const T& t : tilfaelde) {
+        std::string out, err;
+        EXPECT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + t.sti), &out, &err), 1) << t.sti;
+        EXPECT_EQ(err, t.fejl);
+        std::string out2, err2;
+        EXPECT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + dir.File("aktiver.csv") + " --actions " + t.sti),
+                             &out2, &err2),
+                  1)
+            << t.sti;
+        EXPECT_EQ(err2, t.fejl);
+    }
+    EXPECT_EQ(Antal(1), 0);
+}
+
+// A file full of faults lists the first few hundred and says how many more there are.
+TEST_F(ImportCliTest, MangeFejlAfkortesMedAntalletAfResten)
+{
+    std::string fil = "Nr;Navn;Købsdato;Købspris;Levetid\n";
+    for (int i = 1; i <= 250; ++i)
+        fil += std::to_string(i) + ";Bil;x\x1B[31m;1;5\n";
+    WriteFile(dir.File("mange.csv"), fil);
+    std::string out, err;
+    EXPECT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + dir.File("mange.csv")), &out, &err), 1);
+    const std::vector<std::string> linjer = [&] {
+        std::vector<std::string> l;
+        std::istringstream in(err);
+        for (std::string s; std::getline(in, s);)
+            l.push_back(s);
+        return l;
+    }();
+    ASSERT_EQ(linjer.size(), 202u);
+    EXPECT_EQ(linjer[0], "linje 2, kolonne \"Købsdato\": \"x [31m\" er ikke en dato (dd-mm-åååå)");
+    EXPECT_EQ(linjer[200], "… og 50 flere fejl");
+    EXPECT_EQ(linjer[201], "kvedra-cli: 250 fejl; intet er gemt.");
+    EXPECT_EQ(err.find('\x1B'), std::string::npos);
 }
 } // namespace

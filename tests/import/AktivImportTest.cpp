@@ -460,3 +460,41 @@ TEST_F(AktivImportTest, AktionsfilensFejl)
               }));
 }
 } // namespace
+
+namespace {
+// Values no asset can have are refused with a reason, never stored cut down.
+TEST_F(AktivImportTest, VaerdierUdenForAktivetsGraenserAfvises)
+{
+    const long firma = NytFirma("Grænser ApS");
+    const std::string gruppe(300, 'g');
+    const std::string fil = "Nr;Navn;Købsdato;Købspris;Levetid;Gruppe;Bemærkning;Afskrivning 9999;Afskrivning 2025\n"
+                            "1;Bil;15-01-2020;180.000;5;;;1.000;\n"
+                            "2;Hal;15-01-2020;180.000;999.999.999.999;;;;\n"
+                            "3;Hus;15-01-2020;180.000;1.000;;" +
+                            std::string(10000, 'b') +
+                            ";;1.000\n"
+                            "4;Skur;15-01-2020;180.000;5;" +
+                            gruppe + ";;;\n";
+    CAktivImport imp(db.session, firma);
+    EXPECT_FALSE(imp.Laes(fil));
+    EXPECT_EQ(FejlTekster(imp),
+              (std::vector<std::string>{
+                  "linje 2, kolonne \"Afskrivning 9999\": året ligger efter levetidens sidste år 2025",
+                  "linje 3, kolonne \"Levetid\": levetiden kan højst være 1.000 år",
+                  "linje 5, kolonne \"Gruppe\": højst 255 tegn",
+                  "linje 5, kolonne \"Gruppe\": gruppen \"" + std::string(40, 'g') + "…\" findes ikke",
+              }));
+    EXPECT_EQ(db.Count("select count(*) from aktiv"), 0);
+}
+
+TEST_F(AktivImportTest, EnNyLevetidOver1000AarAfvises)
+{
+    const long firma = NytFirma("Levetid ApS");
+    CAktivImport imp(db.session, firma);
+    EXPECT_FALSE(imp.Laes("Nr;Navn;Købsdato;Købspris;Levetid\n1;Bil;15-01-2020;180.000;5\n",
+                          "Nr;Aktion;Dato;Beløb\n1;Ændr brugstid;01-01-2021;5000\n1;Ændr brugstid;01-01-2022;10\n",
+                          "aktioner.csv"));
+    EXPECT_EQ(FejlTekster(imp), (std::vector<std::string>{"aktioner.csv: linje 2, kolonne \"Beløb\": levetiden kan "
+                                                          "højst være 1.000 år"}));
+}
+} // namespace

@@ -183,3 +183,52 @@ TEST(ImportFelter, Kolonnenavne)
     }
 }
 } // namespace
+
+namespace {
+// Files the reader refuses as a whole, with the line it names.
+TEST(CsvFil, FilerDerIkkeErRegnearksTekstAfvises)
+{
+    struct A {
+        const char* navn;
+        std::string bytes;
+        long linje;
+        const char* fejl;
+    };
+    const std::string langt(10001, 'x');
+    const std::vector<A> tilfaelde = {
+        {"NUL i et felt", std::string("Nr;Navn\n1;Bil\n2;B\0il\n", 21), 3,
+         "filen indeholder et NUL-tegn (byte 0); den er ikke en tekstfil fra et regneark"},
+        {"ugyldig UTF-8 efter BOM", "\xEF\xBB\xBFNr;Navn\n1;K\xF8retoej\n", 2,
+         "filen begynder som UTF-8 (byte order mark), men har tegn, der ikke er UTF-8"},
+        {"afskåret UTF-8 efter BOM", "\xEF\xBB\xBFNr;Navn\n1;Bil\xC3", 2,
+         "filen begynder som UTF-8 (byte order mark), men har tegn, der ikke er UTF-8"},
+        {"felt over 10.000 tegn", "Nr;Bemærkning\n1;" + langt + "\n", 2, "et felt har over 10000 tegn"},
+    };
+    for (const A& t : tilfaelde) {
+        CCsvFil csv;
+        EXPECT_FALSE(csv.Laes(t.bytes)) << t.navn;
+        EXPECT_EQ(csv.FejlLinje(), t.linje) << t.navn;
+        EXPECT_EQ(csv.Fejl(), t.fejl) << t.navn;
+        EXPECT_TRUE(csv.Raekker().empty()) << t.navn;
+    }
+    // 10.000 characters (also when they are two bytes each) are still a cell.
+    std::string aeer;
+    for (int i = 0; i < 10000; ++i)
+        aeer += "\xC3\xA6";
+    CCsvFil csv;
+    ASSERT_TRUE(csv.Laes("Nr;Bemærkning\n1;" + aeer + "\n")) << csv.Fejl();
+    EXPECT_EQ(csv.Raekker()[1].felter[1], aeer);
+}
+
+// A fault quotes a short piece of the cell with control characters made blanks,
+// so that a hostile cell can neither flood the terminal nor steer it.
+TEST(ImportFelter, FejlCitererEtKortRensetStykke)
+{
+    double v = 0;
+    EXPECT_EQ(LaesImportTal(std::string(5000, '9') + "x", v),
+              "\"" + std::string(40, '9') + "…\" er ikke et tal (f.eks. 12.000,50)");
+    EXPECT_EQ(LaesImportTal("1\x1B[2J\x07", v), "\"1 [2J \" er ikke et tal (f.eks. 12.000,50)");
+    CDato d;
+    EXPECT_EQ(LaesImportDato(std::string("01-01-20\0x", 10), d), "\"01-01-20 x\" er ikke en dato (dd-mm-åååå)");
+}
+} // namespace

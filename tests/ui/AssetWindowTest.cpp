@@ -384,3 +384,35 @@ TEST_F(AssetWindowTest, AnAssetDeletedByAnotherProgramIsNotStoredAgain)
     EXPECT_NE(v->AktivId(), vist);
     EXPECT_EQ(v->AktivListe()->count(), 1);
 }
+
+// Choosing an asset whose stored schedule no schedule can have: it is refused
+// at once with the storage layer's message, the asset shown stays, and what is
+// typed next is still stored with it.
+TEST_F(AssetWindowTest, AnUnreadableAssetIsNotShownAndTheEditsOfTheShownOneAreKept)
+{
+    const long id = NytFirma("Smed ApS", 2);
+    const long foerste = db.Count("select min(id) from aktiv");
+    const long anden = db.Count("select max(id) from aktiv");
+    std::string raekker;
+    for (int i = 0; i < 300; ++i)
+        raekker += std::string(i ? "," : "") + "(" + std::to_string(anden) + ", 1, 1, 1, 1, 0, 2006, 11998)";
+    ASSERT_EQ(db.session.Db().Exec("INSERT INTO afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) "
+                                   "VALUES " + raekker),
+              0);
+    CHovedView* v = AabnAktiv(id, foerste);
+    W<CFeltEdit>(*v->Stamdata(), "navn")->setText("Drejebænk");
+    db.sink.Clear();
+    v->AktivListe()->setCurrentIndex(1);
+    emit v->AktivListe()->activated(1);
+    Pump();
+    EXPECT_EQ(v->AktivListe()->currentIndex(), 0);
+    ASSERT_FALSE(db.sink.entries.empty());
+    EXPECT_NE(db.sink.entries.back().text.find("det gemte forløb har over 12002 måneder i alt"), std::string::npos);
+    EXPECT_EQ(Tekst("select navn from aktiv where id = " + std::to_string(foerste)), "Drejebænk");
+
+    W<CFeltEdit>(*v->Stamdata(), "navn")->setText("Fræser");
+    frame->OpenWindow(kVirksomhedsliste);
+    Pump();
+    EXPECT_EQ(Tekst("select navn from aktiv where id = " + std::to_string(foerste)), "Fræser");
+    EXPECT_EQ(Tekst("select navn from aktiv where id = " + std::to_string(anden)), "A2");
+}

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,12 +174,24 @@ void CHovedView::IkkeGemt()
 void CHovedView::IndlaesValgt()
 {
     const int i = m_liste->currentIndex();
+    const long forrige = m_aktivId;
     m_aktivId = -1;
     if (i < 0 || i >= static_cast<int>(m_ids.size()))
         return;
     CAktiv aktiv;
-    if (!m_aktiver.Load(m_ids[i], aktiv))
+    if (!m_aktiver.Load(m_ids[i], aktiv)) {
+        // An asset that cannot be read (the storage layer has said why) is not
+        // shown: the pages go on showing the asset they hold, and what is typed
+        // there stays that asset's.
+        for (size_t j = 0; forrige != -1 && j < m_ids.size(); ++j) {
+            if (m_ids[j] != forrige)
+                continue;
+            const QSignalBlocker stille(m_liste);
+            m_liste->setCurrentIndex(static_cast<int>(j));
+            m_aktivId = forrige;
+        }
         return;
+    }
     m_indlaest = aktiv;
     m_arbejde = m_indlaest;
     m_aktivId = m_ids[i];

@@ -14,20 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <set>
+#include "import/ImportFil.h"
 
-namespace {
-// The file's bytes; false when it cannot be read.
-bool LaesFil(const QString& sti, std::string& bytes)
-{
-    QFile f(sti);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray b = f.readAll();
-    bytes.assign(b.constData(), static_cast<size_t>(b.size()));
-    return true;
-}
-} // namespace
+#include <set>
 
 CImportDlg::CImportDlg(CDbSession& session, IMessageSink& sink, long firmaId, const QString& fil, QWidget* parent)
     : QDialog(parent), m_sink(sink), m_import(session, firmaId), m_fil(fil)
@@ -78,12 +67,13 @@ CImportDlg::CImportDlg(CDbSession& session, IMessageSink& sink, long firmaId, co
 
 void CImportDlg::Laes()
 {
-    std::string aktiver, aktioner;
+    // Each file within the import's limits; what is refused says why.
+    std::string aktiver, aktioner, fejl;
     QStringList ulaeselige;
-    if (!LaesFil(m_fil, aktiver))
-        ulaeselige << m_fil;
-    if (!m_aktionsfil.isEmpty() && !LaesFil(m_aktionsfil, aktioner))
-        ulaeselige << m_aktionsfil;
+    if (!LaesImportFil(m_fil.toStdString(), aktiver, fejl))
+        ulaeselige << QString::fromStdString(fejl);
+    if (!m_aktionsfil.isEmpty() && !LaesImportFil(m_aktionsfil.toStdString(), aktioner, fejl))
+        ulaeselige << QString::fromStdString(fejl);
     m_import.Laes(aktiver, aktioner, QFileInfo(m_aktionsfil).fileName().toStdString());
 
     m_filer->setText(
@@ -118,7 +108,7 @@ void CImportDlg::Laes()
 
     m_fejl->clear();
     for (const QString& f : ulaeselige)
-        m_fejl->addItem(QStringLiteral("%1 kan ikke læses.").arg(f));
+        m_fejl->addItem(f);
     for (const CImportFejl& e : m_import.Fejl())
         m_fejl->addItem(QString::fromStdString(e.Tekst()));
 
