@@ -57,8 +57,7 @@ bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
     return true;
 }
 
-namespace {
-bool SammeVaerdier(const std::vector<CAfskrivLinje>& a, const std::vector<CAfskrivLinje>& b)
+bool SammeForloeb(const std::vector<CAfskrivLinje>& a, const std::vector<CAfskrivLinje>& b)
 {
     if (a.size() != b.size())
         return false;
@@ -69,6 +68,7 @@ bool SammeVaerdier(const std::vector<CAfskrivLinje>& a, const std::vector<CAfskr
     return true;
 }
 
+namespace {
 const char* const kMaaneder[12] = {"jan", "feb", "mar", "apr", "maj", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
 
 std::string MaanedTekst(const CAfskrivLinje& l)
@@ -127,7 +127,7 @@ bool CGenberegning::Forloeb(CAktiv& aktiv, std::string& mangler)
         }
     }
     mangler.clear();
-    if (!SammeVaerdier(beregnet.linjer, aktiv.linjer))
+    if (!SammeForloeb(beregnet.linjer, aktiv.linjer))
         aktiv.linjer = std::move(beregnet.linjer);
     aktiv.ftab = beregnet.ftab;
     return true;
@@ -159,7 +159,7 @@ std::string CGenberegning::Afvigelse(const CAktiv& gemt)
     std::string ud;
     const std::vector<CAfskrivLinje>& g = gemt.linjer;
     const std::vector<CAfskrivLinje>& b = beregnet.linjer;
-    if (!SammeVaerdier(g, b)) {
+    if (!SammeForloeb(g, b)) {
         ud = "forløbet: " + Maaneder(g.size()) + " gemt, " + Maaneder(b.size()) + " beregnet";
         size_t i = 0;
         while (i < g.size() && i < b.size() && g[i].md == b[i].md && g[i].aar == b[i].aar &&

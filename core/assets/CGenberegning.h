@@ -14,6 +14,9 @@
 // again, so that the reports, which only read the stored schedules, see what
 // the engine gives today. A sold main asset also gets its gain or loss `ftab`
 // as the master-data page computes it; an unsold one has none.
+// Whether two schedules hold the same months with the same amounts (row ids aside).
+bool SammeForloeb(const std::vector<CAfskrivLinje>& a, const std::vector<CAfskrivLinje>& b);
+
 class CGenberegning {
 public:
     explicit CGenberegning(CDbSession& session);

@@ -1,6 +1,7 @@
 #include "base/FeltGraenser.h"
 
 #include "base/CBeloebFormat.h"
+#include "base/RenTekst.h"
 
 #include <cctype>
 #include <cmath>
@@ -60,7 +61,7 @@ std::string TalFejl(const std::string& tekst, double& vaerdi)
     vaerdi = 0.0;
     const std::string t = UdenBlanke(tekst);
     if (!LaesDanskTal(t, vaerdi))
-        return "\"" + t + "\" er ikke et tal (f.eks. 12.000,50)";
+        return "\"" + KortCitat(t) + "\" er ikke et tal (f.eks. 12.000,50)";
     return "";
 }
 

@@ -26,17 +26,6 @@ std::string JaNej(bool v)
 {
     return v ? "ja" : "nej";
 }
-
-bool SammeLinjer(const std::vector<CAfskrivLinje>& a, const std::vector<CAfskrivLinje>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].anskaf != b[i].anskaf || a[i].afskriv != b[i].afskriv || a[i].afskrest != b[i].afskrest ||
-            a[i].bogf != b[i].bogf || a[i].md != b[i].md || a[i].aar != b[i].aar)
-            return false;
-    return true;
-}
 } // namespace
 
 CAktivEksport::CAktivEksport(CDbSession& session, long firmaid) : m_session(session), m_firmaid(firmaid) {}
@@ -221,7 +210,7 @@ bool CAktivEksport::Skriv(bool medAktioner)
         CAktiv beregnet = a;
         std::string mangler;
         const bool udenLevetid = a.princip == CAktiv::Ingen && a.levetid == 0.0;
-        if (!udenLevetid && (!genberegning.Genberegn(beregnet, mangler) || !SammeLinjer(beregnet.linjer, a.linjer) ||
+        if (!udenLevetid && (!genberegning.Genberegn(beregnet, mangler) || !SammeForloeb(beregnet.linjer, a.linjer) ||
                              beregnet.ftab != a.ftab))
             hvorfor.push_back("det gemte forløb svarer ikke til en ny beregning (kør recalc først)");
 
