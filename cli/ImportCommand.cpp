@@ -11,13 +11,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace {
 const char* kBrug = "import --company ID --csv FIL [--actions FIL] [--dry-run]";
-}
 
 int RunImport(CliContext& ctx)
 {

@@ -213,9 +213,12 @@ void CBogfoeringsbilag::SkrivUdeladte(const CUdeladteAktiver& udeladte, const Ko
                                 0);
                     overskrift = true;
                 }
+                // As the posted lines: a name too long for its column takes lines of its own.
+                const std::string navn = a.navn + kPostPrAktiv[t];
+                u.FitLine(side, maalside, (u.LabelLines(navn, kol.n, kol.navnSlut) + 1) * u.LineHeight());
                 u.WriteLine("\t" + std::to_string(a.nr) + " ", side, maalside, 0, kol.n);
-                u.WriteLine(u.FitText(a.navn + kPostPrAktiv[t], kol.navnSlut - kol.n) + "\t" + fmt.Format(a.beloeb[t]),
-                            side, maalside, kol.n, kol.b);
+                u.WriteLabel(navn, side, maalside, kol.n, kol.navnSlut);
+                u.WriteLine("\t" + fmt.Format(a.beloeb[t]), side, maalside, kol.n, kol.b);
                 u.Advance(1);
             }
         }

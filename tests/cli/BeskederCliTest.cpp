@@ -79,9 +79,11 @@ TEST_F(BeskederCliTest, AnEmptyScheduleSaysWhy)
         std::string err;
     };
     const Raekke raekker[] = {
+        // Beyond what the program reckons with, the asset is not even read.
         {"1e308", 1,
-         "kvedra-cli: Aktiv 7 Bil: Aktivet afskrives ikke: scrapværdien er gemt som 1e+308, mere end programmet "
-         "regner med (højst 999.999.999.999,99). Ret aktivets stamdata.\n"},
+         "Advarsel: Aktiv 7 Bil (id 1) kan ikke læses: scrapværdien 1e+308 er ikke et beløb, programmet kan rumme "
+         "(højst 999.999.999.999,99).\nkvedra-cli: Aktiv 7 Bil (id 1): scrapværdien 1e+308 er ikke et beløb, "
+         "programmet kan rumme (højst 999.999.999.999,99); aktivet kan ikke læses.\n"},
         {"10000", 0,
          "kvedra-cli: Aktiv 7 Bil: Aktivet afskrives ikke: scrapværdien og den ikke afskrivningsberettigede del "
          "(10.000,00) er ikke mindre end købsprisen (10.000,00), så der er intet at afskrive.\n"},

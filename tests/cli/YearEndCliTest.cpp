@@ -224,7 +224,8 @@ TEST_F(YearEndCliTest, SaleYearsSettledAtOnceGetNoDepreciation)
     EXPECT_EQ(rader, "2006 0.000000 0.000000\n2005 0.000000 80000.000000\n2006 0.000000 0.000000\n");
 
     std::string csv;
-    ASSERT_EQ(Cli("report --company 5 --report 6 --year 2006 --out " + db.dir.File("skat.csv")), 0);
+    // Landscape, so that each asset's name and amounts stand on one row.
+    ASSERT_EQ(Cli("report --company 5 --report 6 --year 2006 --landscape --out " + db.dir.File("skat.csv")), 0);
     csv = ReadFile(db.dir.File("skat.csv"));
     // Columns: nr, name, primo, salg, køb, værdiregulering, tab, gevinst, afskrivning, ultimo.
     EXPECT_EQ(Celle(csv, "1", 7), "50000,00") << csv;
