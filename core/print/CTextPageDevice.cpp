@@ -159,7 +159,8 @@ std::string CTextPageDevice::PageText(const std::vector<Item>& items) const
             const int indrykning = static_cast<int>(foerste - tegn.begin());
             const int sidste =
                 static_cast<int>(std::find_if(tegn.rbegin(), tegn.rend(), synlig).base() - tegn.begin()) - 1;
-            const int col = std::max(start, ledig - indrykning);
+            // The first text of a row has nothing before it to keep clear of.
+            const int col = ledig == std::numeric_limits<int>::min() ? start : std::max(start, ledig - indrykning);
             for (size_t k = 0; k < tegn.size(); ++k)
                 if (synlig(tegn[k]))
                     put(col + static_cast<int>(k), tegn[k]);
