@@ -37,6 +37,9 @@ int RunImport(CliContext& ctx)
     if (!CliOpenDatabase(ctx, session) || !CliCheckCompany(session, firmaid))
         return 1;
     CAktivImport import(session, firmaid);
+    const bool proeve = ctx.HasOption("--dry-run");
+    if (proeve)
+        import.KunKontrol();
     if (!import.Laes(aktivBytes, aktionBytes, aktionSti)) {
         std::vector<std::string> linjer;
         for (const CImportFejl& f : import.Fejl())
@@ -45,8 +48,8 @@ int RunImport(CliContext& ctx)
         return CliFejl(std::to_string(import.Fejl().size()) + (import.Fejl().size() == 1 ? " fejl" : " fejl") +
                        "; intet er gemt.");
     }
-    const size_t antal = import.Aktiver().size();
-    if (ctx.HasOption("--dry-run")) {
+    const size_t antal = import.AntalAktiver();
+    if (proeve) {
         std::printf("%zu aktiver er i orden; intet er gemt (--dry-run)\n", antal);
         return 0;
     }

@@ -108,6 +108,9 @@ bool CAktivImport::Laes(const std::string& aktivBytes, const std::string& aktion
     m_nrLinjer.clear();
     m_overskrifter.clear();
     m_raekker.clear();
+    m_kendte.clear();
+    m_antal = 0;
+    m_medAktioner = !aktionBytes.empty();
     LaesAktivFil(aktivBytes);
     if (!aktionBytes.empty())
         LaesAktionFil(aktionBytes, aktionFilNavn);
@@ -180,19 +183,26 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
     }
     std::map<long, long> filensNumre; // number -> line
 
-    for (size_t r = 1; r < csv.Raekker().size(); ++r) {
-        const CCsvFil::Raekke& raekke = csv.Raekker()[r];
-        if (ErTom(raekke.felter))
+    // The rows are kept for showing them: their fields move over, not copied.
+    std::vector<CCsvFil::Raekke> csvRaekker = csv.TagRaekker();
+    if (!m_kunKontrol) {
+        m_raekker.reserve(csvRaekker.size() - 1);
+        m_aktiver.reserve(csvRaekker.size() - 1);
+    }
+    for (size_t r = 1; r < csvRaekker.size(); ++r) {
+        if (ErTom(csvRaekker[r].felter))
             continue;
-        m_raekker.push_back({raekke.linje, raekke.felter});
-        const long linje = raekke.linje;
+        if (!m_kunKontrol)
+            m_raekker.push_back({csvRaekker[r].linje, std::move(csvRaekker[r].felter)});
+        const long linje = csvRaekker[r].linje;
+        const std::vector<std::string>& felter = m_kunKontrol ? csvRaekker[r].felter : m_raekker.back().second;
         const size_t foer = m_fejl.size();
 
         auto celle = [&](ImportKolonne kol) -> std::string {
             auto it = k.plads.find(kol);
-            if (it == k.plads.end() || it->second >= raekke.felter.size())
+            if (it == k.plads.end() || it->second >= felter.size())
                 return "";
-            return CsvTekstFraCelle(Trim(raekke.felter[it->second]));
+            return CsvTekstFraCelle(Trim(felter[it->second]));
         };
         auto navn = [&](ImportKolonne kol) {
             auto it = k.plads.find(kol);
@@ -228,12 +238,12 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
             }
             return true;
         };
-        for (size_t i = 0; i < raekke.felter.size() && i < maksTegn.size(); ++i)
-            if (raekke.felter[i].size() > maksTegn[i] && AntalTegn(raekke.felter[i]) > maksTegn[i])
+        for (size_t i = 0; i < felter.size() && i < maksTegn.size(); ++i)
+            if (felter[i].size() > maksTegn[i] && AntalTegn(felter[i]) > maksTegn[i])
                 Fejl("", linje, m_overskrifter[i], "højst " + std::to_string(maksTegn[i]) + " tegn");
         // Extra cells with something in them have no column to belong to.
-        for (size_t i = 0; i < raekke.felter.size(); ++i)
-            if (!Trim(raekke.felter[i]).empty() && (i >= m_overskrifter.size() || m_overskrifter[i].empty())) {
+        for (size_t i = 0; i < felter.size(); ++i)
+            if (!Trim(felter[i]).empty() && (i >= m_overskrifter.size() || m_overskrifter[i].empty())) {
                 Fejl("", linje, "", "felt nr. " + std::to_string(i + 1) + " har ingen kolonneoverskrift");
                 break;
             }
@@ -361,7 +371,7 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
         const int koebsaar = harKoebt ? CSkatBeregning::Regnskabsaar(a.koebt, m_regnskabsmd) : 0;
         const int salgsaar = harSolgt ? CSkatBeregning::Regnskabsaar(a.solgt, m_regnskabsmd) : 0;
         for (const auto& [aar, plads] : k.afskrivninger) {
-            const std::string t = plads < raekke.felter.size() ? Trim(raekke.felter[plads]) : "";
+            const std::string t = plads < felter.size() ? Trim(felter[plads]) : "";
             if (t.empty())
                 continue;
             const std::string kol = m_overskrifter[plads];
@@ -414,11 +424,16 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
             }
         }
 
-        if (m_fejl.size() == foer)
-            m_aktiver.push_back(std::move(ia));
+        if (m_fejl.size() == foer) {
+            ++m_antal;
+            if (!m_kunKontrol)
+                m_aktiver.push_back(std::move(ia));
+            else if (m_medAktioner)
+                m_kendte[a.nr] = Kendt{a.koebt, a.princip, nullptr};
+        }
     }
     // The action file may name every number of the asset file, also one of a row with faults.
-    m_nrLinjer = filensNumre;
+    m_nrLinjer = std::move(filensNumre);
 }
 
 void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& filNavn)
@@ -439,9 +454,9 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
     if (!m_fejl.empty() && m_fejl.back().fil == filNavn && m_fejl.back().linje == 1)
         return;
 
-    std::map<long, CImportAktiv*> aktiver;
+    std::map<long, Kendt> aktiver = std::move(m_kendte);
     for (CImportAktiv& ia : m_aktiver)
-        aktiver[ia.aktiv.nr] = &ia;
+        aktiver[ia.aktiv.nr] = Kendt{ia.aktiv.koebt, ia.aktiv.princip, &ia};
     // Per asset: the date of its actions in each month, and the line that gave it.
     std::map<std::pair<long, std::pair<int, int>>, std::pair<CDato, long>> maaneder;
 
@@ -475,12 +490,12 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
         };
 
         long nr = 0;
-        CImportAktiv* ia = nullptr;
+        const Kendt* kendt = nullptr;
         if (kraevet(ImportKolonne::Nr) && tjek(ImportKolonne::Nr, LaesImportHeltal(celle(ImportKolonne::Nr), nr))) {
             if (!m_nrLinjer.count(nr))
                 fejl(ImportKolonne::Nr, "aktiv nummer " + std::to_string(nr) + " står ikke i aktivfilen");
-            else if (aktiver.count(nr))
-                ia = aktiver[nr];
+            else if (auto it = aktiver.find(nr); it != aktiver.end())
+                kendt = &it->second;
         }
         CAktion x;
         int type = -1;
@@ -515,11 +530,10 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
                 fejl(ImportKolonne::Selvstaendig, "kræver, at beløbet indgår i afskrivningsbeløbet");
         }
 
-        if (ia && harDato) {
-            const CAktiv& a = ia->aktiv;
-            if (x.tid.Dage() < a.koebt.Dage())
-                fejl(ImportKolonne::Dato, "ligger før aktivets købsdato " + ImportDatoTekst(a.koebt));
-            if (a.princip == CAktiv::Ingen && (type == CAktion::NyScrap || type == CAktion::AendrLevetid))
+        if (kendt && harDato) {
+            if (x.tid.Dage() < kendt->koebt.Dage())
+                fejl(ImportKolonne::Dato, "ligger før aktivets købsdato " + ImportDatoTekst(kendt->koebt));
+            if (kendt->princip == CAktiv::Ingen && (type == CAktion::NyScrap || type == CAktion::AendrLevetid))
                 fejl(ImportKolonne::Aktion, "et aktiv med ingen afskrivning får ikke ny scrapværdi eller brugstid");
             // Two actions of one asset in the same month have the same date.
             auto [it, ny] = maaneder.insert({{nr, {x.tid.Aar(), x.tid.Maaned()}}, {x.tid, linje}});
@@ -528,13 +542,13 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
                                               " (linje " + std::to_string(it->second.second) +
                                               "); aktioner i samme måned skal have samme dato");
         }
-        if (ia && m_fejl.size() == foer) {
+        if (kendt && kendt->ia && m_fejl.size() == foer) {
             x.aktivid = -1;
             if (selvstaendig) {
                 x.refid = CAktion::kNyRef;
-                ia->selvstaendige.push_back(x);
+                kendt->ia->selvstaendige.push_back(x);
             } else {
-                ia->aktiv.IndsaetAktion(x);
+                kendt->ia->aktiv.IndsaetAktion(x);
             }
         }
     }
@@ -623,6 +637,10 @@ bool CAktivImport::Gem(std::string& aarsag)
     m_gemteIds.clear();
     if (!m_fejl.empty()) {
         aarsag = "filen har fejl; intet er gemt";
+        return false;
+    }
+    if (m_kunKontrol) {
+        aarsag = "filen er kun kontrolleret; intet er gemt";
         return false;
     }
     SqliteTransaction tx(m_session.Db());

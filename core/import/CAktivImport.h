@@ -52,8 +52,15 @@ public:
     bool Laes(const std::string& aktivBytes, const std::string& aktionBytes = "",
               const std::string& aktionFilNavn = "aktioner");
 
+    // Only checks the files, for a large file in little memory: the assets and
+    // the rows for showing are counted, not kept, and Gem() stores nothing.
+    // Set before Laes().
+    void KunKontrol() { m_kunKontrol = true; }
+
     const std::vector<CImportFejl>& Fejl() const { return m_fejl; }
     const std::vector<CImportAktiv>& Aktiver() const { return m_aktiver; }
+    // The assets without faults, also when only checking.
+    size_t AntalAktiver() const { return m_antal; }
     // The asset file as read, for showing it: its header and rows (file line, cells).
     const std::vector<std::string>& Overskrifter() const { return m_overskrifter; }
     const std::vector<std::pair<long, std::vector<std::string>>>& Raekker() const { return m_raekker; }
@@ -73,8 +80,20 @@ private:
     const CGruppe* FindGruppe(const std::string& navn, int kategori, std::string& aarsag) const;
     bool GemAktiv(CImportAktiv& ia, CAktivTabel& tabel, CGenberegning& genberegning, std::string& aarsag);
 
+    // An asset without faults as the action file is checked against it; `ia`
+    // is the asset to be stored, none when only checking.
+    struct Kendt {
+        CDato koebt;
+        int princip = 0;
+        CImportAktiv* ia = nullptr;
+    };
+
     CDbSession& m_session;
     long m_firmaid;
+    bool m_kunKontrol = false;
+    bool m_medAktioner = false;
+    size_t m_antal = 0;
+    std::map<long, Kendt> m_kendte; // when only checking, by asset number
     int m_regnskabsmd = 0;
     std::vector<CGruppe> m_grupper;
     std::map<long, std::vector<CGruppe>> m_undergrupper;

@@ -109,9 +109,14 @@ bool CCsvFil::Laes(const std::string& bytes)
     long linje = 1;
     size_t i = 0;
     const size_t n = tekst.size();
+    // Room for every line at once, and for each record as many fields as the one
+    // before it had: a large file is not held twice while its records grow.
+    m_raekker.reserve(static_cast<size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
+    size_t antalFelter = 0;
     while (i < n) {
         Raekke raekke;
         raekke.linje = linje;
+        raekke.felter.reserve(antalFelter);
         std::string felt;
         bool slut = false;
         while (!slut) {
@@ -152,7 +157,7 @@ bool CCsvFil::Laes(const std::string& bytes)
                 m_raekker.clear();
                 return false;
             }
-            raekke.felter.push_back(felt);
+            raekke.felter.push_back(std::move(felt));
             felt.clear();
             if (i >= n) {
                 slut = true;
@@ -166,6 +171,7 @@ bool CCsvFil::Laes(const std::string& bytes)
                 slut = true;
             }
         }
+        antalFelter = raekke.felter.size();
         m_raekker.push_back(std::move(raekke));
     }
     return true;

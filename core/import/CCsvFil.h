@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A delimited text file as spreadsheets write it: the character set (UTF-8
@@ -20,6 +21,9 @@ public:
     bool Laes(const std::string& bytes);
 
     const std::vector<Raekke>& Raekker() const { return m_raekker; }
+    // Hands the records over, leaving none behind, so that a reader can keep
+    // their fields without a copy.
+    std::vector<Raekke> TagRaekker() { return std::move(m_raekker); }
     char Separator() const { return m_separator; }
     // Whether the bytes were not UTF-8 and were read as Windows-1252.
     bool Windows1252() const { return m_windows1252; }

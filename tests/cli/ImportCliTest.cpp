@@ -75,6 +75,27 @@ TEST_F(ImportCliTest, ProevekoerselGemmerIntet)
     EXPECT_EQ(Antal(1), 0);
 }
 
+// A dry run keeps no assets, yet checks the action file against them as a real import does.
+TEST_F(ImportCliTest, ProevekoerselFinderAktionsfilensFejlSomIndlaesningen)
+{
+    WriteFile(dir.File("aktioner.csv"), "Nr;Aktion;Dato;Beløb\r\n1;Opskrivning;01-06-2019;20.000\r\n"
+                                        "2;Opskrivning;01-06-2021;1.000\r\n3;Opskrivning;01-06-2021;1.000\r\n");
+    std::string fejl[2];
+    for (int proeve = 0; proeve < 2; ++proeve) {
+        std::string out;
+        EXPECT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + dir.File("aktiver.csv") + " --actions " +
+                                         dir.File("aktioner.csv") + (proeve ? " --dry-run" : "")),
+                             &out, &fejl[proeve]),
+                  1);
+        EXPECT_EQ(out, "");
+    }
+    EXPECT_NE(fejl[0].find("linje 2, kolonne \"Dato\": ligger før aktivets købsdato"), std::string::npos) << fejl[0];
+    EXPECT_NE(fejl[0].find("linje 4, kolonne \"Nr\": aktiv nummer 3 står ikke i aktivfilen"), std::string::npos)
+        << fejl[0];
+    EXPECT_EQ(fejl[1], fejl[0]);
+    EXPECT_EQ(Antal(1), 0);
+}
+
 TEST_F(ImportCliTest, EksportIndIEtTomtFirmaGiverSammeForloeb)
 {
     std::string out, err;
