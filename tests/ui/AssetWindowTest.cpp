@@ -385,6 +385,21 @@ TEST_F(AssetWindowTest, AnAssetDeletedByAnotherProgramIsNotStoredAgain)
     EXPECT_EQ(v->AktivListe()->count(), 1);
 }
 
+// A company whose last asset cannot be read opens on the asset before it, not on the
+// unreadable one's name over an empty form.
+TEST_F(AssetWindowTest, TheWindowOpensOnTheNearestReadableAsset)
+{
+    const long id = NytFirma("Smed ApS", 2);
+    const long foerste = db.Count("select min(id) from aktiv");
+    const long anden = db.Count("select max(id) from aktiv");
+    ASSERT_EQ(db.session.Db().Exec("UPDATE aktiv SET koebt = 1e9 WHERE id = " + std::to_string(anden)), 0);
+    CHovedView* v = AabnAktiv(id);
+    EXPECT_EQ(v->AktivId(), foerste);
+    EXPECT_EQ(v->AktivListe()->currentIndex(), 0);
+    EXPECT_EQ(W<CFeltEdit>(*v->Stamdata(), "navn")->text().toStdString(),
+              Tekst("select navn from aktiv where id = " + std::to_string(foerste)));
+}
+
 // Choosing an asset whose stored schedule no schedule can have: it is refused
 // at once with the storage layer's message, the asset shown stays, and what is
 // typed next is still stored with it.

@@ -68,6 +68,16 @@ CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
     m_sheet->setCurrentIndex(0);
     VaelgIndgang(valgt);
     IndlaesValgt();
+    // The window never opens on an asset that cannot be read, with its name in the list
+    // over an empty form: it opens on the nearest readable asset before it, or after it.
+    for (int j = valgt - 1; m_aktivId == -1 && j >= 0; --j) {
+        VaelgIndgang(j);
+        IndlaesValgt();
+    }
+    for (int j = valgt + 1; m_aktivId == -1 && j < static_cast<int>(m_ids.size()); ++j) {
+        VaelgIndgang(j);
+        IndlaesValgt();
+    }
 
     connect(m_liste, &QComboBox::activated, this, [this] { OnValgSkiftet(); });
     connect(m_nyt, &QPushButton::clicked, this, &CHovedView::OnNytAktiv);
