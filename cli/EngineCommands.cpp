@@ -6,6 +6,7 @@
 #include "assets/CAktivTabel.h"
 #include "assets/CGenberegning.h"
 #include "base/CBeloebFormat.h"
+#include "base/RenTekst.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CUtil.h"
 
@@ -21,11 +22,16 @@ bool ValgfritId(const CliContext& ctx, const std::string& navn, long& id)
     return !ctx.HasOption(navn) || CliId(ctx, navn, id);
 }
 
-bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
+// The asset, read whole; with firmaid (not -1) it must belong to that company.
+bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv, long firmaid = -1)
 {
     CAktivTabel tabel(session);
-    if (tabel.Load(aktivid, aktiv))
-        return true;
+    if (tabel.Load(aktivid, aktiv)) {
+        if (firmaid == -1 || aktiv.firmaid == firmaid)
+            return true;
+        CliFejl("Aktiv " + std::to_string(aktivid) + " hører ikke til firma " + std::to_string(firmaid) + ".");
+        return false;
+    }
     if (!tabel.LagretFejlTekst().empty()) {
         CliFejl(tabel.LagretFejlTekst() + "; aktivet kan ikke læses.");
         return false;
@@ -38,15 +44,6 @@ bool LaesAktiv(CDbSession& session, long aktivid, CAktiv& aktiv)
     return false;
 }
 
-// A name on one output line: a TAB or a line break would split the record.
-std::string EnLinje(std::string tekst)
-{
-    for (char& c : tekst)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    return tekst;
-}
-
 // recalc --check: every asset whose stored schedule (or gain or loss at sale)
 // differs from a fresh computation, one line each; nothing is stored.
 int RunRecalcCheck(CDbSession& session, long firmaid, long aktivid)
@@ -55,11 +52,8 @@ int RunRecalcCheck(CDbSession& session, long firmaid, long aktivid)
     std::vector<long> ids;
     if (aktivid != -1) {
         CAktiv aktiv;
-        if (!LaesAktiv(session, aktivid, aktiv))
+        if (!LaesAktiv(session, aktivid, aktiv, firmaid))
             return 1;
-        if (firmaid != -1 && aktiv.firmaid != firmaid)
-            return CliFejl("Aktiv " + std::to_string(aktivid) + " hører ikke til firma " + std::to_string(firmaid) +
-                           ".");
         ids.push_back(aktivid);
         if (aktiv.hovedaktiv)
             for (const CAktion& a : aktiv.aktioner)
@@ -71,7 +65,7 @@ int RunRecalcCheck(CDbSession& session, long firmaid, long aktivid)
     std::map<long, std::string> firmanavne;
     CFirmaTabel firmaer(session);
     for (const CFirma& f : firmaer.List())
-        firmanavne[f.id] = EnLinje(f.navn);
+        firmanavne[f.id] = RenLinje(f.navn);
 
     CGenberegning genberegning(session);
     long afviger = 0, ulaeselige = 0;
@@ -90,7 +84,7 @@ int RunRecalcCheck(CDbSession& session, long firmaid, long aktivid)
         ++afviger;
         std::string hvem = aktiv.hovedaktiv ? std::to_string(aktiv.nr) : std::string("underaktiv");
         if (!aktiv.navn.empty())
-            hvem += " " + EnLinje(aktiv.navn);
+            hvem += " " + RenLinje(aktiv.navn);
         std::printf("%ld %s\t%ld\t%s\t%s\n", aktiv.firmaid, firmanavne[aktiv.firmaid].c_str(), aktiv.id, hvem.c_str(),
                     hvad.c_str());
     }
@@ -122,11 +116,8 @@ int RunRecalc(CliContext& ctx)
     long antal = 0;
     if (aktivid != -1) {
         CAktiv aktiv;
-        if (!LaesAktiv(session, aktivid, aktiv))
+        if (!LaesAktiv(session, aktivid, aktiv, firmaid))
             return 1;
-        if (firmaid != -1 && aktiv.firmaid != firmaid)
-            return CliFejl("Aktiv " + std::to_string(aktivid) + " hører ikke til firma " + std::to_string(firmaid) +
-                           ".");
         antal = genberegning.GenberegnAktiv(aktivid);
     } else {
         antal = genberegning.GenberegnFirma(firmaid);

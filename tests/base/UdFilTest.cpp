@@ -36,17 +36,6 @@ std::vector<std::string> Navne(const std::string& mappe)
     return navne;
 }
 
-// A process id that no process has: a child that has ended and been waited for.
-pid_t DoedProces()
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return pid;
-}
-
 std::string Midlertidig(const std::string& mappe, const std::string& navn, long pid, int n)
 {
     return mappe + "/" + CUdFil::MidlertidigPraefiks(navn) + std::to_string(pid) + "-" + std::to_string(n);

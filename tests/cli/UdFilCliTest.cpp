@@ -20,16 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 using Felt = CBogfEksportFeltSettings;
 
-pid_t DoedProces()
-{
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return pid;
-}
-
 class UdFilCliTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 TempDir::TempDir()
 {
@@ -44,4 +45,14 @@ int RunCommand(const std::string& command, std::string* out, std::string* err)
     if (err)
         *err = ReadFile(dir.File("err"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+pid_t DoedProces()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return pid;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
 // A fresh directory under /tmp, removed with everything in it when the object dies.
 class TempDir {
@@ -20,3 +21,6 @@ private:
 int RunCommand(const std::string& command, std::string* out = nullptr, std::string* err = nullptr);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
+
+// A process id that no process has: a child that has ended and been waited for.
+pid_t DoedProces();
