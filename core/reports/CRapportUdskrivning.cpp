@@ -1,5 +1,6 @@
 #include "reports/CRapportUdskrivning.h"
 
+#include "assets/CAktivTabel.h"
 #include "print/RapportKoersel.h"
 #include "reports/RapportKatalog.h"
 
@@ -45,4 +46,22 @@ int CRapportUdskrivning::Udskriv(IPageDevice& enhed, const PageSetup& opsaetning
 ReportRun CRapportUdskrivning::Koersel()
 {
     return RapportKoersel(m_kontekst, *m_afsnit);
+}
+
+std::string CRapportUdskrivning::UdeladteAktiver(CDbSession& session, long firmaid)
+{
+    CAktivTabel aktiver(session);
+    const std::vector<std::string> linjer = aktiver.Ulaeselige(firmaid);
+    if (linjer.empty())
+        return "";
+    // A message box, not a log: the first few are named, the rest counted.
+    constexpr size_t kVist = 8;
+    std::string tekst = (linjer.size() == 1 ? std::string("Et aktiv kan ikke læses og er")
+                                            : std::to_string(linjer.size()) + " aktiver kan ikke læses og er") +
+                        " ikke regnet med i udskriften:\n";
+    for (size_t i = 0; i < linjer.size() && i < kVist; ++i)
+        tekst += "\n" + linjer[i];
+    if (linjer.size() > kVist)
+        tekst += "\n… og " + std::to_string(linjer.size() - kVist) + " flere";
+    return tekst;
 }

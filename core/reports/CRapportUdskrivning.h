@@ -37,6 +37,11 @@ public:
     ReportRun Koersel();
     const CRapportKontekst& Kontekst() const { return m_kontekst; }
 
+    // The company's assets that cannot be read, each named with its reason, as one
+    // Danish warning: the report leaves them out of its figures. "" when every asset
+    // can be read.
+    static std::string UdeladteAktiver(CDbSession& session, long firmaid);
+
 private:
     bool ForberedKontekst(CDbSession& session, const RapportValg& valg, IRapportAfsnit& afsnit, std::string& fejl);
 

@@ -163,6 +163,27 @@ TEST_F(ReportPrintTest, PdfThatCannotBeWrittenSaysSoAndLeavesNothing)
     EXPECT_EQ(db.sink.entries[0].text, "PDF-filen " + pdf + " kunne ikke skrives (mappen findes ikke).");
 }
 
+// An asset with a stored value the program could never have written is left out
+// of the report's figures, and the window names it before the report is made.
+TEST_F(ReportPrintTest, AnUnreadableAssetIsNamedBeforeTheReport)
+{
+    ASSERT_EQ(db.session.Db().Exec("UPDATE aktiv SET koebt = 1e9 WHERE nr IN (7, 9)"), 0);
+    db.sink.Clear();
+    const std::string pdf = dir.File("udeladt.pdf");
+    ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
+    ASSERT_EQ(db.sink.entries.size(), 1u);
+    const std::string& tekst = db.sink.entries[0].text;
+    EXPECT_EQ(tekst.rfind("2 aktiver kan ikke læses og er ikke regnet med i udskriften:\n", 0), 0u) << tekst;
+    EXPECT_NE(tekst.find("Aktiv 7 Maskine 7"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Aktiv 9 Maskine 9"), std::string::npos) << tekst;
+
+    // Readable again: the report is made without a word.
+    ASSERT_EQ(db.session.Db().Exec("UPDATE aktiv SET koebt = 38718 WHERE nr IN (7, 9)"), 0);
+    db.sink.Clear();
+    ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
+    EXPECT_TRUE(db.sink.entries.empty());
+}
+
 TEST_F(ReportPrintTest, OnlyTheChosenPagesAreDrawnAndAStopDrawsNothing)
 {
     CRapportUdskrivning rapport;

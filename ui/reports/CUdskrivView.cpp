@@ -578,6 +578,10 @@ bool CUdskrivView::Forbered(CRapportUdskrivning& rapport) const
         Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl, fejl);
         return false;
     }
+    // The report goes on without an asset that cannot be read, but never silently.
+    const std::string udeladte = CRapportUdskrivning::UdeladteAktiver(Frame().Session(), valg.firmaid);
+    if (!udeladte.empty())
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl, udeladte);
     return true;
 }
 
