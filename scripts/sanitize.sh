@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 # A Debug build, so that the assertions of our code and of Qt's headers are on,
 # at -O1 with line tables only: quick to build and to run, lines in every report.
-cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+generator=()
+[ -f build-asan/CMakeCache.txt ] || generator=(-G Ninja)
+cmake -S . -B build-asan "${generator[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
   -DKVEDRA_SANITIZE=ON -DKVEDRA_FUZZ=ON -DKVEDRA_BUILD_BENCH=OFF
 source scripts/sanitize-env.sh
