@@ -191,12 +191,18 @@ bool SkrivTabelXlsx(const std::string& sti, const std::vector<const CRapportTabe
         if (tabeller.empty())
             ok = ok && workbook_add_worksheet(bog, nullptr) != nullptr;
         // The workbook is freed whether or not it could be written.
+        errno = 0;
         ok = workbook_close(bog) == LXW_NO_ERROR && ok;
     }
+    // What the system said when the library's own writes failed (a full disk).
+    const int systemFejl = ok ? 0 : errno;
     if (ok && fil.Afslut())
         return true;
-    fejl = fil.Fejl() != UdFilFejl::Ingen ? fil.Besked()
-                                          : "Filen " + sti + " kan ikke skrives (regnearket kunne ikke dannes).";
+    if (fil.Fejl() != UdFilFejl::Ingen)
+        fejl = fil.Besked();
+    else
+        fejl = "Filen " + sti + " kan ikke skrives (" +
+               (systemFejl != 0 ? SystemAarsag(systemFejl) : std::string("regnearket kunne ikke dannes")) + ").";
     fil.Afbryd();
     return false;
 }
