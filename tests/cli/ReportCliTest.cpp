@@ -183,17 +183,23 @@ std::vector<std::string> Celler(const std::string& linje)
     }
 }
 
+// The rows of a CSV file; a line break inside a quoted cell stays in its row.
 std::vector<std::string> Linjer(const std::string& tekst)
 {
-    std::vector<std::string> linjer;
-    size_t pos = 0;
-    while (pos < tekst.size()) {
-        const size_t slut = tekst.find("\r\n", pos);
-        linjer.push_back(tekst.substr(pos, slut - pos));
-        if (slut == std::string::npos)
-            break;
-        pos = slut + 2;
+    std::vector<std::string> linjer(1);
+    bool iCitat = false;
+    for (size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == '"')
+            iCitat = !iCitat;
+        if (!iCitat && tekst.compare(i, 2, "\r\n") == 0) {
+            linjer.emplace_back();
+            ++i;
+        } else {
+            linjer.back() += tekst[i];
+        }
     }
+    if (linjer.back().empty())
+        linjer.pop_back();
     return linjer;
 }
 
@@ -237,9 +243,11 @@ TEST_F(ReportCliRegneark, CsvIsTheSameInPortraitAndLandscape)
                 continue;
             const std::vector<std::string> celler = Celler(linjer[i]);
             EXPECT_EQ(celler.size(), kolonner) << linjer[i];
-            for (const std::string& c : celler)
-                if (std::regex_match(c, tal))
+            for (const std::string& c : celler) {
+                if (std::regex_match(c, tal)) {
                     EXPECT_TRUE(std::regex_match(c, beloeb)) << c << " in " << linjer[i];
+                }
+            }
         }
     }
 }
