@@ -1,13 +1,15 @@
-// kvedra-cli report: prints one report of the reports window to a PDF, text or CSV file.
+// kvedra-cli report: prints one report of the reports window to a PDF or text file, or
+// writes its rows as a spreadsheet (CSV or xlsx).
 
 #include "CliDatabase.h"
 #include "CliQt.h"
 #include "RenderReport.h"
 #include "base/CBeloebFormat.h"
 #include "base/CUdFil.h"
-#include "print/CCsvPageDevice.h"
+#include "print/CRapportTabel.h"
 #include "print/CTextPageDevice.h"
 #include "print/PageSetup.h"
+#include "print/TabelXlsx.h"
 #include "reports/CRapportUdskrivning.h"
 #include "reports/RapportKatalog.h"
 #include "settings/CSettings.h"
@@ -19,7 +21,7 @@
 namespace {
 const char* kBrug = "report --company ID --report N --year Y [--period P] [--grouping G] "
                     "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] --out "
-                    "FIL.pdf|FIL.txt|FIL.csv";
+                    "FIL.pdf|FIL.txt|FIL.csv|FIL.xlsx";
 
 // A comma-separated id list; an empty text is the empty list.
 bool LaesIdListe(const CliContext& ctx, const std::string& navn, std::vector<long>& ids)
@@ -90,10 +92,10 @@ int RunReport(CliContext& ctx)
         return 1;
     const std::string ud = ctx.Option("--out");
     if (ud.empty())
-        return CliFejl("Mangler --out (en fil, der ender på .pdf, .txt eller .csv).");
+        return CliFejl("Mangler --out (en fil, der ender på .pdf, .txt, .csv eller .xlsx).");
     const std::string endelse = Endelse(ud);
-    if (endelse != "pdf" && endelse != "txt" && endelse != "csv")
-        return CliFejl("--out skal ende på .pdf, .txt eller .csv: " + ud);
+    if (endelse != "pdf" && endelse != "txt" && endelse != "csv" && endelse != "xlsx")
+        return CliFejl("--out skal ende på .pdf, .txt, .csv eller .xlsx: " + ud);
 
     RapportValg valg;
     valg.firmaid = firmaid;
@@ -144,13 +146,17 @@ int RunReport(CliContext& ctx)
     const size_t ulaeselige = CliUlaeselige(session, firmaid);
 
     int sider = 0;
-    if (endelse == "csv") {
-        CCsvPageDevice enhed(valg.liggende ? 297 : 210);
-        udskrivning.Udskriv(enhed, opsaetning);
-        const std::vector<std::vector<std::string>> raekker = enhed.Rows();
-        if (!SkrivUdFil(ud, enhed.Csv(), session.EgneFiler(), fejl))
+    if (endelse == "csv" || endelse == "xlsx") {
+        // The report's own rows, not its pages: the paper does not change them.
+        CTextPageDevice enhed(valg.liggende ? 297 : 210, valg.liggende ? 210 : 297);
+        CRapportTabel tabel;
+        udskrivning.Tabel(enhed, opsaetning, tabel);
+        const bool skrevet = endelse == "csv" ? SkrivUdFil(ud, TabelCsv(tabel), session.EgneFiler(), fejl)
+                                              : SkrivTabelXlsx(ud, {&tabel}, session.EgneFiler(), fejl);
+        if (!skrevet)
             return CliFejl(fejl);
-        std::printf("%s: %zu %s\n", ud.c_str(), raekker.size(), raekker.size() == 1 ? "række" : "rækker");
+        const size_t raekker = tabel.raekker.size();
+        std::printf("%s: %zu %s\n", ud.c_str(), raekker, raekker == 1 ? "række" : "rækker");
         return CliUlaeseligeSlut(ulaeselige);
     }
     if (endelse == "txt") {
@@ -181,11 +187,12 @@ const char* kHjaelp = "  --company ID        firmaets id\n"
                       "  --landscape         liggende ark\n"
                       "  --settings FIL      skrifttype og marginer fra settings.dat\n"
                       "  --deferred-tax-rate PCT  satsen for udskudt skat i rapport 7 (standard 22)\n"
-                      "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse, .csv et regneark\n"
-                      "                      (semikolon, decimalkomma, UTF-8)\n\n"
-                      "Uden liste er alt valgt. Skriver antallet af sider. Rapporterne læser de gemte forløb\n"
-                      "og skatteår (se recalc og tax new-year).";
+                      "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse, .csv og .xlsx\n"
+                      "                      rapportens rækker som regneark: én overskriftsrække, beløb som\n"
+                      "                      tal, datoer som datoer (.csv: semikolon, decimalkomma, UTF-8)\n\n"
+                      "Uden liste er alt valgt. Skriver antallet af sider (regneark: antallet af rækker).\n"
+                      "Rapporterne læser de gemte forløb og skatteår (se recalc og tax new-year).";
 
-CliRegistrar reg("report",
-                 {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF, tekst eller CSV", RunReport, kHjaelp});
+CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF, tekst, CSV eller xlsx", RunReport,
+                            kHjaelp});
 } // namespace

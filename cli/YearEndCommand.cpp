@@ -1,7 +1,7 @@
 // kvedra-cli year-end: the year-end of one company or of every company. For each: the
 // schedules recomputed, the tax year made for every asset that needs it, every
-// report as PDF and the bookkeeping export of the fiscal year written into a folder of
-// the company's own, and one line of figures.
+// report as PDF (and, when asked, as spreadsheets) and the bookkeeping export of the
+// fiscal year written into a folder of the company's own, and one line of figures.
 
 #include "CliDatabase.h"
 #include "CliQt.h"
@@ -14,7 +14,9 @@
 #include "companies/CFirmaTabel.h"
 #include "print/AktivBeloeb.h"
 #include "print/CRapportPeriode.h"
+#include "print/CRapportTabel.h"
 #include "print/CTextPageDevice.h"
+#include "print/TabelXlsx.h"
 #include "reports/CRapportUdskrivning.h"
 #include "reports/RapportKatalog.h"
 #include "settings/CSettings.h"
@@ -41,7 +43,15 @@
 namespace fs = std::filesystem;
 
 namespace {
-const char* kBrug = "year-end --year Y (--company ID | --all) --out MAPPE [--settings FIL]";
+const char* kBrug = "year-end --year Y (--company ID | --all) --out MAPPE [--settings FIL] [--spreadsheet FORMAT]";
+
+const char* kHjaelp = "  --year Y            regnskabsåret, navngivet efter det kalenderår det begynder i\n"
+                      "  --company ID        firmaets id\n"
+                      "  --all               alle firmaer\n"
+                      "  --out MAPPE         mappen; hvert firma får sin egen mappe i den\n"
+                      "  --settings FIL      skrifttype, marginer og eksportformat fra settings.dat\n"
+                      "  --spreadsheet FORMAT  rapporterne også som regneark: csv (én fil pr. rapport),\n"
+                      "                      xlsx (én projektmappe med et ark pr. rapport) eller both";
 
 // What the folder remembers of the files it holds: for each, a fingerprint of its
 // content apart from the print time, and its size when written.
@@ -254,6 +264,9 @@ struct Opgave {
     double udskudtSkatPct = 22.0;
     // The export layout; none when the settings hold no fields.
     std::optional<CBogfEksportLayout> eksport;
+    // The reports as spreadsheets too: one CSV file per report, one workbook of them all.
+    bool csv = false;
+    bool xlsx = false;
 };
 
 // The report as text with a fixed print time, and the page settings it is printed with:
@@ -287,6 +300,66 @@ void Fejl(Afslutning& a, const std::string& tekst)
 
 // The year-end of one company. A step that fails ends the company's run; what was
 // stored or written before it stays.
+// The reports' tables as spreadsheets: a CSV file per report and one workbook with a
+// sheet per report. A file that stands as the last run left it and whose rows are the
+// same is not written again.
+void SkrivRegneark(CDbSession& session, const CFirma& firma, const Opgave& opgave, const fs::path& mappe,
+                   const std::string& aarTekst, Kvittering& kvittering, Afslutning& a)
+{
+    std::vector<CRapportTabel> tabeller(RapportValg::kAntalRapporter);
+    std::string alle;
+    for (int rapport = 0; rapport < RapportValg::kAntalRapporter; ++rapport) {
+        RapportValg valg;
+        valg.firmaid = firma.id;
+        valg.rapport = rapport;
+        valg.aar = opgave.aar;
+        valg.udskudtSkatPct = opgave.udskudtSkatPct;
+        CRapportUdskrivning udskrivning;
+        std::string fejl;
+        if (!udskrivning.Forbered(session, valg, fejl)) {
+            Fejl(a, std::string(RapportValg::RapportNavn(rapport)) + ": " + fejl);
+            return;
+        }
+        CTextPageDevice enhed(210, 297);
+        CRapportTabel& tabel = tabeller[static_cast<size_t>(rapport)];
+        udskrivning.Tabel(enhed, opgave.opsaetning, tabel);
+        const std::string csv = TabelCsv(tabel);
+        alle += csv;
+        if (!opgave.csv)
+            continue;
+        const std::string navn = std::string(RapportValg::RapportNavn(rapport)) + " " + aarTekst + ".csv";
+        const std::string aftryk = Fingeraftryk(csv);
+        ++a.filer;
+        if (kvittering.Uaendret(mappe, navn, aftryk))
+            continue;
+        if (!SkrivUdFil((mappe / navn).string(), csv, session.EgneFiler(), fejl)) {
+            Fejl(a, fejl);
+            return;
+        }
+        std::error_code ec;
+        kvittering.filer[navn] = {aftryk, fs::file_size(mappe / navn, ec)};
+        ++a.skrevet;
+    }
+    if (!opgave.xlsx)
+        return;
+    const std::string navn = "Rapporter " + aarTekst + ".xlsx";
+    const std::string aftryk = Fingeraftryk(alle);
+    ++a.filer;
+    if (kvittering.Uaendret(mappe, navn, aftryk))
+        return;
+    std::vector<const CRapportTabel*> ark;
+    for (const CRapportTabel& t : tabeller)
+        ark.push_back(&t);
+    std::string fejl;
+    if (!SkrivTabelXlsx((mappe / navn).string(), ark, session.EgneFiler(), fejl)) {
+        Fejl(a, fejl);
+        return;
+    }
+    std::error_code ec;
+    kvittering.filer[navn] = {aftryk, fs::file_size(mappe / navn, ec)};
+    ++a.skrevet;
+}
+
 Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave)
 {
     Afslutning a;
@@ -373,6 +446,9 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
         ++a.skrevet;
     }
 
+    if (a.ok && (opgave.csv || opgave.xlsx))
+        SkrivRegneark(session, firma, opgave, mappe, aarTekst, kvittering, a);
+
     if (a.ok && opgave.eksport) {
         a.eksport = true;
         ++a.filer;
@@ -446,6 +522,13 @@ int RunYearEnd(CliContext& ctx)
     if (ctx.Option("--out").empty())
         return CliFejl("Mangler --out (mappen, som filerne skrives i).");
     opgave.ud = ctx.Option("--out");
+    if (ctx.HasOption("--spreadsheet")) {
+        const std::string format = ctx.Option("--spreadsheet");
+        opgave.csv = format == "csv" || format == "both";
+        opgave.xlsx = format == "xlsx" || format == "both";
+        if (!opgave.csv && !opgave.xlsx)
+            return CliFejl("--spreadsheet skal være csv, xlsx eller both: " + format);
+    }
 
     CSettings settings;
     if (ctx.HasOption("--settings")) {
@@ -516,5 +599,5 @@ int RunYearEnd(CliContext& ctx)
 CliRegistrar reg("year-end", {kBrug,
                               "Årsafslutning: genberegner, danner skatteåret, skriver rapporterne som PDF og "
                               "bogføringen for hvert firma",
-                              RunYearEnd});
+                              RunYearEnd, kHjaelp});
 } // namespace

@@ -6,6 +6,7 @@ packages=(
   ninja-build
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsqlite3-dev sqlite3
+  libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth xdotool imagemagick
   librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db

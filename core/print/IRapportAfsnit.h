@@ -3,6 +3,7 @@
 #include <string>
 
 class CRapportKontekst;
+class CRapportTabel;
 class CUdskrift;
 
 // One report of the reports window: the annual accounts, the voucher, the asset list,
@@ -22,4 +23,12 @@ public:
     virtual std::string Titel(const CRapportKontekst& kontekst) const = 0;
     // The report's own lines after the common start.
     virtual void Skriv(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& side, int maalside) = 0;
+
+    // While a table is given, each run starts it over and hands it the report's rows as
+    // typed cells beside the printed lines (nullptr: lines only). The page layout does
+    // not change the rows.
+    void SaetTabel(CRapportTabel* tabel) { m_tabel = tabel; }
+
+protected:
+    CRapportTabel* m_tabel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "print/AktivBeloeb.h"
 #include "print/CGruppeOpslag.h"
 #include "print/CRapportKontekst.h"
+#include "print/CRapportTabel.h"
 #include "print/CUdskrift.h"
 #include "reports/CAarsregnskabsNote.h"
 
@@ -30,6 +31,12 @@ std::vector<CAktiv> CAarsregnskab::LaesAktiver(const CRapportKontekst& k)
 void CAarsregnskab::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int maalside)
 {
     const std::vector<CAktiv> aktiver = LaesAktiver(k);
+    if (m_tabel) {
+        std::vector<CTabelKolonne> kolonner = {{"Gruppe", CTabelCelle::Art::Tekst}};
+        for (int i = 0; i < CAarsregnskabsNote::kLinjer; ++i)
+            kolonner.push_back({CAarsregnskabsNote::Navn(i), CTabelCelle::Art::Beloeb});
+        m_tabel->Start(RapportValg::RapportNavn(k.valg.rapport), std::move(kolonner));
+    }
     CAarsregnskabsNote::TilpasBeloeb(u, k.valg.gruppering == RapportValg::Aktiver);
     if (k.valg.gruppering == RapportValg::Aktiver)
         SkrivForAktiver(k, aktiver, u, side, maalside);
@@ -63,6 +70,20 @@ void CAarsregnskab::SkrivForAktiver(const CRapportKontekst& k, const std::vector
     CAarsregnskabsNote::Skriv(u, side, maalside, firma);
     u.Advance(1);
     CAarsregnskabsNote::SkrivKategorier(u, side, maalside, kategorier);
+    TabelRaekke("Ialt", firma);
+    TabelRaekke("Immateriel", kategorier[0]);
+    TabelRaekke("Materiel", kategorier[1]);
+    TabelRaekke("Finansiel", kategorier[2]);
+}
+
+void CAarsregnskab::TabelRaekke(const std::string& navn, const AktivBeloeb& b)
+{
+    if (!m_tabel)
+        return;
+    std::vector<CTabelCelle> celler = {CTabelCelle::Tekst(navn)};
+    for (double v : CAarsregnskabsNote::Beloeb(b))
+        celler.push_back(CTabelCelle::Beloeb(v));
+    m_tabel->Raekke(std::move(celler));
 }
 
 std::string CAarsregnskab::Overskrift(CGruppeOpslag& grupper, const CAktiv& aktiv, bool medUndergruppe)
@@ -91,10 +112,12 @@ void CAarsregnskab::SkrivForGrupper(const CRapportKontekst& k, const std::vector
     bool iGang = false;
     std::pair<int, int> noegle{};
     bool harTagne = false;
+    std::string overskrift;
     AktivBeloeb sum;
     auto afslut = [&] {
         if (iGang && harTagne) {
             CAarsregnskabsNote::Skriv(u, side, maalside, sum);
+            TabelRaekke(overskrift, sum);
             u.Advance(1);
         }
         sum = AktivBeloeb();
@@ -110,7 +133,7 @@ void CAarsregnskab::SkrivForGrupper(const CRapportKontekst& k, const std::vector
         if (a.hovedgrp != -1 && !k.HovedgruppeValgt(a.hovedgrp))
             continue;
         if (!harTagne) {
-            const std::string overskrift = Overskrift(grupper, a, medUndergrupper);
+            overskrift = Overskrift(grupper, a, medUndergrupper);
             u.WriteLine(overskrift, side, maalside, 0);
             u.RuleSpan(side, maalside, 0, u.TextWidth(overskrift), true);
             harTagne = true;

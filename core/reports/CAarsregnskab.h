@@ -4,6 +4,7 @@
 
 #include <vector>
 
+struct AktivBeloeb;
 class CAktiv;
 class CGruppeOpslag;
 
@@ -21,6 +22,9 @@ public:
     static std::string Overskrift(CGruppeOpslag& grupper, const CAktiv& aktiv, bool medUndergruppe);
 
 private:
+    // A row of the table, when one is given: the note's fourteen amounts after its name.
+    void TabelRaekke(const std::string& navn, const AktivBeloeb& b);
+
     std::vector<CAktiv> LaesAktiver(const CRapportKontekst& kontekst);
     void SkrivForAktiver(const CRapportKontekst& kontekst, const std::vector<CAktiv>& aktiver, CUdskrift& u, int& side,
                          int maalside);

@@ -27,6 +27,14 @@ const char* CAarsregnskabsNote::Tekst(int linje)
     return linje >= 0 && linje < kLinjer ? kTekster[linje] : "";
 }
 
+std::string CAarsregnskabsNote::Navn(int linje)
+{
+    std::string navn = Tekst(linje);
+    if (navn.rfind("+ ", 0) == 0 || navn.rfind("- ", 0) == 0)
+        navn.erase(0, 2);
+    return navn;
+}
+
 bool CAarsregnskabsNote::RegelEfter(int linje)
 {
     return linje == 3 || linje == 7 || linje == 12;

@@ -16,6 +16,8 @@ public:
 
     // The label of line i (0..13).
     static const char* Tekst(int linje);
+    // The name of line i as a column of a table: its label without the sign before it.
+    static std::string Navn(int linje);
     // The fourteen amounts of the note, closing figures included.
     static std::array<double, kLinjer> Beloeb(const AktivBeloeb& b);
 

@@ -28,3 +28,9 @@ std::vector<double> CAfgangsliste::Kolonner(const Del& d) const
     return {b[0] + b[1], b[3] + b[5], b[8], d.samletAfskriv, (b[0] + b[1] + b[3] + b[5]) - (b[6] + b[8] + b[9]),
             d.fsolgt,    d.ftab};
 }
+
+std::vector<std::string> CAfgangsliste::KolonneNavne() const
+{
+    return {"Anskaffelsessum ved afgang", "Samlet opskrivning", "Periodens afskrivning", "Samlet afskrivning",
+            "Bogført værdi ved salg",     "Salgspris",          "Tab (-)/gevinst"};
+}

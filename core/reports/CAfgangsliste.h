@@ -19,4 +19,6 @@ protected:
     CDato LinjeDato(const CAktiv& del, const CAktiv& hovedaktiv) const override;
     bool BrugerSamletAfskrivning() const override { return true; }
     std::vector<double> Kolonner(const Del& d) const override;
+    std::vector<std::string> KolonneNavne() const override;
+    const char* DatoNavn() const override { return "Salgsdato"; }
 };

@@ -29,3 +29,9 @@ std::vector<double> CAktivliste::Kolonner(const Del& d) const
     return {anskaffelse, opskrivning, b[6], b[8] + b[9] - b[7],
             anskaffelse + opskrivning - (b[6] - b[7] + b[8] + b[9])};
 }
+
+std::vector<std::string> CAktivliste::KolonneNavne() const
+{
+    return {"Anskaffelsessum ultimo", "Opskrivning ultimo", "Af-/nedskrevet primo", "Periodens af-/nedskrivninger",
+            "Bogført værdi ultimo"};
+}

@@ -19,4 +19,5 @@ protected:
     std::vector<CAktiv> Udvalg(const CRapportKontekst& k, CAktivTabel& tabel) const override;
     CDato LinjeDato(const CAktiv& del, const CAktiv& hovedaktiv) const override;
     std::vector<double> Kolonner(const Del& d) const override;
+    std::vector<std::string> KolonneNavne() const override;
 };

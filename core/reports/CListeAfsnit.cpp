@@ -18,6 +18,7 @@ const char* const kDato = "12/12-04 ";
 const char* const kDatoKolonne = " 12/12-04";
 
 const char* const kKategoriOverskrift[3] = {"IMMATERIELLE AKTIVER", "MATERIELLE AKTIVER", "FINANSIELLE AKTIVER"};
+const char* const kKategoriNavn[3] = {"Immateriel", "Materiel", "Finansiel"};
 const char* const kUdenforHovedgrupperne = "Udenfor hovedgrupperne";
 const char* const kIaltPrikker = " ialt.............";
 
@@ -104,6 +105,10 @@ struct CListeAfsnit::Koersel {
     std::array<int, 10> p{};
     int beloebStart = 0;
     CBeloebFormat fmt;
+    // Where the table's rows stand: the category, main group and subgroup being listed.
+    std::string kategori;
+    std::string hoved;
+    std::string under;
 
     Koersel(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& s, int m)
         : k(kontekst), u(udskrift), side(s), maalside(m), tabel(kontekst.Session()), grupper(kontekst.Session())
@@ -231,6 +236,19 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
     r.beloebStart = BeloebStart(u, r.p);
     SkrivKolonneHoved(r);
     u.SetHeaderColumns(KolonneHovedArt(), r.p);
+    if (m_tabel) {
+        std::vector<CTabelKolonne> kolonner = {{"Kategori", CTabelCelle::Art::Tekst}};
+        if (gruppering != RapportValg::Aktiver)
+            kolonner.push_back({"Hovedgruppe", CTabelCelle::Art::Tekst});
+        if (gruppering == RapportValg::GrupperOgUndergrupper)
+            kolonner.push_back({"Undergruppe", CTabelCelle::Art::Tekst});
+        kolonner.push_back({"Nr", CTabelCelle::Art::Antal});
+        kolonner.push_back({"Navn", CTabelCelle::Art::Tekst});
+        kolonner.push_back({DatoNavn(), CTabelCelle::Art::Dato});
+        for (const std::string& navn : KolonneNavne())
+            kolonner.push_back({navn, CTabelCelle::Art::Beloeb});
+        m_tabel->Start(RapportValg::RapportNavn(k.valg.rapport), std::move(kolonner));
+    }
 
     const std::vector<CAktiv> aktiver = Udvalg(k, r.tabel);
 
@@ -261,7 +279,9 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
             if (iUnder && underGruppe) {
                 u.RuleSpan(side, maalside, r.beloebStart, W, true);
                 SkrivSum(r, ind, underGruppe->navn, kIaltPrikker, underSum);
+                TabelRaekke(r, {}, underGruppe->navn + " ialt", {}, underSum);
             }
+            r.under.clear();
             iUnder = false;
             underGruppe = nullptr;
             underSum = Del();
@@ -272,8 +292,10 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
                 const CGruppe* g = hoved == -1 ? nullptr : r.grupper.Find(hoved);
                 u.RuleSpan(side, maalside, r.beloebStart, W, true);
                 SkrivSum(r, 0, g ? g->navn : kUdenforHovedgrupperne, kIaltPrikker, hovedSum);
+                TabelRaekke(r, {}, (g ? g->navn : kUdenforHovedgrupperne) + std::string(" ialt"), {}, hovedSum);
                 u.Advance(0.25);
             }
+            r.hoved.clear();
             iHoved = false;
             hovedSum = Del();
         };
@@ -291,6 +313,7 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
                 u.WriteLine(kKategoriOverskrift[kategori], side, maalside, 0);
                 u.Advance(0.5);
                 iGang = kategoriSkrevet = true;
+                r.kategori = kKategoriNavn[kategori];
             }
             int xNr = r.p[0];
             if (gruppering != RapportValg::Aktiver) {
@@ -301,6 +324,7 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
                 if (!iHoved) {
                     const CGruppe* g = a.hovedgrp == -1 ? nullptr : r.grupper.Find(a.hovedgrp);
                     u.WriteLine(UdenTab(g ? g->navn : kUdenforHovedgrupperne), side, maalside, 0);
+                    r.hoved = g ? g->navn : kUdenforHovedgrupperne;
                     iHoved = true;
                     hoved = a.hovedgrp;
                 }
@@ -309,8 +333,10 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
                         iUnder = true;
                         under = a.undergrp;
                         underGruppe = r.grupper.Find(a.undergrp);
-                        if (underGruppe)
+                        if (underGruppe) {
                             u.WriteLine(UdenTab(underGruppe->navn), side, maalside, ind);
+                            r.under = underGruppe->navn;
+                        }
                     }
                     if (!underGruppe)
                         xNr = r.p[0] - ind;
@@ -329,10 +355,13 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
             liste += kategoriSum;
             u.Advance(0.5);
             SkrivSum(r, 0, kKategoriOverskrift[kategori], " IALT", kategoriSum);
+            TabelRaekke(r, {}, kKategoriOverskrift[kategori] + std::string(" IALT"), {}, kategoriSum);
         }
     }
     u.Advance(1);
     SkrivSum(r, 0, "Ialt", "", liste);
+    r.kategori.clear();
+    TabelRaekke(r, {}, "Ialt", {}, liste);
 }
 
 CListeAfsnit::Del CListeAfsnit::Beregn(Koersel& r, const CAktiv& del)
@@ -381,12 +410,15 @@ CListeAfsnit::Del CListeAfsnit::SkrivAktiv(Koersel& r, const CAktiv& aktiv, cons
         const Del d = Beregn(r, del);
         SkrivLinje(r, xNr, nr, UdenTab(tekst ? tekst : aktiv.navn), r.p[2] - mellemrum, KortDato(LinjeDato(del, aktiv)),
                    d);
+        TabelRaekke(r, CTabelCelle::Antal(aktiv.nr), tekst ? aktiv.navn + tekst : aktiv.navn,
+                    CTabelCelle::Dato(LinjeDato(del, aktiv)), d);
         sum += d;
     }
     if (dele.size() > 1) {
         r.u.RuleSpan(r.side, r.maalside, r.beloebStart, r.u.PrintableWidth(), true);
         SkrivLinje(r, xNr, nr, Etiket(r.u, aktiv.navn, " ialt", r.beloebStart - r.p[1] - mellemrum),
                    r.beloebStart - mellemrum, "", sum);
+        TabelRaekke(r, CTabelCelle::Antal(aktiv.nr), aktiv.navn + " ialt", {}, sum);
     }
     return sum;
 }
@@ -427,4 +459,23 @@ void CListeAfsnit::SkrivBeloeb(Koersel& r, const std::vector<double>& v, const s
         const int kant = sidste ? CUdskrift::kLinjeSlut : r.p[3 + i];
         r.u.WriteLine("\t" + r.fmt.Format(v[i]), r.side, r.maalside, 0, kant);
     }
+}
+
+void CListeAfsnit::TabelRaekke(Koersel& r, const CTabelCelle& nr, const std::string& navn, const CTabelCelle& dato,
+                               const Del& d)
+{
+    if (!m_tabel)
+        return;
+    const int gruppering = r.k.valg.gruppering;
+    std::vector<CTabelCelle> celler = {CTabelCelle::Tekst(r.kategori)};
+    if (gruppering != RapportValg::Aktiver)
+        celler.push_back(CTabelCelle::Tekst(r.hoved));
+    if (gruppering == RapportValg::GrupperOgUndergrupper)
+        celler.push_back(CTabelCelle::Tekst(r.under));
+    celler.push_back(nr);
+    celler.push_back(CTabelCelle::Tekst(navn));
+    celler.push_back(dato);
+    for (double v : Kolonner(d))
+        celler.push_back(CTabelCelle::Beloeb(v));
+    m_tabel->Raekke(std::move(celler));
 }

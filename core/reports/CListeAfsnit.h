@@ -4,6 +4,7 @@
 #include "assets/CAktiv.h"
 #include "assets/CAktivTabel.h"
 #include "print/AktivBeloeb.h"
+#include "print/CRapportTabel.h"
 #include "print/IRapportAfsnit.h"
 
 #include <array>
@@ -69,6 +70,10 @@ protected:
     virtual bool BrugerSamletAfskrivning() const { return false; }
     // The amount columns of a line, from a part or a sum of parts.
     virtual std::vector<double> Kolonner(const Del& d) const = 0;
+    // The full names of the amount columns, as the table's header row has them.
+    virtual std::vector<std::string> KolonneNavne() const = 0;
+    // The name of the date column.
+    virtual const char* DatoNavn() const { return "Købsdato"; }
 
     // By number, by main group and number, or by main group, subgroup and number.
     static CAktivTabel::Orden Orden(int gruppering);
@@ -84,4 +89,7 @@ private:
                     const std::string& dato, const Del& d);
     void SkrivSum(Koersel& r, int x, const std::string& navn, const std::string& hale, const Del& d);
     void SkrivBeloeb(Koersel& r, const std::vector<double>& v, const std::string& foerste, int x);
+    // A row of the table, when one is given: the category, group and subgroup of the
+    // run, then number, name, date and the amounts.
+    void TabelRaekke(Koersel& r, const CTabelCelle& nr, const std::string& navn, const CTabelCelle& dato, const Del& d);
 };

@@ -43,6 +43,16 @@ int CRapportUdskrivning::Udskriv(IPageDevice& enhed, const PageSetup& opsaetning
     return m_afsnit ? PrintReportPages(enhed, opsaetning, Koersel(), sider) : 0;
 }
 
+bool CRapportUdskrivning::Tabel(IPageDevice& enhed, const PageSetup& opsaetning, CRapportTabel& tabel)
+{
+    if (!m_afsnit)
+        return false;
+    m_afsnit->SaetTabel(&tabel);
+    CountPages(enhed, opsaetning, Koersel());
+    m_afsnit->SaetTabel(nullptr);
+    return true;
+}
+
 ReportRun CRapportUdskrivning::Koersel()
 {
     return RapportKoersel(m_kontekst, *m_afsnit);

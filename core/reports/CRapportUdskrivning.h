@@ -10,6 +10,7 @@
 #include <string>
 
 class CDbSession;
+class CRapportTabel;
 class IPageDevice;
 
 // A report choice made ready to print: its section and the context of the common start,
@@ -31,6 +32,10 @@ public:
     // Prints the pages of the range, each between BeginPage and EndPage, and returns the
     // page count of the whole report. 0, and nothing printed, before a successful Forbered.
     int Udskriv(IPageDevice& enhed, const PageSetup& opsaetning, PageRange sider = {});
+
+    // The report's rows as a table: one run measured on the device, nothing drawn. False,
+    // and the table untouched, before a successful Forbered.
+    bool Tabel(IPageDevice& enhed, const PageSetup& opsaetning, CRapportTabel& tabel);
 
     // The whole report as one run for the print cycle, from the title to the last total.
     // Valid after a successful Forbered, as long as this object lives.

@@ -7,6 +7,7 @@
 #include "print/CGruppeOpslag.h"
 #include "print/CRapportKontekst.h"
 #include "print/CRapportPeriode.h"
+#include "print/CRapportTabel.h"
 #include "print/CUdskrift.h"
 #include "tax/CSkatRapport.h"
 #include "tax/CSkatTabel.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kKolonner = 4;
 constexpr int kFinansiel = 2;
 const char* const kKategoriOverskrift[3] = {"IMMATERIELLE AKTIVER", "MATERIELLE AKTIVER", "FINANSIELLE AKTIVER"};
+const char* const kKategoriNavn[3] = {"Immateriel", "Materiel", "Finansiel"};
 const char* const kUdenGruppe = "Udenfor hovedgrupperne";
 const char* const kUdenUndergruppe = "Uden undergruppe";
 const char* const kIntetSkatteaar = "intet skatteår";
@@ -59,6 +61,8 @@ Vaerdi& Vaerdi::operator+=(const Vaerdi& o)
 struct Del {
     std::string tekst;
     Vaerdi vaerdi;
+    // The part's name in the table, where a row stands alone: "Traktor + nyanskaffelse".
+    std::string fuldtNavn;
 };
 
 struct CRegnskabOgSkat::Koersel {
@@ -75,10 +79,14 @@ struct CRegnskabOgSkat::Koersel {
     int navn = 0;
     std::array<int, kKolonner> kant{};
     int tekstSlut = 0;
+    // The table the rows also go to, if any, and the category and main group they stand in.
+    CRapportTabel* tabel;
+    std::string kategori;
+    std::string hoved;
 
-    Koersel(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& s, int m)
+    Koersel(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& s, int m, CRapportTabel* t)
         : k(kontekst), u(udskrift), side(s), maalside(m), aktiver(kontekst.Session()), skat(kontekst.Session()),
-          grupper(kontekst.Session())
+          grupper(kontekst.Session()), tabel(t)
     {
         // Both values are those at the end of the fiscal year, whichever part of it was chosen.
         CRapportPeriode::For(k.valg.aar, k.firma.regnskabsmd, CRapportPeriode::kHeleAaret, aaret);
@@ -156,6 +164,55 @@ struct CRegnskabOgSkat::Koersel {
         }
     }
 
+    void TabelStart()
+    {
+        if (!tabel)
+            return;
+        std::vector<CTabelKolonne> kolonner = {{"Kategori", CTabelCelle::Art::Tekst}};
+        if (k.valg.gruppering != RapportValg::Aktiver)
+            kolonner.push_back({"Hovedgruppe", CTabelCelle::Art::Tekst});
+        kolonner.push_back({"Nr", CTabelCelle::Art::Antal});
+        kolonner.push_back({"Navn", CTabelCelle::Art::Tekst});
+        for (const char* navn :
+             {"Bogført værdi ultimo", "Skattemæssig værdi ultimo", "Forskel ultimo", "Udskudt skat ultimo"})
+            kolonner.push_back({navn, CTabelCelle::Art::Beloeb});
+        tabel->Start(RapportValg::RapportNavn(k.valg.rapport), std::move(kolonner));
+    }
+
+    // A row of the table: a part without a tax year says so in the tax value's column,
+    // and a financial asset has a book value only.
+    void TabelRaekke(const CTabelCelle& nummer, const std::string& navnTekst, const Vaerdi& v)
+    {
+        if (!tabel)
+            return;
+        std::vector<CTabelCelle> celler = {CTabelCelle::Tekst(kategori)};
+        if (k.valg.gruppering != RapportValg::Aktiver)
+            celler.push_back(CTabelCelle::Tekst(hoved));
+        celler.push_back(nummer);
+        celler.push_back(CTabelCelle::Tekst(navnTekst));
+        celler.push_back(CTabelCelle::Beloeb(v.bogfoert));
+        if (v.art == Vaerdi::Art::Alle) {
+            celler.push_back(CTabelCelle::Beloeb(v.skat));
+            celler.push_back(CTabelCelle::Beloeb(v.forskel));
+            celler.push_back(CTabelCelle::Beloeb(v.udskudtSkat));
+        } else if (v.art == Vaerdi::Art::UdenSkatteaar) {
+            celler.push_back(CTabelCelle::Tekst(kIntetSkatteaar));
+        }
+        tabel->Raekke(std::move(celler));
+    }
+
+    // A part of an asset, or an asset's total, in the table.
+    void TabelLinie(long nummer, const std::string& navnTekst, const Vaerdi& v)
+    {
+        TabelRaekke(CTabelCelle::Antal(nummer), navnTekst, v);
+    }
+
+    // A total in the table, named without its leader dots.
+    void TabelSum(const std::string& navnTekst, const std::string& hale, const Vaerdi& v)
+    {
+        TabelRaekke({}, navnTekst + (hale == kIaltPrikker ? std::string(" ialt") : hale), v);
+    }
+
     // A line with a number and a text (a part of an asset, or an asset's total).
     void Linie(long nummer, const std::string& tekst, const std::string& hale, int xNr, const Vaerdi& v)
     {
@@ -223,7 +280,7 @@ struct CRegnskabOgSkat::Koersel {
                 }
             }
             if (holdt || harSkat)
-                ud.push_back({tekst ? tekst : aktiv.navn, v});
+                ud.push_back({tekst ? tekst : aktiv.navn, v, tekst ? aktiv.navn + tekst : aktiv.navn});
         }
         return ud;
     }
@@ -243,8 +300,9 @@ void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, 
 {
     const int gruppering = k.valg.gruppering;
     const bool grupperet = gruppering != RapportValg::Aktiver;
-    Koersel r(k, u, side, maalside);
+    Koersel r(k, u, side, maalside, m_tabel);
     r.Kolonner(grupperet);
+    r.TabelStart();
 
     u.WriteLine("Udskudt skat beregnet med " + SatsTekst(k.valg.udskudtSkatPct) + " af forskellen.", side, maalside, 0);
     u.Advance(0.5);
@@ -295,13 +353,17 @@ void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, 
         std::vector<std::pair<long, Del>> udenSkat;
 
         auto skrivUdenSkat = [&] {
-            for (const auto& [nummer, del] : udenSkat)
+            for (const auto& [nummer, del] : udenSkat) {
                 r.Linie(nummer, del.tekst, "", r.nr + ind, del.vaerdi);
+                r.TabelLinie(nummer, del.fuldtNavn, del.vaerdi);
+            }
             udenSkat.clear();
         };
         auto slutUnder = [&] {
             if (iUnder) {
-                r.Sum(under == -1 ? kUdenUndergruppe : r.GruppeNavn(under, kUdenUndergruppe), "", ind, underSum);
+                const std::string navn = under == -1 ? kUdenUndergruppe : r.GruppeNavn(under, kUdenUndergruppe);
+                r.Sum(navn, "", ind, underSum);
+                r.TabelSum(navn, "", underSum);
                 skrivUdenSkat();
             }
             iUnder = false;
@@ -314,12 +376,15 @@ void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, 
                 if (gruppering == RapportValg::GrupperOgUndergrupper) {
                     r.SumStreg();
                     r.Sum(r.GruppeNavn(hoved, kUdenGruppe), kIaltPrikker, 0, hovedSum);
+                    r.TabelSum(r.GruppeNavn(hoved, kUdenGruppe), kIaltPrikker, hovedSum);
                     u.Advance(0.25);
                 } else {
                     r.Sum(r.GruppeNavn(hoved, kUdenGruppe), "", 0, hovedSum);
+                    r.TabelSum(r.GruppeNavn(hoved, kUdenGruppe), "", hovedSum);
                     skrivUdenSkat();
                 }
             }
+            r.hoved.clear();
             iHoved = false;
             hovedSum = Vaerdi();
             hovedSum.art = sumArt;
@@ -339,6 +404,7 @@ void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, 
                 u.WriteLine(kKategoriOverskrift[kategori], side, maalside, 0);
                 u.Advance(0.5);
                 iGang = overskriftSkrevet = true;
+                r.kategori = kKategoriNavn[kategori];
             }
             Vaerdi aktivSum;
             aktivSum.art = sumArt;
@@ -346,11 +412,14 @@ void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, 
                 aktivSum += d.vaerdi;
 
             if (!grupperet) {
-                for (const Del& d : dele)
+                for (const Del& d : dele) {
                     r.Linie(a.nr, d.tekst, "", r.nr, d.vaerdi);
+                    r.TabelLinie(a.nr, d.fuldtNavn, d.vaerdi);
+                }
                 if (dele.size() > 1) {
                     r.SumStreg();
                     r.Linie(a.nr, a.navn, " ialt", r.nr, aktivSum);
+                    r.TabelLinie(a.nr, a.navn + " ialt", aktivSum);
                 }
             } else {
                 if (iHoved && a.hovedgrp != hoved)
@@ -362,6 +431,7 @@ void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, 
                         u.WriteLine(UdenTab(r.GruppeNavn(a.hovedgrp, kUdenGruppe)), side, maalside, 0);
                     iHoved = true;
                     hoved = a.hovedgrp;
+                    r.hoved = r.GruppeNavn(a.hovedgrp, kUdenGruppe);
                 }
                 if (gruppering == RapportValg::GrupperOgUndergrupper && !iUnder) {
                     iUnder = true;
@@ -380,9 +450,12 @@ void CRegnskabOgSkat::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, 
         if (iGang) {
             u.Advance(0.5);
             r.Sum(kKategoriOverskrift[kategori], " IALT", 0, kategoriSum);
+            r.TabelSum(kKategoriOverskrift[kategori], " IALT", kategoriSum);
             ialt += kategoriSum;
         }
     }
     u.Advance(1);
     r.Sum("Ialt", "", 0, ialt);
+    r.kategori.clear();
+    r.TabelSum("Ialt", "", ialt);
 }

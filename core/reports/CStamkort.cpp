@@ -1,10 +1,11 @@
 #include "reports/CStamkort.h"
 
-#include "print/CGruppeOpslag.h"
-#include "print/CRapportKontekst.h"
-#include "print/CUdskrift.h"
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
+#include "print/CGruppeOpslag.h"
+#include "print/CRapportKontekst.h"
+#include "print/CRapportTabel.h"
+#include "print/CUdskrift.h"
 
 #include <cstdio>
 #include <utility>
@@ -113,6 +114,28 @@ void CStamkort::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int ma
     }
 
     CGruppeOpslag grupper(k.Session());
+    if (m_tabel) {
+        using A = CTabelCelle::Art;
+        m_tabel->Start(RapportValg::RapportNavn(k.valg.rapport), {{"Nr", A::Antal},
+                                                                  {"Navn", A::Tekst},
+                                                                  {"Kategori", A::Tekst},
+                                                                  {"Hovedgruppe", A::Tekst},
+                                                                  {"Undergruppe", A::Tekst},
+                                                                  {"Købsdato", A::Dato},
+                                                                  {"Købt af", A::Tekst},
+                                                                  {"Anskaffelsessum", A::Beloeb},
+                                                                  {"Salgsdato", A::Dato},
+                                                                  {"Solgt til", A::Tekst},
+                                                                  {"Salgspris", A::Beloeb},
+                                                                  {"Tab (-)/gevinst", A::Beloeb},
+                                                                  {"Scrapværdi", A::Beloeb},
+                                                                  {"Ikke afskrivningsberettiget", A::Beloeb},
+                                                                  {"Moms afløftet", A::Tekst},
+                                                                  {"Afskrivning", A::Tekst},
+                                                                  {"Bilagsnummer", A::Tekst},
+                                                                  {"Bemærkning", A::Tekst},
+                                                                  {"Aktioner", A::Tekst}});
+    }
     bool foerste = true;
     for (const CAktiv& a : aktiver) {
         const bool taget = k.valg.gruppering == RapportValg::Aktiver
@@ -168,6 +191,7 @@ void CStamkort::SkrivKort(const CRapportKontekst& k, CUdskrift& u, int& side, in
         u.Advance(1);
     }
 
+    std::string aktionTekster;
     CAktionTabel aktioner(k.Session());
     if (aktioner.SeekAktiv(a.id)) {
         const int x = u.TextWidth("Aktioner: ");
@@ -181,8 +205,32 @@ void CStamkort::SkrivKort(const CRapportKontekst& k, CUdskrift& u, int& side, in
                 u.WriteLine("Aktioner:\t", side, maalside, 0, W);
             foerste = false;
             u.WriteLine(UdenTab(AktionTekst(handling)), side, maalside, x);
+            aktionTekster += (aktionTekster.empty() ? "" : "\n") + AktionTekst(handling);
             aktioner.MoveNext();
         }
     }
     aktioner.Close();
+
+    if (m_tabel) {
+        static const char* const kKategori[3] = {"Immateriel", "Materiel", "Finansiel"};
+        const CGruppe* hoved = a.hovedgrp == -1 ? nullptr : grupper.Find(a.hovedgrp);
+        const CGruppe* under = a.undergrp == -1 ? nullptr : grupper.Find(a.undergrp);
+        const bool solgt = a.solgt.Dage() != 0.0;
+        std::string afskrivning;
+        if (a.princip == CAktiv::Ingen)
+            afskrivning = "Aktivet afskrives ikke.";
+        else if (a.princip == CAktiv::Normal)
+            afskrivning = AfskrivningTekst(a);
+        m_tabel->Raekke({CTabelCelle::Antal(a.nr), CTabelCelle::Tekst(a.navn),
+                         CTabelCelle::Tekst(kKategori[grupper.Kategori(a)]),
+                         CTabelCelle::Tekst(hoved ? hoved->navn : std::string()),
+                         CTabelCelle::Tekst(under ? under->navn : std::string()), CTabelCelle::Dato(a.koebt),
+                         CTabelCelle::Tekst(a.koebtaf), CTabelCelle::Beloeb(a.fkoebt),
+                         solgt ? CTabelCelle::Dato(a.solgt) : CTabelCelle::Tom(), CTabelCelle::Tekst(a.solgttil),
+                         solgt ? CTabelCelle::Beloeb(a.fsolgt) : CTabelCelle::Tom(),
+                         solgt ? CTabelCelle::Beloeb(a.ftab) : CTabelCelle::Tom(), CTabelCelle::Beloeb(a.scrap),
+                         CTabelCelle::Beloeb(a.ejafskriv), CTabelCelle::Tekst(a.moms ? "ja" : "nej"),
+                         CTabelCelle::Tekst(afskrivning), CTabelCelle::Tekst(a.bilag), CTabelCelle::Tekst(a.bemaerk),
+                         CTabelCelle::Tekst(aktionTekster)});
+    }
 }

@@ -41,3 +41,8 @@ std::vector<double> CTilgangsliste::Kolonner(const Del& d) const
     const AktivBeloeb& b = d.beloeb;
     return {b[1], b[5], b[8] + b[9], b.BogfoertVaerdi()};
 }
+
+std::vector<std::string> CTilgangsliste::KolonneNavne() const
+{
+    return {"Anskaffelsessum", "Opskrivning", "Periodens af-/nedskrivninger", "Bogført værdi ultimo"};
+}

@@ -19,4 +19,5 @@ protected:
     bool Medtages(const CRapportKontekst& k, const CAktiv& aktiv, const std::vector<CAktion>& aktioner) const override;
     CDato LinjeDato(const CAktiv& del, const CAktiv& hovedaktiv) const override;
     std::vector<double> Kolonner(const Del& d) const override;
+    std::vector<std::string> KolonneNavne() const override;
 };

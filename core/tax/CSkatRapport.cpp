@@ -5,6 +5,7 @@
 #include "base/CBeloebFormat.h"
 #include "print/CGruppeOpslag.h"
 #include "print/CRapportKontekst.h"
+#include "print/CRapportTabel.h"
 #include "print/CUdskrift.h"
 #include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"
@@ -36,6 +37,10 @@ const char* AndenLinie(int kolonne)
 constexpr int kImmateriel = 0;
 constexpr int kMateriel = 1;
 const char* const kUdenGruppe = "Udenfor hovedgrupperne";
+
+// The columns of the table, the words of the two header lines in full.
+const char* const kKolonneNavne[L::AntalKolonner] = {
+    "Primo", "Salg", "Køb", "Værdiregulering", "Tab til fradrag", "Gevinst til beskatning", "Afskrivning", "Ultimo"};
 } // namespace
 
 // The state of one run of the report: the writer with its page counter and target page,
@@ -51,11 +56,45 @@ struct CSkatRapport::Koersel {
     CSkatTabel skat;
     CGruppeOpslag grupper;
     CBeloebFormat format;
+    // The table the rows also go to, if any, and the category and group they stand in.
+    CRapportTabel* tabel;
+    std::string kategori;
+    std::string gruppe;
 
-    Koersel(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& s, int maal, const Kolonner& kolonner)
+    Koersel(const CRapportKontekst& kontekst, CUdskrift& udskrift, int& s, int maal, const Kolonner& kolonner,
+            CRapportTabel* t)
         : k(kontekst), u(udskrift), side(s), maalside(maal), kol(kolonner), aktiver(kontekst.Session()),
-          aktioner(kontekst.Session()), skat(kontekst.Session()), grupper(kontekst.Session())
+          aktioner(kontekst.Session()), skat(kontekst.Session()), grupper(kontekst.Session()), tabel(t)
     {
+    }
+
+    void TabelStart()
+    {
+        if (!tabel)
+            return;
+        std::vector<CTabelKolonne> kolonner = {{"Kategori", CTabelCelle::Art::Tekst}};
+        if (k.valg.gruppering != RapportValg::Aktiver)
+            kolonner.push_back({"Hovedgruppe", CTabelCelle::Art::Tekst});
+        kolonner.push_back({"Nr", CTabelCelle::Art::Antal});
+        kolonner.push_back({"Navn", CTabelCelle::Art::Tekst});
+        for (const char* navn : kKolonneNavne)
+            kolonner.push_back({navn, CTabelCelle::Art::Beloeb});
+        tabel->Start(RapportValg::RapportNavn(k.valg.rapport), std::move(kolonner));
+    }
+
+    // The gain taxed stands without its sign, as printed under its column word.
+    void TabelRaekke(const CTabelCelle& nr, const std::string& navn, const L& linie)
+    {
+        if (!tabel)
+            return;
+        std::vector<CTabelCelle> celler = {CTabelCelle::Tekst(kategori)};
+        if (k.valg.gruppering != RapportValg::Aktiver)
+            celler.push_back(CTabelCelle::Tekst(gruppe));
+        celler.push_back(nr);
+        celler.push_back(CTabelCelle::Tekst(navn));
+        for (int i = 0; i < L::AntalKolonner; ++i)
+            celler.push_back(CTabelCelle::Beloeb(i == L::GevinstTilBeskatning ? std::fabs(linie[i]) : linie[i]));
+        tabel->Raekke(std::move(celler));
     }
 
     // A piece of the printed line without a right-aligned text; the position stays. It
@@ -119,6 +158,7 @@ struct CSkatRapport::Koersel {
         L linie;
         if (SkatAarTilRapport(skat, aar, aktiv, md, Tilgang(aktiv, aar, md), linie)) {
             Linie(aktiv.nr, aktiv.navn, linie);
+            TabelRaekke(CTabelCelle::Antal(aktiv.nr), aktiv.navn, linie);
             sum += linie;
         }
         bool harUnderaktiver = false;
@@ -128,13 +168,16 @@ struct CSkatRapport::Koersel {
             harUnderaktiver = true;
             CAktiv under;
             if (aktiver.ReadRow(a.refid, under) && SkatAarTilRapport(skat, aar, under, md, std::nullopt, linie)) {
-                Linie(aktiv.nr, a.type == CAktion::Nyanskaffelse ? " + nyanskaffelse" : " + opskrivning", linie);
+                const char* tekst = a.type == CAktion::Nyanskaffelse ? " + nyanskaffelse" : " + opskrivning";
+                Linie(aktiv.nr, tekst, linie);
+                TabelRaekke(CTabelCelle::Antal(aktiv.nr), aktiv.navn + tekst, linie);
                 sum += linie;
             }
         }
         if (harUnderaktiver) {
             SumStreg();
             Linie(aktiv.nr, aktiv.navn, sum, " ialt");
+            TabelRaekke(CTabelCelle::Antal(aktiv.nr), aktiv.navn + " ialt", sum);
         }
         return sum;
     }
@@ -143,6 +186,7 @@ struct CSkatRapport::Koersel {
     {
         SumStreg();
         Beloeb(GruppeNavn(hovedgrp), " ialt.............", sum);
+        TabelRaekke({}, GruppeNavn(hovedgrp) + " ialt", sum);
     }
 };
 
@@ -238,8 +282,9 @@ void CSkatRapport::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
     const bool grupperet = k.valg.gruppering != RapportValg::Aktiver;
     Kolonner kolonner = BeregnKolonner(u, grupperet);
     TilpasBeloeb(u, kolonner);
-    Koersel r(k, u, side, maalside, kolonner);
+    Koersel r(k, u, side, maalside, kolonner, m_tabel);
     const Kolonner& kol = r.kol;
+    r.TabelStart();
 
     // The column header. Its second line leaves the position where it is, so the first
     // category heading shares that line, left of the words.
@@ -271,10 +316,12 @@ void CSkatRapport::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
                     u.Advance(0.5);
                 u.WriteLine(kategori == kImmateriel ? "IMMATERIELLE AKTIVER" : "MATERIELLE AKTIVER", side, maalside, 0);
                 overskriftSkrevet = true;
+                r.kategori = kategori == kImmateriel ? "Immateriel" : "Materiel";
                 kategoriSum.Nulstil();
                 u.Advance(0.5);
                 if (grupperet) {
                     u.WriteLine(r.GruppeNavn(a.hovedgrp), side, maalside, 0);
+                    r.gruppe = r.GruppeNavn(a.hovedgrp);
                     gruppe = a.hovedgrp;
                     gruppeSum.Nulstil();
                 }
@@ -284,6 +331,7 @@ void CSkatRapport::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
                 gruppeSum.Nulstil();
                 u.Advance(0.25);
                 u.WriteLine(r.GruppeNavn(a.hovedgrp), side, maalside, 0);
+                r.gruppe = r.GruppeNavn(a.hovedgrp);
                 gruppe = a.hovedgrp;
             }
             const L sum = r.Aktiv(a);
@@ -295,9 +343,14 @@ void CSkatRapport::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
             continue;
         if (grupperet)
             r.GruppeSum(gruppe, gruppeSum);
+        r.gruppe.clear();
         u.Advance(0.5);
         r.Beloeb(kategori == kImmateriel ? "IMMATERIELLE AKTIVER" : "MATERIELLE AKTIVER", " IALT", kategoriSum);
+        r.TabelRaekke({}, kategori == kImmateriel ? "IMMATERIELLE AKTIVER IALT" : "MATERIELLE AKTIVER IALT",
+                      kategoriSum);
     }
     u.Advance(1);
     r.Beloeb("Ialt", "", ialt);
+    r.kategori.clear();
+    r.TabelRaekke({}, "Ialt", ialt);
 }

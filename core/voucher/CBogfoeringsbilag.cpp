@@ -3,6 +3,7 @@
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "print/CRapportKontekst.h"
+#include "print/CRapportTabel.h"
 #include "print/CUdskrift.h"
 #include "voucher/BilagsGrundlag.h"
 #include "voucher/CBogfLinie.h"
@@ -25,6 +26,9 @@ const char* const kMedIkkeBogfoert[3] = {"Afskrivning i årsregnskabet", "Opskri
 const char* const kKategori[3] = {"Immaterielle - ", "Materielle - ", "Finansielle - "};
 
 const int kTyper[3] = {CBogfLinie::kAfskrivning, CBogfLinie::kOpskrivning, CBogfLinie::kNedskrivning};
+
+// A row of the table without an asset.
+constexpr long kIntetNr = -1;
 
 } // namespace
 
@@ -68,15 +72,20 @@ void CBogfoeringsbilag::SkrivBlok(const Blok& blok, int kategori, bool somAktive
                 u.WriteLabel(navn, side, maalside, kol.n, kol.navnSlut);
                 u.WriteLine("\t" + fmt.Format(p.beloeb), side, maalside, kol.n, kol.b);
                 u.Advance(1);
+                TabelRaekke(overskrift, p.nr, navn, "", p.beloeb, "");
             }
             if (vises(type)) {
                 u.Advance(0.2);
                 SkrivPostering(kIalt[t], blok.konti.Debet(type), blok.sum[t], blok.konti.Kredit(type), kol, u, side,
                                maalside);
+                TabelRaekke(overskrift, kIntetNr, kIalt[t], blok.konti.Debet(type), blok.sum[t],
+                            blok.konti.Kredit(type));
             }
         } else if (vises(type)) {
             SkrivPostering(kPostering[t], blok.konti.Debet(type), blok.sum[t], blok.konti.Kredit(type), kol, u, side,
                            maalside);
+            TabelRaekke(overskrift, kIntetNr, kPostering[t], blok.konti.Debet(type), blok.sum[t],
+                        blok.konti.Kredit(type));
         }
     }
     u.Advance(0.5);
@@ -120,6 +129,13 @@ void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side
     u.WriteLine("\tBeløb   ", side, maalside, 0, kol.b);
     u.WriteLine("\tKredit", side, maalside, 0);
     u.SetHeaderColumns(1, {kol.n, kol.d, kol.b});
+    if (m_tabel)
+        m_tabel->Start(RapportValg::RapportNavn(k.valg.rapport), {{"Afsnit", CTabelCelle::Art::Tekst},
+                                                                  {"Nr", CTabelCelle::Art::Antal},
+                                                                  {"Tekst", CTabelCelle::Art::Tekst},
+                                                                  {"Debet", CTabelCelle::Art::Tekst},
+                                                                  {"Beløb", CTabelCelle::Art::Beloeb},
+                                                                  {"Kredit", CTabelCelle::Art::Tekst}});
 
     // Both group orders keep the assets of one group (and subgroup) together; the id
     // keeps assets of the same group in the same order on every run. Each asset's
@@ -179,6 +195,7 @@ void CBogfoeringsbilag::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side
                 continue;
             u.WriteLine(std::string(kPeriodeIalt[t]) + "\t" + fmt.Format(m_totaler[t]), side, maalside, 0, kol.b);
             u.Advance(type == CBogfLinie::kNedskrivning ? 1 : 1.2);
+            TabelRaekke("", kIntetNr, kPeriodeIalt[t], "", m_totaler[t], "");
         }
     }
     m_udeladte = CUdeladteAktiver(grundlag);
@@ -192,6 +209,9 @@ void CBogfoeringsbilag::SkrivUdeladte(const CUdeladteAktiver& udeladte, const Ko
         u.Advance(0.5);
         u.WriteLine(std::string(CUdeladteAktiver::IngenKontiTekst()) + "\t", side, maalside, 0, CUdskrift::kLinjeSlut,
                     true);
+        if (m_tabel)
+            m_tabel->Raekke(
+                {CTabelCelle::Tom(), CTabelCelle::Tom(), CTabelCelle::Tekst(CUdeladteAktiver::IngenKontiTekst())});
     }
     if (udeladte.Tom())
         return;
@@ -207,10 +227,10 @@ void CBogfoeringsbilag::SkrivUdeladte(const CUdeladteAktiver& udeladte, const Ko
             for (const CUdeladteAktiver::Aktiv& a : udeladte.Aktiver()) {
                 if (a.aarsag != aarsag || a.beloeb[t] == 0.0)
                     continue;
+                const std::string afsnit = std::string("Ikke bogført - ") + CUdeladteAktiver::AarsagTekst(aarsag);
                 if (!overskrift) {
                     u.Advance(0.5);
-                    u.WriteLine(std::string("Ikke bogført - ") + CUdeladteAktiver::AarsagTekst(aarsag), side, maalside,
-                                0);
+                    u.WriteLine(afsnit, side, maalside, 0);
                     overskrift = true;
                 }
                 // As the posted lines: a name too long for its column takes lines of its own.
@@ -220,6 +240,7 @@ void CBogfoeringsbilag::SkrivUdeladte(const CUdeladteAktiver& udeladte, const Ko
                 u.WriteLabel(navn, side, maalside, kol.n, kol.navnSlut);
                 u.WriteLine("\t" + fmt.Format(a.beloeb[t]), side, maalside, kol.n, kol.b);
                 u.Advance(1);
+                TabelRaekke(afsnit, a.nr, navn, "", a.beloeb[t], "");
             }
         }
     }
@@ -233,5 +254,17 @@ void CBogfoeringsbilag::SkrivUdeladte(const CUdeladteAktiver& udeladte, const Ko
         u.WriteLine(std::string(kMedIkkeBogfoert[t]) + "\t" + fmt.Format(udeladte.Sum()[t] + udeladte.Bogfoert()[t]),
                     side, maalside, 0, kol.b);
         u.Advance(1.2);
+        TabelRaekke("", kIntetNr, kIkkeBogfoert[t], "", udeladte.Sum()[t], "");
+        TabelRaekke("", kIntetNr, kMedIkkeBogfoert[t], "", udeladte.Sum()[t] + udeladte.Bogfoert()[t], "");
     }
+}
+
+void CBogfoeringsbilag::TabelRaekke(const std::string& afsnit, long nr, const std::string& tekst,
+                                    const std::string& debet, double beloeb, const std::string& kredit)
+{
+    if (!m_tabel)
+        return;
+    m_tabel->Raekke({CTabelCelle::Tekst(afsnit), nr == kIntetNr ? CTabelCelle::Tom() : CTabelCelle::Antal(nr),
+                     CTabelCelle::Tekst(tekst), CTabelCelle::Tekst(debet), CTabelCelle::Beloeb(beloeb),
+                     CTabelCelle::Tekst(kredit)});
 }

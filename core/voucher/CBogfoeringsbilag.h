@@ -62,8 +62,11 @@ private:
     static void SkrivPostering(const std::string& tekst, const std::string& debet, double beloeb,
                                const std::string& kredit, const Kolonner& kol, CUdskrift& u, int& side, int maalside);
 
-    static void SkrivUdeladte(const CUdeladteAktiver& udeladte, const Kolonner& kol, CUdskrift& u, int& side,
-                              int maalside);
+    void SkrivUdeladte(const CUdeladteAktiver& udeladte, const Kolonner& kol, CUdskrift& u, int& side, int maalside);
+    // A row of the table, when one is given: the block, the asset's number (or none),
+    // the text, the accounts and the amount.
+    void TabelRaekke(const std::string& afsnit, long nr, const std::string& tekst, const std::string& debet,
+                     double beloeb, const std::string& kredit);
 
     std::array<double, 3> m_totaler{};
     CUdeladteAktiver m_udeladte;

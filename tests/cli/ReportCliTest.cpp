@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 // A database file holding a report fixture, closed so that kvedra-cli can open it.
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CliFejlRaekke{"NoOut", "--company 1 --report 0 --year 2006", "Mangler --out"},
         CliFejlRaekke{"OtherFileKind", "--company 1 --report 0 --year 2006 --out OUT.doc",
-                      "--out skal ende på .pdf, .txt eller .csv"},
+                      "--out skal ende på .pdf, .txt, .csv eller .xlsx"},
         CliFejlRaekke{"NoYear", "--company 1 --report 0 --out OUT.txt", "Mangler --year"},
         CliFejlRaekke{"UnknownReport", "--company 1 --report 9 --year 2006 --out OUT.txt",
                       "Ukendt udskrift 9. Vælg 0 Årsregnskab"},
@@ -163,6 +165,148 @@ TEST(ReportCliSkat, PrintsTheTaxReport)
     // Without the sub-assets of Lastbil and Kundekartotek made after March.
     const std::string linje = tekst.substr(ialt, tekst.find('\n', ialt) - ialt);
     EXPECT_NE(linje.find("229.535,72"), std::string::npos) << linje;
+}
+} // namespace
+
+namespace {
+// The cells of a CSV line without quoted fields.
+std::vector<std::string> Celler(const std::string& linje)
+{
+    std::vector<std::string> celler;
+    size_t pos = 0;
+    for (;;) {
+        const size_t semikolon = linje.find(';', pos);
+        celler.push_back(linje.substr(pos, semikolon - pos));
+        if (semikolon == std::string::npos)
+            return celler;
+        pos = semikolon + 1;
+    }
+}
+
+// The rows of a CSV file; a line break inside a quoted cell stays in its row.
+std::vector<std::string> Linjer(const std::string& tekst)
+{
+    std::vector<std::string> linjer(1);
+    bool iCitat = false;
+    for (size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == '"')
+            iCitat = !iCitat;
+        if (!iCitat && tekst.compare(i, 2, "\r\n") == 0) {
+            linjer.emplace_back();
+            ++i;
+        } else {
+            linjer.back() += tekst[i];
+        }
+    }
+    if (linjer.back().empty())
+        linjer.pop_back();
+    return linjer;
+}
+
+class ReportCliRegneark : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadReportFixture(db, "book_and_tax_assets");
+        db.session.Close();
+    }
+    int Cli(const std::string& args, std::string* out = nullptr, std::string* err = nullptr)
+    {
+        return RunCommand(std::string(KVEDRA_CLI_PATH) + " --db " + db.path + " report --company 1 --year 2006 " + args,
+                          out, err);
+    }
+    TestDb db;
+};
+
+// Every report's CSV is the same on both papers: one header row, every row as many cells
+// as it names, and every cell that looks like a number a plain one with a decimal comma.
+TEST_F(ReportCliRegneark, CsvIsTheSameInPortraitAndLandscape)
+{
+    const std::regex tal(R"(-?[0-9][0-9.,]*)");
+    const std::regex beloeb(R"(-?[0-9]+,[0-9]{2}|[0-9]+|[0-9]{2}-[0-9]{2}-[0-9]{4})");
+    for (int rapport = 0; rapport < 8; ++rapport) {
+        SCOPED_TRACE("report " + std::to_string(rapport));
+        const std::string staaende = db.dir.File("s" + std::to_string(rapport) + ".csv");
+        const std::string liggende = db.dir.File("l" + std::to_string(rapport) + ".csv");
+        std::string out, err;
+        ASSERT_EQ(Cli("--report " + std::to_string(rapport) + " --grouping 1 --out " + staaende, &out, &err), 0) << err;
+        ASSERT_EQ(Cli("--report " + std::to_string(rapport) + " --grouping 1 --landscape --out " + liggende), 0);
+        const std::string csv = ReadFile(staaende);
+        EXPECT_EQ(ReadFile(liggende), csv);
+        const std::vector<std::string> linjer = Linjer(csv);
+        ASSERT_GE(linjer.size(), 2u);
+        EXPECT_EQ(out, staaende + ": " + std::to_string(linjer.size() - 1) +
+                           (linjer.size() == 2 ? " række\n" : " rækker\n"));
+        const size_t kolonner = Celler(linjer[0]).size();
+        for (size_t i = 1; i < linjer.size(); ++i) {
+            if (linjer[i].find('"') != std::string::npos)
+                continue;
+            const std::vector<std::string> celler = Celler(linjer[i]);
+            EXPECT_EQ(celler.size(), kolonner) << linjer[i];
+            for (const std::string& c : celler) {
+                if (std::regex_match(c, tal)) {
+                    EXPECT_TRUE(std::regex_match(c, beloeb)) << c << " in " << linjer[i];
+                }
+            }
+        }
+    }
+}
+
+// The workbook: a sheet named after the report, a frozen header row, amounts as numbers
+// in the Danish number format and dates as dates.
+TEST_F(ReportCliRegneark, XlsxHasNumbersDatesAndAFrozenHeader)
+{
+    std::string unzip;
+    if (RunCommand("command -v unzip", &unzip) != 0)
+        GTEST_SKIP() << "unzip is not installed";
+    const std::string ud = db.dir.File("aktivliste.xlsx");
+    std::string out, err;
+    ASSERT_EQ(Cli("--report 2 --out " + ud, &out, &err), 0) << err;
+    EXPECT_NE(out.find(" rækker\n"), std::string::npos) << out;
+    std::string bog, ark, stil, tekster;
+    ASSERT_EQ(RunCommand("unzip -p '" + ud + "' xl/workbook.xml", &bog), 0);
+    ASSERT_EQ(RunCommand("unzip -p '" + ud + "' xl/worksheets/sheet1.xml", &ark), 0);
+    ASSERT_EQ(RunCommand("unzip -p '" + ud + "' xl/styles.xml", &stil), 0);
+    ASSERT_EQ(RunCommand("unzip -p '" + ud + "' xl/sharedStrings.xml", &tekster), 0);
+    EXPECT_NE(bog.find("name=\"Aktivliste\""), std::string::npos) << bog;
+    EXPECT_NE(ark.find("ySplit=\"1\""), std::string::npos) << ark;
+    EXPECT_NE(ark.find("<autoFilter"), std::string::npos);
+    EXPECT_NE(stil.find("formatCode=\"#,##0.00\""), std::string::npos) << stil;
+    EXPECT_NE(stil.find("formatCode=\"dd-mm-yyyy\""), std::string::npos) << stil;
+    // The grand total of the book values and the purchase date 1/7-2004 (day 38169).
+    EXPECT_NE(ark.find("<v>442100</v>"), std::string::npos);
+    EXPECT_NE(ark.find("<v>38169</v>"), std::string::npos);
+    EXPECT_NE(tekster.find("Bogført værdi ultimo"), std::string::npos);
+}
+
+// LibreOffice, where it is installed, reads the amounts of both files as numbers and
+// the dates as dates, with æøå intact.
+TEST_F(ReportCliRegneark, LibreOfficeReadsNumbersAndDates)
+{
+    std::string soffice;
+    if (RunCommand("command -v soffice", &soffice) != 0)
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const std::string csv = db.dir.File("liste.csv");
+    const std::string xlsx = db.dir.File("liste.xlsx");
+    ASSERT_EQ(Cli("--report 2 --out " + csv), 0);
+    ASSERT_EQ(Cli("--report 2 --out " + xlsx), 0);
+    const std::string profil = "-env:UserInstallation=file://" + db.dir.File("lo");
+    // ';', '"', UTF-8, from line 1, Danish numbers, special numbers (dates) recognised.
+    const std::string fraCsv = db.dir.File("fra-csv");
+    const std::string fraXlsx = db.dir.File("fra-xlsx");
+    ASSERT_EQ(RunCommand("soffice " + profil + " --headless --infilter=CSV:59,34,76,1,,1030,false,true " +
+                         "--convert-to fods --outdir '" + fraCsv + "' '" + csv + "'"),
+              0);
+    ASSERT_EQ(
+        RunCommand("soffice " + profil + " --headless --convert-to fods --outdir '" + fraXlsx + "' '" + xlsx + "'"), 0);
+    for (const std::string& fods : {fraCsv + "/liste.fods", fraXlsx + "/liste.fods"}) {
+        SCOPED_TRACE(fods);
+        const std::string ark = ReadFile(fods);
+        ASSERT_FALSE(ark.empty());
+        EXPECT_NE(ark.find("office:value-type=\"float\" office:value=\"442100\""), std::string::npos);
+        EXPECT_NE(ark.find("office:date-value=\"2004-07-01"), std::string::npos);
+        EXPECT_NE(ark.find("Bogført værdi ultimo"), std::string::npos);
+    }
 }
 } // namespace
 

@@ -79,6 +79,7 @@ TEST_F(UdFilCliTest, NoCommandWritesOverTheDatabase)
     fs::create_directory(Sti("under"));
     ASSERT_EQ(::symlink(db.path.c_str(), Sti("link.csv").c_str()), 0);
     ASSERT_EQ(::symlink(db.path.c_str(), Sti("link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(db.path.c_str(), Sti("link.xlsx").c_str()), 0);
     const std::string viaOp = Sti("under/../") + fs::path(db.path).filename().string();
     const std::string foer = ReadFile(db.path);
     const std::string kommandoer[] = {
@@ -90,6 +91,7 @@ TEST_F(UdFilCliTest, NoCommandWritesOverTheDatabase)
         "export --company 1 --year 2006 --settings " + Sti("settings.dat") + " --append --out " + Sti("link.txt"),
         "report --company 1 --report 2 --year 2006 --out " + Sti("link.csv"),
         "report --company 1 --report 2 --year 2006 --out " + Sti("link.txt"),
+        "report --company 1 --report 2 --year 2006 --out " + Sti("link.xlsx"),
     };
     for (const std::string& k : kommandoer) {
         SCOPED_TRACE(k);

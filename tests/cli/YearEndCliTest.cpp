@@ -156,8 +156,9 @@ TEST_F(YearEndCliTest, TheSummaryHasTheFiguresOfTheReports)
 
     ASSERT_EQ(Cli("report --company 1 --report 0 --year 2006 --out " + db.dir.File("aar.csv")), 0);
     ASSERT_EQ(Cli("report --company 1 --report 6 --year 2006 --out " + db.dir.File("skat.csv")), 0);
-    const std::string afskrivning = Celle(ReadFile(db.dir.File("aar.csv")), "'+ Årets afskrivninger", 3);
-    const std::string skat = Celle(ReadFile(db.dir.File("skat.csv")), "Ialt", 8);
+    // The company's row of the note, and the total row (no category, no number) of the tax report.
+    const std::string afskrivning = Celle(ReadFile(db.dir.File("aar.csv")), "Ialt", 11);
+    const std::string skat = Celle(ReadFile(db.dir.File("skat.csv")), ";;Ialt", 9);
     ASSERT_NE(afskrivning, "0,00");
     ASSERT_NE(skat, "0,00");
     // id, name, assets, book depreciation, tax depreciation, files; amounts with points.
@@ -170,6 +171,29 @@ TEST_F(YearEndCliTest, TheSummaryHasTheFiguresOfTheReports)
     ASSERT_EQ(felter.size(), 6u) << out;
     EXPECT_EQ(felter[3], "afskrivning " + afskrivning);
     EXPECT_EQ(felter[4], "skattemæssig afskrivning " + skat);
+}
+
+// With --spreadsheet both the reports come as CSV files too and as one workbook with a
+// sheet each; a second run writes none of them again.
+TEST_F(YearEndCliTest, SpreadsheetsBesideThePdfs)
+{
+    std::string out, err;
+    ASSERT_EQ(YearEnd("--company 1 --spreadsheet both", &out, &err), 0) << err;
+    EXPECT_NE(out.find("\t17 filer skrevet af 17\n"), std::string::npos) << out;
+    const std::string mappe = Ud() + "/Tømrer Hansen ApS (1)";
+    EXPECT_EQ(ReadFile(mappe + "/Aktivliste 2006.csv")
+                  .rfind("\xEF\xBB\xBF"
+                         "Kategori;Nr;Navn;Købsdato;",
+                         0),
+              0u);
+    EXPECT_TRUE(fs::exists(mappe + "/Regnskabsmæssig og skattemæssig værdi 2006.csv"));
+    std::string bog;
+    ASSERT_EQ(RunCommand("unzip -p '" + mappe + "/Rapporter 2006.xlsx' xl/workbook.xml", &bog), 0);
+    for (const char* ark : {"Årsregnskab", "Skattemæssig afskrivning", "Regnskabsmæssig og skattemæssig"})
+        EXPECT_NE(bog.find(std::string("name=\"") + ark), std::string::npos) << ark << " in " << bog;
+
+    ASSERT_EQ(YearEnd("--company 1 --spreadsheet both", &out, &err), 0) << err;
+    EXPECT_NE(out.find("\t0 filer skrevet af 17\n"), std::string::npos) << out;
 }
 
 TEST_F(YearEndCliTest, ACompanyThatFailsDoesNotStopTheOthers)
@@ -188,7 +212,8 @@ TEST_F(YearEndCliTest, ACompanyThatFailsDoesNotStopTheOthers)
 
 TEST_F(YearEndCliTest, WrongArgumentsAreRefusedBeforeAnythingIsDone)
 {
-    const char* const tilfaelde[] = {"", "--all --company 1", "--company 9", "--all --settings /findes/ikke"};
+    const char* const tilfaelde[] = {"", "--all --company 1", "--company 9", "--all --settings /findes/ikke",
+                                     "--company 1 --spreadsheet ods"};
     for (const char* args : tilfaelde) {
         std::string err;
         EXPECT_NE(YearEnd(args, nullptr, &err), 0) << args;
@@ -224,13 +249,12 @@ TEST_F(YearEndCliTest, SaleYearsSettledAtOnceGetNoDepreciation)
     EXPECT_EQ(rader, "2006 0.000000 0.000000\n2005 0.000000 80000.000000\n2006 0.000000 0.000000\n");
 
     std::string csv;
-    // Landscape, so that each asset's name and amounts stand on one row.
-    ASSERT_EQ(Cli("report --company 5 --report 6 --year 2006 --landscape --out " + db.dir.File("skat.csv")), 0);
+    ASSERT_EQ(Cli("report --company 5 --report 6 --year 2006 --out " + db.dir.File("skat.csv")), 0);
     csv = ReadFile(db.dir.File("skat.csv"));
-    // Columns: nr, name, primo, salg, køb, værdiregulering, tab, gevinst, afskrivning, ultimo.
-    EXPECT_EQ(Celle(csv, "1", 7), "50000,00") << csv;
-    EXPECT_EQ(Celle(csv, "1", 8), "0,00") << csv;
-    EXPECT_EQ(Celle(csv, "2", 6), "49000,00") << csv;
-    EXPECT_EQ(Celle(csv, "2", 8), "0,00") << csv;
+    // Columns: category, nr, name, primo, salg, køb, værdiregulering, tab, gevinst, afskrivning, ultimo.
+    EXPECT_EQ(Celle(csv, "Materiel;1", 8), "50000,00") << csv;
+    EXPECT_EQ(Celle(csv, "Materiel;1", 9), "0,00") << csv;
+    EXPECT_EQ(Celle(csv, "Materiel;2", 7), "49000,00") << csv;
+    EXPECT_EQ(Celle(csv, "Materiel;2", 9), "0,00") << csv;
 }
 } // namespace
