@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "base/RenTekst.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -316,13 +317,30 @@ bool CliParse(const CliCommandInfo& info, CliContext& ctx, std::string& fejl)
     options["--db"] = {true, false};
     options["--help"] = {false, false};
 
-    // "--out --landscape": the value is missing, whatever the parser would make of it.
+    // The faults named as the user typed them, before the parser reads the line.
     for (size_t i = 0; i < ctx.args.size() && ctx.args[i] != "--"; ++i) {
-        auto it = options.find(ctx.args[i]);
-        if (it == options.end() || !it->second.value)
+        const std::string& a = ctx.args[i];
+        if (a.size() < 2 || a[0] != '-')
             continue;
+        const size_t lig = a.find('=');
+        const std::string navn = a.substr(0, lig);
+        auto it = options.find(navn);
+        if (it == options.end()) {
+            fejl = "ukendt tilvalg " + KortCitat(navn) + ".";
+            return false;
+        }
+        if (lig != std::string::npos) {
+            if (!it->second.value) {
+                fejl = "tilvalget " + navn + " tager ingen værdi.";
+                return false;
+            }
+            continue;
+        }
+        if (!it->second.value)
+            continue;
+        // "--out --landscape": the value is missing, whatever a parser would make of it.
         if (i + 1 == ctx.args.size() || (ctx.args[i + 1].size() > 2 && ctx.args[i + 1].rfind("--", 0) == 0)) {
-            fejl = "mangler en værdi efter " + ctx.args[i] + ".";
+            fejl = "mangler en værdi efter " + navn + ".";
             return false;
         }
         ++i;
@@ -337,14 +355,8 @@ bool CliParse(const CliCommandInfo& info, CliContext& ctx, std::string& fejl)
     for (const std::string& a : ctx.args)
         args << Qs(a);
     if (!parser.parse(args)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            fejl =
-                "ukendt tilvalg " + std::string(unknown.front().size() > 1 ? "--" : "-") + Std(unknown.front()) + ".";
-        else if (parser.errorText().contains(QStringLiteral("Unexpected value")))
-            fejl = "et tilvalg uden værdi har fået en: " + Std(parser.errorText());
-        else
-            fejl = "mangler en værdi efter et tilvalg: " + Std(parser.errorText());
+        // The checks above leave the parser nothing to refuse; should it still, its own words.
+        fejl = "kommandolinjen kan ikke læses: " + Std(parser.errorText());
         return false;
     }
 
@@ -380,7 +392,7 @@ bool CliParse(const CliCommandInfo& info, CliContext& ctx, std::string& fejl)
         }
         sub = ctx.positional.front();
         if (!syntax.IsSubcommand(sub)) {
-            fejl = "ukendt underkommando \"" + sub + "\" (" + choices + ").";
+            fejl = "ukendt underkommando \"" + KortCitat(sub) + "\" (" + choices + ").";
             return false;
         }
         const std::vector<std::string> accepted = syntax.AcceptedWith(sub);
@@ -393,7 +405,7 @@ bool CliParse(const CliCommandInfo& info, CliContext& ctx, std::string& fejl)
     auto limit = syntax.positionals.find(sub);
     const int most = limit == syntax.positionals.end() ? 0 : limit->second;
     if (most >= 0 && ctx.positional.size() > static_cast<size_t>(most)) {
-        fejl = "overflødigt argument \"" + ctx.positional[most] + "\".";
+        fejl = "overflødigt argument \"" + KortCitat(ctx.positional[most]) + "\".";
         return false;
     }
     return true;
