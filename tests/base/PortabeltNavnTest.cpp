@@ -16,7 +16,7 @@ TEST(PortabeltNavnTest, WindowsForbudteTegnOgKanterErVaek)
         {"Tømrer Hansen ApS", 100, "Tømrer Hansen ApS"},
         {"Hansen & Søn A/S", 100, "Hansen & Søn A-S"},
         {"C:\\firma", 100, "C_-firma"},
-        {"\"Citat\" *stjerne* ?<>|", 100, "_Citat_ _stjerne_ _____"},
+        {"\"Citat\" *stjerne* ?<>|", 100, "_Citat_ _stjerne_ ____"},
         {"Slutter med punktum.", 100, "Slutter med punktum"},
         {"Prikker og blanke . . ", 100, "Prikker og blanke"},
         {"..skjult", 100, "skjult"},
