@@ -1,5 +1,10 @@
 #include "CliCommand.h"
+#include "base/RenTekst.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,52 +20,24 @@ std::map<std::string, CliCommandInfo>& CliCommands()
 
 std::string CliContext::Option(const std::string& name, const std::string& fallback) const
 {
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == name)
-            return args[i + 1];
-    for (const auto& a : args)
-        if (a.rfind(name + "=", 0) == 0)
-            return a.substr(name.size() + 1);
-    return fallback;
+    auto it = given.find(name);
+    return it == given.end() || it->second.empty() ? fallback : it->second.front();
 }
 
 bool CliContext::HasOption(const std::string& name) const
 {
-    for (const auto& a : args)
-        if (a == name || a.rfind(name + "=", 0) == 0)
-            return true;
-    return false;
+    return given.count(name) != 0;
 }
 
 std::vector<std::string> CliContext::Options(const std::string& name) const
 {
-    std::vector<std::string> values;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == name && i + 1 < args.size())
-            values.push_back(args[++i]);
-        else if (args[i].rfind(name + "=", 0) == 0)
-            values.push_back(args[i].substr(name.size() + 1));
-    }
-    return values;
+    auto it = given.find(name);
+    return it == given.end() ? std::vector<std::string>{} : it->second;
 }
 
-std::vector<std::string> CliContext::Positional(const std::vector<std::string>& flags) const
+std::vector<std::string> CliContext::Positional(const std::vector<std::string>&) const
 {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.size() > 2 && a.rfind("--", 0) == 0) {
-            bool isFlag = a.find('=') != std::string::npos;
-            for (const auto& f : flags)
-                if (a == f)
-                    isFlag = true;
-            if (!isFlag)
-                ++i;
-            continue;
-        }
-        out.push_back(a);
-    }
-    return out;
+    return positional;
 }
 
 int CliFejl(const std::string& tekst)
@@ -73,8 +50,10 @@ bool CliLong(const CliContext& ctx, const std::string& name, long& value, bool r
 {
     std::string text = ctx.Option(name);
     if (text.empty()) {
-        if (required)
+        if (required) {
             CliFejl("Mangler " + name + " (et heltal).");
+            ctx.wrongUse = true;
+        }
         return false;
     }
     char* end = nullptr;
@@ -82,10 +61,12 @@ bool CliLong(const CliContext& ctx, const std::string& name, long& value, bool r
     long v = std::strtol(text.c_str(), &end, 10);
     if (!end || *end != '\0') {
         CliFejl("Ugyldig værdi for " + name + ": \"" + text + "\" er ikke et heltal.");
+        ctx.wrongUse = true;
         return false;
     }
     if (errno == ERANGE) {
         CliFejl("Ugyldig værdi for " + name + ": \"" + text + "\" er for stort et tal.");
+        ctx.wrongUse = true;
         return false;
     }
     value = v;
@@ -100,6 +81,7 @@ bool CliId(const CliContext& ctx, const std::string& name, long& value, bool req
     // -1 means "none" inside the program; an id the user types is always positive.
     if (v < 1) {
         CliFejl("Ugyldig værdi for " + name + ": \"" + ctx.Option(name) + "\". Et id er et positivt heltal.");
+        ctx.wrongUse = true;
         return false;
     }
     value = v;
@@ -127,45 +109,320 @@ bool IsOptionName(const std::string& w)
             return false;
     return true;
 }
+
+bool IsLowerWord(const std::string& w)
+{
+    if (w.empty())
+        return false;
+    for (char c : w)
+        if (!std::islower(static_cast<unsigned char>(c)) && c != '-')
+            return false;
+    return true;
+}
+
+// "FIL", "ÅR", "ID": a word naming what the user puts there.
+bool IsPlaceholder(const std::string& w)
+{
+    if (w.empty())
+        return false;
+    const unsigned char c = static_cast<unsigned char>(w[0]);
+    if (std::isupper(c))
+        return true;
+    // Æ, Ø and Å in UTF-8.
+    return c == 0xC3 && w.size() > 1 &&
+           (static_cast<unsigned char>(w[1]) == 0x86 || static_cast<unsigned char>(w[1]) == 0x98 ||
+            static_cast<unsigned char>(w[1]) == 0x85);
+}
+
+// "dos|ansi": the choices an option's value may take.
+bool IsChoiceList(const std::string& w)
+{
+    if (w.find('|') == std::string::npos)
+        return false;
+    std::istringstream in(w);
+    for (std::string alt; std::getline(in, alt, '|');)
+        if (!IsLowerWord(alt))
+            return false;
+    return true;
+}
+
+std::string StripBrackets(std::string t)
+{
+    while (!t.empty() && (t.front() == '[' || t.front() == '('))
+        t.erase(0, 1);
+    if (t.size() >= 3 && t.compare(t.size() - 3, 3, "...") == 0)
+        t.resize(t.size() - 3);
+    while (!t.empty() && (t.back() == ']' || t.back() == ')' || t.back() == ','))
+        t.pop_back();
+    return t;
+}
+
+struct OptionMention {
+    std::string name;
+    bool value = false;
+    bool repeatable = false;
+};
+
+// Every "--name" of a text, with whether it is written with a value after it.
+std::vector<OptionMention> Mentions(const std::string& text)
+{
+    std::vector<OptionMention> found;
+    for (size_t pos = text.find("--"); pos != std::string::npos; pos = text.find("--", pos + 2)) {
+        size_t end = pos + 2;
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-'))
+            ++end;
+        OptionMention m{text.substr(pos, end - pos)};
+        if ((pos != 0 && std::isalnum(static_cast<unsigned char>(text[pos - 1]))) || !IsOptionName(m.name))
+            continue;
+        // One space, then the value's name; two or more spaces lead to a description.
+        if (end + 1 < text.size() && text[end] == ' ' && text[end + 1] != ' ') {
+            size_t wordEnd = text.find_first_of(" \n", end + 1);
+            const std::string raw =
+                text.substr(end + 1, wordEnd == std::string::npos ? std::string::npos : wordEnd - end - 1);
+            const std::string word = StripBrackets(raw);
+            m.value = IsPlaceholder(word) || IsChoiceList(word);
+            m.repeatable = m.value && raw.size() >= 3 && raw.compare(raw.size() - 3, 3, "...") == 0;
+        }
+        found.push_back(m);
+    }
+    return found;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+bool Contains(const std::vector<std::string>& v, const std::string& w)
+{
+    return std::find(v.begin(), v.end(), w) != v.end();
+}
 } // namespace
 
-std::vector<std::string> CliCompletions(const CliCommandInfo& info)
+bool CliSyntax::IsSubcommand(const std::string& word) const
 {
-    std::set<std::string> words = {"--help"};
-    // Options: every "--name" in the usage and the help.
+    return Contains(subcommands, word);
+}
+
+std::vector<std::string> CliSyntax::AcceptedWith(const std::string& subcommand) const
+{
+    std::vector<std::string> accepted;
+    auto mine = own.find(subcommand);
+    for (const auto& entry : options) {
+        bool ownedElsewhere = false;
+        for (const auto& [sub, names] : own)
+            if (sub != subcommand && Contains(names, entry.first))
+                ownedElsewhere = true;
+        const bool ownedHere = mine != own.end() && Contains(mine->second, entry.first);
+        if (subcommand.empty() || ownedHere || !ownedElsewhere)
+            accepted.push_back(entry.first);
+    }
+    return accepted;
+}
+
+CliSyntax CliSyntaxOf(const CliCommandInfo& info)
+{
+    CliSyntax syntax;
     for (const std::string* text : {&info.usage, &info.help})
-        for (size_t pos = text->find("--"); pos != std::string::npos; pos = text->find("--", pos + 2)) {
-            size_t end = pos + 2;
-            while (end < text->size() && (std::islower(static_cast<unsigned char>((*text)[end])) || (*text)[end] == '-'))
-                ++end;
-            const std::string w = text->substr(pos, end - pos);
-            if ((pos == 0 || !std::isalnum(static_cast<unsigned char>((*text)[pos - 1]))) && IsOptionName(w))
-                words.insert(w);
+        for (const OptionMention& m : Mentions(*text)) {
+            CliSyntax::Option& o = syntax.options[m.name];
+            o.value = o.value || m.value;
+            o.repeatable = o.repeatable || m.repeatable;
         }
-    // Sub-commands: bare lower-case words of the usage after the command's own
-    // name that are not the value of an option ("--charset dos|ansi").
-    std::istringstream usage(info.usage);
-    std::string token, prev;
-    usage >> token; // the command's name
-    while (usage >> token) {
-        std::string t;
-        for (char c : token)
-            if (c != '[' && c != ']')
-                t += c;
-        const bool afterOption = prev.rfind("--", 0) == 0;
-        prev = t;
-        if (afterOption || t.rfind("--", 0) == 0)
+
+    // The usage: sub-commands and positional arguments.
+    const std::vector<std::string> words = Words(info.usage);
+    std::vector<std::string> current = {""};
+    syntax.positionals[""] = 0;
+    bool optionValue = false;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string t = StripBrackets(words[i]);
+        if (t.empty() || t == "|")
             continue;
-        std::istringstream alternatives(t);
-        std::string alt;
-        while (std::getline(alternatives, alt, '|')) {
-            bool bare = !alt.empty();
-            for (char c : alt)
-                if (!std::islower(static_cast<unsigned char>(c)) && c != '-')
-                    bare = false;
-            if (bare)
-                words.insert(alt);
+        if (optionValue) {
+            optionValue = false;
+            continue;
+        }
+        if (t.rfind("--", 0) == 0) {
+            auto it = syntax.options.find(t);
+            optionValue = it != syntax.options.end() && it->second.value;
+            continue;
+        }
+        if (IsLowerWord(t) || IsChoiceList(t)) {
+            current.clear();
+            std::istringstream alternatives(t);
+            for (std::string alt; std::getline(alternatives, alt, '|');) {
+                if (!syntax.IsSubcommand(alt))
+                    syntax.subcommands.push_back(alt);
+                current.push_back(alt);
+                syntax.positionals[alt] = 1;
+            }
+            syntax.positionals.erase("");
+            continue;
+        }
+        if (IsPlaceholder(t)) {
+            const bool repeats = words[i].find("...") != std::string::npos;
+            for (const std::string& sub : current) {
+                int& n = syntax.positionals[sub];
+                n = repeats || n < 0 ? -1 : n + 1;
+            }
         }
     }
+
+    // The help: each sub-command's own options.
+    std::istringstream help(info.help);
+    std::string section;
+    for (std::string line; std::getline(help, line);) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) {
+            section.clear();
+            continue;
+        }
+        if (indent <= 2) {
+            const std::string first = line.substr(indent, line.find(' ', indent) - indent);
+            section = indent == 2 && syntax.IsSubcommand(first) ? first : "";
+        }
+        if (section.empty())
+            continue;
+        std::vector<std::string>& names = syntax.own[section];
+        for (const OptionMention& m : Mentions(line))
+            if (!Contains(names, m.name))
+                names.push_back(m.name);
+    }
+    return syntax;
+}
+
+namespace {
+QString Qs(const std::string& s)
+{
+    // Latin-1 carries every byte through unchanged, so a file name that is no
+    // UTF-8 arrives as it was typed.
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string Std(const QString& s)
+{
+    return s.toLatin1().toStdString();
+}
+} // namespace
+
+bool CliParse(const CliCommandInfo& info, CliContext& ctx, std::string& fejl)
+{
+    const CliSyntax syntax = CliSyntaxOf(info);
+    std::map<std::string, CliSyntax::Option> options = syntax.options;
+    options["--db"] = {true, false};
+    options["--help"] = {false, false};
+
+    // The faults named as the user typed them, before the parser reads the line.
+    for (size_t i = 0; i < ctx.args.size() && ctx.args[i] != "--"; ++i) {
+        const std::string& a = ctx.args[i];
+        if (a.size() < 2 || a[0] != '-')
+            continue;
+        const size_t lig = a.find('=');
+        const std::string navn = a.substr(0, lig);
+        auto it = options.find(navn);
+        if (it == options.end()) {
+            fejl = "ukendt tilvalg " + KortCitat(navn) + ".";
+            return false;
+        }
+        if (lig != std::string::npos) {
+            if (!it->second.value) {
+                fejl = "tilvalget " + navn + " tager ingen værdi.";
+                return false;
+            }
+            continue;
+        }
+        if (!it->second.value)
+            continue;
+        // "--out --landscape": the value is missing, whatever a parser would make of it.
+        if (i + 1 == ctx.args.size() || (ctx.args[i + 1].size() > 2 && ctx.args[i + 1].rfind("--", 0) == 0)) {
+            fejl = "mangler en værdi efter " + navn + ".";
+            return false;
+        }
+        ++i;
+    }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const auto& [name, option] : options)
+        parser.addOption(
+            QCommandLineOption(Qs(name.substr(2)), QString(), option.value ? QStringLiteral("v") : QString()));
+    QStringList args{QStringLiteral("kvedra-cli")};
+    for (const std::string& a : ctx.args)
+        args << Qs(a);
+    if (!parser.parse(args)) {
+        // The checks above leave the parser nothing to refuse; should it still, its own words.
+        fejl = "kommandolinjen kan ikke læses: " + Std(parser.errorText());
+        return false;
+    }
+
+    ctx.given.clear();
+    for (const auto& [name, option] : options) {
+        const QString qname = Qs(name.substr(2));
+        if (!parser.isSet(qname))
+            continue;
+        std::vector<std::string>& values = ctx.given[name];
+        for (const QString& v : parser.values(qname))
+            values.push_back(Std(v));
+        if (values.size() > 1 && !option.repeatable) {
+            fejl = name + " er givet mere end én gang.";
+            return false;
+        }
+    }
+    ctx.positional.clear();
+    for (const QString& p : parser.positionalArguments())
+        ctx.positional.push_back(Std(p));
+    if (ctx.HasOption("--db"))
+        ctx.dbPath = ctx.Option("--db");
+    ctx.given.erase("--db");
+    ctx.given.erase("--help");
+
+    std::string sub;
+    if (!syntax.subcommands.empty()) {
+        std::string choices;
+        for (const std::string& s : syntax.subcommands)
+            choices += (choices.empty() ? "" : ", ") + s;
+        if (ctx.positional.empty()) {
+            fejl = "mangler underkommando (" + choices + ").";
+            return false;
+        }
+        sub = ctx.positional.front();
+        if (!syntax.IsSubcommand(sub)) {
+            fejl = "ukendt underkommando \"" + KortCitat(sub) + "\" (" + choices + ").";
+            return false;
+        }
+        const std::vector<std::string> accepted = syntax.AcceptedWith(sub);
+        for (const auto& entry : ctx.given)
+            if (!Contains(accepted, entry.first)) {
+                fejl = "tilvalget " + entry.first + " hører ikke til underkommandoen " + sub + ".";
+                return false;
+            }
+    }
+    auto limit = syntax.positionals.find(sub);
+    const int most = limit == syntax.positionals.end() ? 0 : limit->second;
+    if (most >= 0 && ctx.positional.size() > static_cast<size_t>(most)) {
+        fejl = "overflødigt argument \"" + KortCitat(ctx.positional[most]) + "\".";
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> CliCompletions(const CliCommandInfo& info, const std::string& subcommand)
+{
+    const CliSyntax syntax = CliSyntaxOf(info);
+    std::set<std::string> words = {"--help"};
+    if (!subcommand.empty() && syntax.IsSubcommand(subcommand)) {
+        for (const std::string& o : syntax.AcceptedWith(subcommand))
+            words.insert(o);
+        return {words.begin(), words.end()};
+    }
+    for (const auto& entry : syntax.options)
+        words.insert(entry.first);
+    for (const std::string& s : syntax.subcommands)
+        words.insert(s);
     return {words.begin(), words.end()};
 }

@@ -136,11 +136,15 @@ int RunAssetsCsv(CliContext& ctx)
     }
     if (medAktioner && !SkrivUdFil(ctx.Option("--actions"), eksport.AktionFil(), session.EgneFiler(), fejl))
         return CliFejl(fejl);
+    // The files are written; what they cannot carry of an asset's history is a
+    // warning, an asset missing from them altogether a failure.
     if (!eksport.IkkeOverfoert().empty()) {
         for (const std::string& linje : eksport.IkkeOverfoert())
             std::fprintf(stderr, "%s\n", linje.c_str());
-        return CliFejl(std::to_string(eksport.IkkeOverfoert().size()) +
-                       " forhold kommer ikke med i filerne (se ovenfor).");
+        if (eksport.Udeladt() > 0)
+            return CliFejl(std::to_string(eksport.Udeladt()) + " aktiver mangler i filerne (se ovenfor).");
+        std::fprintf(stderr, "kvedra-cli: %zu forhold kommer ikke med i filerne (se ovenfor).\n",
+                     eksport.IkkeOverfoert().size());
     }
     return 0;
 }

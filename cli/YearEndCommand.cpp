@@ -10,6 +10,7 @@
 #include "assets/CGenberegning.h"
 #include "base/CBeloebFormat.h"
 #include "base/CUdFil.h"
+#include "base/PortabeltNavn.h"
 #include "base/RenTekst.h"
 #include "companies/CFirmaTabel.h"
 #include "print/AktivBeloeb.h"
@@ -147,31 +148,13 @@ public:
     std::tm Nu() const override { return std::tm{}; }
 };
 
-// A folder name of the company's name: no "/", no control characters, no leading ".",
-// at most 100 bytes of whole characters, and the id after it, so that two companies of
-// one name never share a folder and a folder keeps its company when others are added.
+// A folder name of the company's name that any file system takes (a stick for the
+// archive included), at most 100 bytes, and the id after it, so that two companies
+// of one name, or of names that differ only where a file system cannot follow, never
+// share a folder and a folder keeps its company when others are added.
 std::string MappeNavn(const CFirma& firma)
 {
-    std::string navn;
-    for (const char c : firma.navn) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\')
-            navn += '-';
-        else if (u < 0x20 || u == 0x7f)
-            navn += ' ';
-        else
-            navn += c;
-    }
-    const size_t start = navn.find_first_not_of(". ");
-    navn = start == std::string::npos ? "" : navn.substr(start);
-    if (navn.size() > 100) {
-        size_t slut = 100;
-        while (slut > 0 && (static_cast<unsigned char>(navn[slut]) & 0xC0) == 0x80)
-            --slut;
-        navn.resize(slut);
-    }
-    while (!navn.empty() && navn.back() == ' ')
-        navn.pop_back();
+    std::string navn = PortabeltNavn(firma.navn, 100);
     if (navn.empty())
         navn = "Firma";
     return navn + " (" + std::to_string(firma.id) + ")";

@@ -36,6 +36,7 @@ bool CAktivEksport::Skriv(bool medAktioner)
     m_aktionFil.clear();
     m_ikkeOverfoert.clear();
     m_antal = 0;
+    m_udeladt = 0;
 
     CFirmaTabel firmaer(m_session);
     CFirma firma;
@@ -51,6 +52,7 @@ bool CAktivEksport::Skriv(bool medAktioner)
             if (tabel.LagretFejlTekst().empty())
                 return false;
             m_ikkeOverfoert.push_back(tabel.LagretFejlTekst() + "; aktivet kommer ikke med");
+            ++m_udeladt;
             continue;
         }
         aktiver.push_back(std::move(a));

@@ -30,6 +30,8 @@ public:
     long Antal() const { return m_antal; }
     // One line per asset whose history the files do not carry whole, with why.
     const std::vector<std::string>& IkkeOverfoert() const { return m_ikkeOverfoert; }
+    // How many assets are missing from the files altogether (unreadable ones).
+    long Udeladt() const { return m_udeladt; }
 
 private:
     CDbSession& m_session;
@@ -37,5 +39,6 @@ private:
     std::string m_aktivFil;
     std::string m_aktionFil;
     long m_antal = 0;
+    long m_udeladt = 0;
     std::vector<std::string> m_ikkeOverfoert;
 };

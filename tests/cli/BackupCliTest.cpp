@@ -61,6 +61,7 @@ struct FejlCase {
     std::string db;   // "" = the test's database
     std::string args; // after "backup"
     std::string err;  // after "kvedra-cli: "
+    int status = 1;   // 2: wrong use
 };
 
 TEST_F(BackupCliTest, Refusals)
@@ -68,14 +69,17 @@ TEST_F(BackupCliTest, Refusals)
     const std::string mangler = dir.File("mangler.mdb");
     const FejlCase cases[] = {
         {"NoFile", "", "", "Mangler filen sikkerhedskopien skal gemmes i."},
-        {"TwoFiles", "", "a.mdb b.mdb", "Angiv én fil til sikkerhedskopien."},
+        {"TwoFiles", "", "a.mdb b.mdb",
+         "overflødigt argument \"b.mdb\".\nBrug: kvedra-cli [--db FIL] backup FIL [--force]\n"
+         "Se kvedra-cli backup --help.",
+         2},
         {"OntoItself", "", "--force " + db, "Sikkerhedskopien kan ikke gemmes oven i selve databasen."},
         {"NoDatabase", mangler, kopi,
          "Databasen " + mangler + " findes ikke. Dan den med \"kvedra-cli --db " + mangler + " init\"."},
     };
     for (const FejlCase& c : cases) {
         std::string out, err;
-        EXPECT_EQ(RunCommand(Cli(c.db.empty() ? db : c.db, "backup " + c.args), &out, &err), 1) << c.navn;
+        EXPECT_EQ(RunCommand(Cli(c.db.empty() ? db : c.db, "backup " + c.args), &out, &err), c.status) << c.navn;
         EXPECT_EQ(err, "kvedra-cli: " + c.err + "\n") << c.navn;
     }
 }

@@ -127,6 +127,7 @@ struct FejlRaekke {
     const char* fejl;
     bool ingenFilnavn = false;
     bool ingenFelter = false;
+    int status = 1; // 2: wrong use
 };
 
 class ExportCliFejlTest : public ExportCliTest, public ::testing::WithParamInterface<FejlRaekke> {};
@@ -144,7 +145,7 @@ TEST_P(ExportCliFejlTest, FailsWithTheMessageOnStderr)
     if (s != std::string::npos)
         args.replace(s, 8, SettingsSti());
     std::string out, err;
-    EXPECT_EQ(Cli(args, &out, &err), 1);
+    EXPECT_EQ(Cli(args, &out, &err), r.status);
     EXPECT_NE(err.find(r.fejl), std::string::npos) << err;
     EXPECT_EQ(out, "");
     EXPECT_EQ(ReadFile(db.dir.File("bogf.txt")), "");
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         FejlRaekke{"NoSettings", "--company 2 --year 2006", "Mangler --settings"},
         FejlRaekke{"MissingSettingsFile", "--company 2 --year 2006 --settings /nonexistent/s.dat",
                    "kan ikke åbne /nonexistent/s.dat."},
-        FejlRaekke{"NoCompany", "--year 2006 --settings SETTINGS", "Mangler --company"},
+        FejlRaekke{"NoCompany", "--year 2006 --settings SETTINGS", "Mangler --company", false, false, 2},
         FejlRaekke{"UnknownCompany", "--company 5 --year 2006 --settings SETTINGS", "Firma 5 findes ikke."},
         FejlRaekke{"Period", "--company 2 --year 2006 --period 19 --settings SETTINGS", "Ukendt periode 19"}),
     [](const ::testing::TestParamInfo<FejlRaekke>& info) { return std::string(info.param.navn); });

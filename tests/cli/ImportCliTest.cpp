@@ -123,8 +123,9 @@ TEST_F(ImportCliTest, EksportIndIEtTomtFirmaGiverSammeForloeb)
         EXPECT_GT(foer.size(), 100u);
         EXPECT_EQ(foer, efter) << "asset " << id;
     }
-    // Without the action file the export names the asset whose actions stay behind.
-    EXPECT_EQ(RunCommand(Cli(db, "assets --company 2 --csv"), &out, &err), 1);
+    // Without the action file the export names the asset whose actions stay behind;
+    // the file is written all the same, so the run succeeds with the warning.
+    EXPECT_EQ(RunCommand(Cli(db, "assets --company 2 --csv"), &out, &err), 0);
     EXPECT_NE(err.find("Aktiv 1 Varebil: har 1 aktioner, som kun kommer med i en aktionsfil"), std::string::npos)
         << err;
     EXPECT_EQ(out.rfind("\xEF\xBB\xBFNr;Navn;Købsdato;", 0), 0u) << out;

@@ -102,7 +102,8 @@ TEST(ManPage, KvedraCliHasEveryCommandWithItsUsageAndOptions)
                           << std::regex_replace(usage, std::regex("-"), "\\-") << "\nfollowed by its description.";
             continue;
         }
-        EXPECT_EQ(it->second.first, usage) << "the usage of \"" << name << "\" in dist/man/kvedra-cli.1 differs from --help";
+        EXPECT_EQ(it->second.first, usage)
+            << "the usage of \"" << name << "\" in dist/man/kvedra-cli.1 differs from --help";
         const std::string help = Cli(name + " --help");
         EXPECT_EQ(help.rfind("Brug: kvedra-cli [--db FIL] " + usage + "\n", 0), 0u) << help;
         for (const std::string& option : OptionNames(help)) {
@@ -113,8 +114,8 @@ TEST(ManPage, KvedraCliHasEveryCommandWithItsUsageAndOptions)
         }
     }
     for (const auto& entry : man)
-        EXPECT_TRUE(usages.count(entry.first)) << "dist/man/kvedra-cli.1 describes \"" << entry.first
-                                                << "\", which kvedra-cli does not have";
+        EXPECT_TRUE(usages.count(entry.first))
+            << "dist/man/kvedra-cli.1 describes \"" << entry.first << "\", which kvedra-cli does not have";
 
     // The global options.
     const std::string global = Cli("--help");
@@ -156,9 +157,8 @@ TEST(CliHelp, CompletionsAreSubCommandsAndOptionsOfUsageAndHelp)
     const CliCommandInfo settings{"settings normalize IND UD | show FIL | fields FIL [--field FELT]... [--clear] "
                                   "[--separator comma|semicolon] [--charset dos|ansi] [--file STI]",
                                   "", nullptr, "    --field FELT   text=TEKST, quote=none|double"};
-    EXPECT_EQ(CliCompletions(settings),
-              (std::vector<std::string>{"--charset", "--clear", "--field", "--file", "--help", "--separator", "fields",
-                                        "normalize", "show"}));
+    EXPECT_EQ(CliCompletions(settings), (std::vector<std::string>{"--charset", "--clear", "--field", "--file", "--help",
+                                                                  "--separator", "fields", "normalize", "show"}));
 
     const std::string commands = Cli("--complete");
     EXPECT_NE(commands.find("\ntax\n"), std::string::npos) << commands;

@@ -99,6 +99,7 @@ struct CliFejlRaekke {
     const char* navn;
     const char* args;
     const char* fejl;
+    int status = 1; // 2: wrong use
 };
 
 class ReportCliFejlTest : public ReportCliTest, public ::testing::WithParamInterface<CliFejlRaekke> {};
@@ -110,7 +111,7 @@ TEST_P(ReportCliFejlTest, RefusesWithADanishMessage)
     const size_t ud = args.find("OUT");
     if (ud != std::string::npos)
         args.replace(ud, 3, db.dir.File("r"));
-    EXPECT_EQ(Cli(args, &out, &err), 1);
+    EXPECT_EQ(Cli(args, &out, &err), GetParam().status);
     EXPECT_NE(err.find(GetParam().fejl), std::string::npos) << err;
     EXPECT_EQ(out, "");
 }
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliFejlRaekke{"NoOut", "--company 1 --report 0 --year 2006", "Mangler --out"},
         CliFejlRaekke{"OtherFileKind", "--company 1 --report 0 --year 2006 --out OUT.doc",
                       "--out skal ende på .pdf, .txt, .csv eller .xlsx"},
-        CliFejlRaekke{"NoYear", "--company 1 --report 0 --out OUT.txt", "Mangler --year"},
+        CliFejlRaekke{"NoYear", "--company 1 --report 0 --out OUT.txt", "Mangler --year", 2},
         CliFejlRaekke{"UnknownReport", "--company 1 --report 9 --year 2006 --out OUT.txt",
                       "Ukendt udskrift 9. Vælg 0 Årsregnskab"},
         CliFejlRaekke{"UnknownCompany", "--company 5 --report 0 --year 2006 --out OUT.txt", "Firma 5 findes ikke."},

@@ -110,7 +110,9 @@ TEST(SettingsCli, FieldsRejectsWhatItCannotStore)
                              "--charset utf8", "--fields x", "--clear --field account", "--field 'text=x\\'"}) {
         SCOPED_TRACE(args);
         std::string err;
-        EXPECT_EQ(RunCommand(Cli("settings fields " + fil + " " + args), nullptr, &err), 1);
+        // An option the command does not have is wrong use; a value it cannot store a failure.
+        const int status = std::string(args) == "--fields x" ? 2 : 1;
+        EXPECT_EQ(RunCommand(Cli("settings fields " + fil + " " + args), nullptr, &err), status);
         EXPECT_FALSE(err.empty());
         EXPECT_TRUE(ReadFile(fil).empty());
     }

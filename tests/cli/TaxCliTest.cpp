@@ -55,7 +55,7 @@ TEST(TaxCli, ShowNewYearSetAndDelete)
         {"fast beloeb", "set --asset " + maskine + " --amount 10.000", 0,
          "2006\t90.000,00\t81.234,50\t1.234,50\t10.000,00\n", ""},
         {"ukendt aktiv", "show --asset 999", 1, "", "Aktiv 999 findes ikke."},
-        {"ukendt underkommando", "list --asset " + maskine, 1, "", "Ukendt underkommando"},
+        {"ukendt underkommando", "list --asset " + maskine, 2, "", "ukendt underkommando \"list\""},
     };
     for (const Trin& s : trin) {
         SCOPED_TRACE(s.navn);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -252,7 +253,17 @@ TEST(ModuleFolderTest, ReadOnlyProgramFolderFallsBackToTheUserFolderAndDialogSay
     EXPECT_EQ(k.programKatalog, "/proc/");
 
     CDatafilerDlg dlg(k);
-    EXPECT_EQ(dlg.findChild<QLineEdit*>("programkatalog")->text(), brugerKatalog);
+    EXPECT_EQ(dlg.findChild<QLineEdit*>("datakatalog")->text(), brugerKatalog);
+    // The fields are named for what they hold: the data folder and an SQLite database.
+    auto* form = dlg.findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    const std::pair<const char*, const char*> etiketter[] = {{"datakatalog", "Datakatalog"},
+                                                             {"database", "Database (SQLite)"}};
+    for (const auto& [felt, etiket] : etiketter) {
+        auto* label = qobject_cast<QLabel*>(form->labelForField(dlg.findChild<QLineEdit*>(felt)));
+        ASSERT_NE(label, nullptr) << felt;
+        EXPECT_EQ(label->text(), QString::fromUtf8(etiket));
+    }
     EXPECT_EQ(dlg.findChild<QLineEdit*>("database")->text(), brugerKatalog + "/ravnik.mdb");
     EXPECT_NE(dlg.findChild<QLabel*>("brugerkatalog"), nullptr);
 

@@ -28,8 +28,11 @@ CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent) : QD
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Programkatalog"), Felt(katalog.UdenSkraastreg(), "programkatalog", this));
-    form->addRow(QStringLiteral("Access database"), Felt(katalog.sti + QStringLiteral("ravnik.mdb"), "database", this));
+    // The folder holds the data, which is the program's own folder only when the
+    // program may write there; the database is an SQLite file under its old name.
+    form->addRow(QStringLiteral("Datakatalog"), Felt(katalog.UdenSkraastreg(), "datakatalog", this));
+    form->addRow(QStringLiteral("Database (SQLite)"),
+                 Felt(katalog.sti + QStringLiteral("ravnik.mdb"), "database", this));
     form->addRow(QStringLiteral("Fil med indstillinger"),
                  Felt(katalog.sti + QStringLiteral("settings.dat"), "indstillinger", this));
 

@@ -33,6 +33,9 @@ int main(int argc, char* argv[])
     // and writes numbers with "." and converts to the Danish comma itself.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("kvedra"));
+    // The desktop entry's name (dist/dk.kvedra.kvedra.desktop), so that the desktop
+    // ties the running windows to the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.kvedra.kvedra"));
     // No display name: on X11 Qt would append it to every window title, and the
     // main window's title is exactly "Kvedra 1.1".
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
