@@ -1,5 +1,5 @@
-// The reports window on a company of 10,000 assets: the asset list laid out and drawn
-// into Qt's print preview (what the user waits for before the first page shows), and
+// The reports window on a company of 10,000 assets: the asset list laid out and its
+// first page shown in the preview (what the user waits for after "Vis udskrift"), and
 // the same list written to a PDF file.
 
 #include "RenderReport.h"
@@ -7,13 +7,16 @@
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CUtil.h"
+#include "reports/CForhaandsvisningDlg.h"
 #include "reports/CRapportUdskrivning.h"
+#include "reports/CSidevisning.h"
 #include "reports/CUdskrivningsforloeb.h"
+#include "reports/OptagneSider.h"
 #include "start/CDatabaseStart.h"
 
+#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <benchmark/benchmark.h>
@@ -107,19 +110,23 @@ void BM_AssetListPreview(benchmark::State& state)
 {
     Firma& f = TestFirma();
     int sider = 0;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
     for (auto _ : state) {
         CRapportUdskrivning rapport;
         std::string fejl;
         rapport.Forbered(*f.session, f.Valg(), fejl);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPrintPreviewWidget preview(&printer);
-        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
-            CUdskrivningsforloeb forloeb(nullptr, QString());
-            sider = forloeb.Tegn(*p, rapport, PageSetup{}).sider;
-        });
-        preview.updatePreview();
-        benchmark::DoNotOptimize(preview.pageCount());
+        auto optaget = std::make_shared<OptagneSider>();
+        CUdskrivningsforloeb forloeb(nullptr, QString());
+        forloeb.Optag(printer, rapport, PageSetup{}, *optaget);
+        sider = static_cast<int>(optaget->sider.size());
+        CForhaandsvisningDlg dlg(optaget, QStringLiteral("Vis udskrift"));
+        bool tegnet = false;
+        dlg.Visning()->SetTegneKrog([&](int) { tegnet = true; });
+        dlg.resize(1200, 900);
+        dlg.show();
+        while (!tegnet)
+            QApplication::processEvents();
     }
     state.counters["sider"] = sider;
 }

@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
+#include "reports/CForhaandsvisningDlg.h"
 #include "reports/CRapportUdskrivning.h"
+#include "reports/CSidevisning.h"
 #include "reports/CUdskrivView.h"
 #include "reports/CUdskrivningsforloeb.h"
 #include "reports/RapportKatalog.h"
@@ -12,8 +14,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -88,18 +88,18 @@ protected:
         return m.empty() ? -1 : std::stoi(m[1]);
     }
     // Opens the preview and hands its page widget to se before closing it.
-    void Forhaandsvis(std::function<void(QPrintPreviewWidget*)> se)
+    void Forhaandsvis(std::function<void(CSidevisning*)> se)
     {
         // The report may show its progress, and so run the event loop, before
         // the preview opens (a slow build does): wait for the preview itself.
         QTimer vent;
         vent.setInterval(10);
         QObject::connect(&vent, &QTimer::timeout, [&vent, se] {
-            auto* dlg = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            auto* dlg = qobject_cast<CForhaandsvisningDlg*>(QApplication::activeModalWidget());
             if (!dlg)
                 return;
             vent.stop();
-            auto* w = dlg->findChild<QPrintPreviewWidget*>();
+            auto* w = dlg->findChild<CSidevisning*>(QStringLiteral("sider"));
             ASSERT_NE(w, nullptr);
             se(w);
             dlg->reject();
@@ -119,8 +119,8 @@ TEST_F(ReportPrintTest, PreviewAndPdfHaveThePagesOfTheCommandLine)
     ASSERT_GT(sider, 1);
     int vist = 0;
     QString titel;
-    Forhaandsvis([&](QPrintPreviewWidget* w) {
-        vist = w->pageCount();
+    Forhaandsvis([&](CSidevisning* w) {
+        vist = w->Sider();
         titel = w->window()->windowTitle();
     });
     EXPECT_EQ(vist, sider);
@@ -133,7 +133,7 @@ TEST_F(ReportPrintTest, PreviewAndPdfHaveThePagesOfTheCommandLine)
     // Landscape in the window is landscape in the preview and the PDF.
     view->findChild<QRadioButton*>(QStringLiteral("liggende"))->click();
     const int liggende = CliSider("--landscape");
-    Forhaandsvis([&](QPrintPreviewWidget* w) { vist = w->pageCount(); });
+    Forhaandsvis([&](CSidevisning* w) { vist = w->Sider(); });
     EXPECT_EQ(vist, liggende);
     ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
     EXPECT_EQ(PdfSider(Read(pdf)), liggende);
@@ -147,7 +147,7 @@ TEST_F(ReportPrintTest, EveryReportPreviewsThePagesOfTheCommandLine)
         SCOPED_TRACE(RapportValg::RapportNavn(rapport));
         udskrift->setCurrentIndex(rapport);
         int vist = 0;
-        Forhaandsvis([&](QPrintPreviewWidget* w) { vist = w->pageCount(); });
+        Forhaandsvis([&](CSidevisning* w) { vist = w->Sider(); });
         EXPECT_EQ(vist, CliSider("", rapport));
     }
 }

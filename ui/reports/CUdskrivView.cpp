@@ -1,5 +1,6 @@
 #include "CUdskrivView.h"
 
+#include "CForhaandsvisningDlg.h"
 #include "CPrintIndstillingDlg.h"
 #include "CUdFilDevice.h"
 #include "CUdskrivningsforloeb.h"
@@ -30,8 +31,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int kFoersteAar = 1900;
@@ -593,19 +593,18 @@ void CUdskrivView::VisUdskrift()
     if (!Forbered(rapport))
         return;
     const PageSetup opsaetning = RapportKatalog::Opsaetning(Frame().Settings());
-    QPrintPreviewDialog dlg(&Frame().Printer(), this);
-    dlg.setObjectName(QStringLiteral("forhaandsvisning"));
-    dlg.setWindowTitle(QStringLiteral("Vis udskrift - %1").arg(Navn()));
-    // The pages are laid out again whenever the preview changes paper or orientation.
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
-        CUdskrivningsforloeb forloeb(&dlg, QStringLiteral("Udskriften dannes..."));
-        forloeb.Tegn(*printer, rapport, opsaetning);
-    });
+    // Laid out once for the printer; the preview draws only the pages the user looks at.
+    auto sider = std::make_shared<OptagneSider>();
+    {
+        CUdskrivningsforloeb forloeb(this, QStringLiteral("Udskriften dannes..."));
+        if (!forloeb.Optag(Frame().Printer(), rapport, opsaetning, *sider))
+            return;
+    }
+    CForhaandsvisningDlg dlg(std::move(sider), QStringLiteral("Vis udskrift - %1").arg(Navn()), this);
+    connect(&dlg, &CForhaandsvisningDlg::udskriv, this, &CUdskrivView::Udskriv);
+    connect(&dlg, &CForhaandsvisningDlg::gemPdf, this, &CUdskrivView::OnGemSomPdf);
     if (QWidget* w = window())
         dlg.resize(w->size() * 9 / 10);
-    // The page as wide as the window: its lines readable at once.
-    if (auto* sider = dlg.findChild<QPrintPreviewWidget*>())
-        sider->fitToWidth();
     dlg.exec();
     VisOrientering();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CRapportUdskrivning;
+struct OptagneSider;
 class QPagedPaintDevice;
 class QProgressDialog;
 class QWidget;
@@ -36,6 +37,11 @@ public:
     // Lays the report out on the device and draws the pages of the range.
     Tegneudfald Tegn(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& opsaetning,
                      PageRange sider = {});
+
+    // Lays the report out on the device and keeps what every page draws, for the preview;
+    // false when the user stopped it.
+    bool Optag(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& opsaetning,
+               OptagneSider& sider);
 
     bool Afbrudt() const;
 
