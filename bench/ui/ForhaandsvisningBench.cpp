@@ -23,6 +23,7 @@ std::shared_ptr<const OptagneSider> Aktivliste(int antal)
     sider->bredde = 9921;
     sider->hoejde = 14031;
     sider->dpiX = sider->dpiY = 1200;
+    sider->faerdig = true;
     sider->normalPunkter = sider->tabelPunkter = 10;
     sider->overskriftPunkter = 12;
     const int linje = 183;

@@ -15,6 +15,7 @@
 #include "start/CDatabaseStart.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -113,24 +114,36 @@ void BM_AssetListPreview(benchmark::State& state)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     for (auto _ : state) {
+        QElapsedTimer ur;
+        ur.start();
+        double foersteSide = 0;
         CRapportUdskrivning rapport;
         std::string fejl;
         rapport.Forbered(*f.session, f.Valg(), fejl);
+        // As the reports window does: the preview opens with the first finished pages.
         auto optaget = std::make_shared<OptagneSider>();
-        CUdskrivningsforloeb forloeb(nullptr, QString());
-        forloeb.Optag(printer, rapport, PageSetup{}, *optaget);
-        sider = static_cast<int>(optaget->sider.size());
         CForhaandsvisningDlg dlg(optaget, QStringLiteral("Vis udskrift"));
-        bool tegnet = false;
-        dlg.Visning()->SetTegneKrog([&](int) { tegnet = true; });
+        dlg.Visning()->SetTegneKrog([&](int) {
+            if (foersteSide == 0)
+                foersteSide = static_cast<double>(ur.nsecsElapsed()) / 1e9;
+        });
         dlg.resize(1200, 900);
+        CUdskrivningsforloeb forloeb(nullptr, QString());
+        forloeb.Optag(printer, rapport, PageSetup{}, *optaget, [&] {
+            dlg.SiderTilfoejet();
+            dlg.show();
+            return true;
+        });
+        dlg.SiderTilfoejet();
         dlg.show();
-        while (!tegnet)
+        while (foersteSide == 0)
             QApplication::processEvents();
+        state.SetIterationTime(foersteSide);
+        sider = static_cast<int>(optaget->sider.size());
     }
     state.counters["sider"] = sider;
 }
-BENCHMARK(BM_AssetListPreview)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssetListPreview)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The layout pass alone, measured on the printer: what every preview, print and PDF starts with.
 void BM_AssetListLayout(benchmark::State& state)

@@ -23,6 +23,7 @@ std::shared_ptr<const OptagneSider> Sider(int antal)
     sider->bredde = 4960;
     sider->hoejde = 7016;
     sider->dpiX = sider->dpiY = 600;
+    sider->faerdig = true;
     for (int s = 1; s <= antal; ++s)
         sider->sider.push_back({
             {PageOp::Kind::Text, PageFont::Normal, 2400, 6700, 2400, 6700, std::to_string(s)},

@@ -5,6 +5,7 @@
 #include "reports/CSidevisning.h"
 #include "reports/CUdskrivView.h"
 #include "reports/CUdskrivningsforloeb.h"
+#include "reports/OptagneSider.h"
 #include "reports/RapportKatalog.h"
 #include "support/TempDir.h"
 
@@ -95,8 +96,9 @@ protected:
         QTimer vent;
         vent.setInterval(10);
         QObject::connect(&vent, &QTimer::timeout, [&vent, se] {
+            // The preview opens with the first pages; the count is known at the end.
             auto* dlg = qobject_cast<CForhaandsvisningDlg*>(QApplication::activeModalWidget());
-            if (!dlg)
+            if (!dlg || !dlg->Faerdig())
                 return;
             vent.stop();
             auto* w = dlg->findChild<CSidevisning*>(QStringLiteral("sider"));
@@ -193,4 +195,48 @@ TEST_F(ReportPrintTest, OnlyTheChosenPagesAreDrawnAndAStopDrawsNothing)
         EXPECT_FALSE(udfald.ok);
     }
     EXPECT_EQ(stoppet.size(), 0);
+}
+
+TEST_F(ReportPrintTest, ThePreviewGetsTheFinishedPagesWhileTheLayoutRuns)
+{
+    // Enough asset cards for the layout to pass on pages before its end.
+    CAktivTabel tabel(db.session);
+    for (int i = 131; i <= 500; ++i) {
+        CAktiv a;
+        a.firmaid = firma;
+        a.nr = i;
+        a.navn = "Maskine " + std::to_string(i);
+        ASSERT_TRUE(tabel.Store(a, true));
+    }
+    emit frame->Doc().AktiverAendret(firma);
+    view->findChild<QComboBox*>(QStringLiteral("udskrift"))->setCurrentIndex(RapportValg::Stamkort);
+    CRapportUdskrivning rapport;
+    std::string fejl;
+    ASSERT_TRUE(rapport.Forbered(db.session, view->Valg(), fejl)) << fejl;
+    OptagneSider sider;
+    std::vector<std::vector<std::vector<PageOp>>> undervejs;
+    CUdskrivningsforloeb forloeb(view, QStringLiteral("Udskriften dannes..."));
+    ASSERT_TRUE(forloeb.Optag(frame->Printer(), rapport, RapportKatalog::Opsaetning(settings), sider, [&] {
+        EXPECT_FALSE(sider.faerdig);
+        EXPECT_GT(sider.bredde, 0);
+        undervejs.push_back(sider.sider);
+        return true;
+    }));
+    EXPECT_TRUE(sider.faerdig);
+    EXPECT_GT(sider.sider.size(), 40u);
+    // The same layout with nothing handed on early.
+    CRapportUdskrivning igen;
+    ASSERT_TRUE(igen.Forbered(db.session, view->Valg(), fejl)) << fejl;
+    OptagneSider hele;
+    CUdskrivningsforloeb ud(view, QStringLiteral("Udskriften dannes..."));
+    ASSERT_TRUE(ud.Optag(frame->Printer(), igen, RapportKatalog::Opsaetning(settings), hele));
+    EXPECT_TRUE(sider.sider == hele.sider);
+    // Every page handed on early is already as the whole layout leaves it.
+    ASSERT_FALSE(undervejs.empty());
+    for (const auto& foer : undervejs) {
+        ASSERT_FALSE(foer.empty());
+        ASSERT_LT(foer.size(), hele.sider.size());
+        for (size_t i = 0; i < foer.size(); ++i)
+            EXPECT_EQ(foer[i], hele.sider[i]) << "side " << i + 1;
+    }
 }

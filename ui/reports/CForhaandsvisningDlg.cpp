@@ -15,7 +15,7 @@
 
 CForhaandsvisningDlg::CForhaandsvisningDlg(std::shared_ptr<const OptagneSider> sider, const QString& titel,
                                            QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), m_sider(std::move(sider))
 {
     setObjectName(QStringLiteral("forhaandsvisning"));
     setWindowTitle(titel);
@@ -62,10 +62,10 @@ CForhaandsvisningDlg::CForhaandsvisningDlg(std::shared_ptr<const OptagneSider> s
     ud->setShortcut(QKeySequence::ZoomOut);
     linje->insertWidget(ud, m_zoom);
     linje->addSeparator();
-    QAction* udskriv =
+    m_udskriv =
         handling(QStringLiteral("&Udskriv..."), "udskriv", QStyle::SP_FileIcon, QStringLiteral("Udskriv rapporten"));
-    QAction* pdf = handling(QStringLiteral("Gem som &PDF..."), "gemsompdf", QStyle::SP_DialogSaveButton,
-                            QStringLiteral("Gem rapporten som PDF-fil"));
+    m_pdf = handling(QStringLiteral("Gem som &PDF..."), "gemsompdf", QStyle::SP_DialogSaveButton,
+                     QStringLiteral("Gem rapporten som PDF-fil"));
 
     m_visning = new CSidevisning(this);
     m_visning->setObjectName(QStringLiteral("sider"));
@@ -85,18 +85,31 @@ CForhaandsvisningDlg::CForhaandsvisningDlg(std::shared_ptr<const OptagneSider> s
     connect(m_helSide, &QAction::triggered, m_visning, &CSidevisning::HelSide);
     connect(ind, &QAction::triggered, m_visning, &CSidevisning::ZoomInd);
     connect(ud, &QAction::triggered, m_visning, &CSidevisning::ZoomUd);
-    connect(udskriv, &QAction::triggered, this, &CForhaandsvisningDlg::udskriv);
-    connect(pdf, &QAction::triggered, this, &CForhaandsvisningDlg::gemPdf);
+    connect(m_udskriv, &QAction::triggered, this, &CForhaandsvisningDlg::udskriv);
+    connect(m_pdf, &QAction::triggered, this, &CForhaandsvisningDlg::gemPdf);
     connect(m_visning, &CSidevisning::sideSkiftet, this, &CForhaandsvisningDlg::SideSkiftet);
     connect(m_visning, &CSidevisning::zoomSkiftet, this, &CForhaandsvisningDlg::ZoomSkiftet);
 
-    const int antal = sider ? static_cast<int>(sider->sider.size()) : 0;
-    m_side->setRange(antal > 0 ? 1 : 0, antal);
-    m_side->setSuffix(QStringLiteral(" af %1").arg(antal));
-    m_visning->VisSider(std::move(sider));
-    SideSkiftet(m_visning->Side());
+    m_visning->VisSider(m_sider);
+    SiderTilfoejet();
     ZoomSkiftet();
     m_visning->setFocus();
+}
+
+void CForhaandsvisningDlg::SiderTilfoejet()
+{
+    m_visning->SiderTilfoejet();
+    const int antal = m_visning->Sider();
+    const bool faerdig = Faerdig();
+    {
+        const QSignalBlocker stille(m_side);
+        m_side->setRange(antal > 0 ? 1 : 0, antal);
+        // Until the layout is through, the count is what is finished so far.
+        m_side->setSuffix(faerdig ? QStringLiteral(" af %1").arg(antal) : QStringLiteral(" af %1 ...").arg(antal));
+    }
+    m_udskriv->setEnabled(faerdig);
+    m_pdf->setEnabled(faerdig);
+    SideSkiftet(m_visning->Side());
 }
 
 void CForhaandsvisningDlg::SideSkiftet(int side)

@@ -44,15 +44,33 @@ void CSidevisning::VisSider(std::shared_ptr<const OptagneSider> sider)
 {
     m_sider = std::move(sider);
     m_gemte.clear();
-    m_side = Sider() > 0 ? 1 : 0;
-    if (m_tilpasning == Tilpasning::Fri)
-        SaetZoom(m_zoom, Tilpasning::Fri);
-    else if (m_tilpasning == Tilpasning::HelSide)
-        HelSide();
-    else
-        TilpasBredde();
-    Rul(0);
-    emit sideSkiftet(m_side);
+    m_side = 0;
+    m_kendte = 0;
+    SiderTilfoejet();
+}
+
+void CSidevisning::SiderTilfoejet()
+{
+    if (m_side == 0 && Sider() > 0) {
+        // The first pages bring the sheet's size: the zoom can be fitted now.
+        m_side = 1;
+        m_kendte = Sider();
+        if (m_tilpasning == Tilpasning::Fri)
+            SaetZoom(m_zoom, Tilpasning::Fri);
+        else if (m_tilpasning == Tilpasning::HelSide)
+            HelSide();
+        else
+            TilpasBredde();
+        Rul(0);
+        emit sideSkiftet(m_side);
+        return;
+    }
+    // Pages added below the window change only the scroll bar.
+    const int foer = m_kendte;
+    m_kendte = Sider();
+    OpdaterRuller();
+    if (Synlige().second > foer)
+        viewport()->update();
 }
 
 int CSidevisning::Sider() const

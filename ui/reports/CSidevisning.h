@@ -22,6 +22,8 @@ public:
     explicit CSidevisning(QWidget* parent = nullptr);
 
     void VisSider(std::shared_ptr<const OptagneSider> sider);
+    // The layout has finished more pages since the last call.
+    void SiderTilfoejet();
     int Sider() const;
     // The page being read (1-based), 0 without pages.
     int Side() const { return m_side; }
@@ -79,6 +81,8 @@ private:
     Tilpasning m_tilpasning = Tilpasning::Bredde;
     double m_zoom = 0.1;
     int m_side = 0;
+    // The pages there were at the last SiderTilfoejet.
+    int m_kendte = 0;
     bool m_ruller = false;
     bool m_forudtegnVenter = false;
 };

@@ -593,18 +593,36 @@ void CUdskrivView::VisUdskrift()
     if (!Forbered(rapport))
         return;
     const PageSetup opsaetning = RapportKatalog::Opsaetning(Frame().Settings());
-    // Laid out once for the printer; the preview draws only the pages the user looks at.
+    // Laid out once for the printer. The preview opens as soon as the first pages are
+    // finished and draws only the pages the user looks at; the rest follow while the user
+    // reads.
     auto sider = std::make_shared<OptagneSider>();
-    {
-        CUdskrivningsforloeb forloeb(this, QStringLiteral("Udskriften dannes..."));
-        if (!forloeb.Optag(Frame().Printer(), rapport, opsaetning, *sider))
-            return;
-    }
-    CForhaandsvisningDlg dlg(std::move(sider), QStringLiteral("Vis udskrift - %1").arg(Navn()), this);
+    CForhaandsvisningDlg dlg(sider, QStringLiteral("Vis udskrift - %1").arg(Navn()), this);
+    dlg.setWindowModality(Qt::ApplicationModal);
     connect(&dlg, &CForhaandsvisningDlg::udskriv, this, &CUdskrivView::Udskriv);
     connect(&dlg, &CForhaandsvisningDlg::gemPdf, this, &CUdskrivView::OnGemSomPdf);
     if (QWidget* w = window())
         dlg.resize(w->size() * 9 / 10);
+    bool aabnet = false;
+    {
+        CUdskrivningsforloeb forloeb(this, QStringLiteral("Udskriften dannes..."));
+        const bool lagt = forloeb.Optag(Frame().Printer(), rapport, opsaetning, *sider, [&] {
+            dlg.SiderTilfoejet();
+            if (!aabnet) {
+                aabnet = true;
+                dlg.show();
+            }
+            return true;
+        });
+        if (!lagt) {
+            dlg.reject();
+            return;
+        }
+    }
+    dlg.SiderTilfoejet();
+    // Closed before the layout was through.
+    if (aabnet && !dlg.isVisible())
+        return;
     dlg.exec();
     VisOrientering();
 }

@@ -127,25 +127,47 @@ int CUdskrivningsforloeb::TaelSider(QPagedPaintDevice& device, CRapportUdskrivni
 }
 
 bool CUdskrivningsforloeb::Optag(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& opsaetning,
-                                 OptagneSider& sider)
+                                 OptagneSider& sider, const std::function<bool()>& nyeSider)
 {
     m_ur.start();
     m_boks->setRange(0, 0);
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     CQtPageDevice qt(device);
-    CMaalerMedPuls maaler(qt, [this] { Vent(); });
-    CPageRecorder optager(maaler);
-    RecordPages(optager, opsaetning, rapport.Koersel());
+    CMaalerMedPuls* maaler = nullptr;
+    CPageRecorder* optager = nullptr;
+    // Every page before the one being written is finished.
+    const auto tilfoej = [&](int klar) {
+        if (sider.sider.empty()) {
+            sider.bredde = qt.PageWidth();
+            sider.hoejde = qt.PageHeight();
+            sider.dpiX = qt.ResolutionX();
+            sider.dpiY = qt.ResolutionY();
+        }
+        maaler->Skrifter(sider);
+        for (int side = static_cast<int>(sider.sider.size()) + 1; side <= klar; ++side)
+            sider.sider.push_back(optager->Page(side));
+    };
+    bool vist = false;
+    CMaalerMedPuls pulsMaaler(qt, [&] {
+        if (nyeSider && optager->PageCount() - 1 > static_cast<int>(sider.sider.size())) {
+            tilfoej(optager->PageCount() - 1);
+            vist = nyeSider();
+        }
+        if (vist)
+            QCoreApplication::processEvents();
+        else
+            Vent();
+    });
+    maaler = &pulsMaaler;
+    CPageRecorder pulsOptager(pulsMaaler);
+    optager = &pulsOptager;
+    RecordPages(pulsOptager, opsaetning, rapport.Koersel());
     qt.Finish();
     Slut();
     if (Afbrudt())
         return false;
-    sider.sider = optager.Pages();
-    sider.bredde = qt.PageWidth();
-    sider.hoejde = qt.PageHeight();
-    sider.dpiX = qt.ResolutionX();
-    sider.dpiY = qt.ResolutionY();
-    maaler.Skrifter(sider);
+    tilfoej(pulsOptager.PageCount());
+    sider.faerdig = true;
     return true;
 }
 

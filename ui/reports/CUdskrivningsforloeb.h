@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
+
 class CRapportUdskrivning;
 struct OptagneSider;
 class QPagedPaintDevice;
@@ -39,9 +41,11 @@ public:
                      PageRange sider = {});
 
     // Lays the report out on the device and keeps what every page draws, for the preview;
-    // false when the user stopped it.
+    // false when the user stopped it. While the layout runs, nyeSider is called whenever
+    // more pages are finished; it answers true once they are on the screen, which from
+    // then on takes the events instead of the progress box.
     bool Optag(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& opsaetning,
-               OptagneSider& sider);
+               OptagneSider& sider, const std::function<bool()>& nyeSider = {});
 
     bool Afbrudt() const;
 
