@@ -25,6 +25,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
@@ -481,10 +483,26 @@ void CUdskrivView::VisListe()
     m_fylder = true;
     m_liste->clear();
     if (std::vector<CRapportKontekst::Udvalgt>* liste = VistListe()) {
-        for (const auto& u : *liste) {
-            auto* item = new QListWidgetItem(QString::fromStdString(u.tekst), m_liste);
-            item->setSelected(u.valgt);
+        QStringList tekster;
+        tekster.reserve(static_cast<qsizetype>(liste->size()));
+        for (const auto& u : *liste)
+            tekster.append(QString::fromStdString(u.tekst));
+        m_liste->addItems(tekster);
+        // One selection of the runs of selected rows: selecting thousands of rows one
+        // by one lays the whole list out again for each.
+        QItemSelection valgte;
+        const QAbstractItemModel* model = m_liste->model();
+        for (size_t i = 0; i < liste->size();) {
+            if (!(*liste)[i].valgt) {
+                ++i;
+                continue;
+            }
+            const size_t start = i;
+            while (i < liste->size() && (*liste)[i].valgt)
+                ++i;
+            valgte.select(model->index(static_cast<int>(start), 0), model->index(static_cast<int>(i - 1), 0));
         }
+        m_liste->selectionModel()->select(valgte, QItemSelectionModel::Select);
     }
     m_fylder = false;
 }
