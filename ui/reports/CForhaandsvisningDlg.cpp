@@ -42,9 +42,9 @@ CForhaandsvisningDlg::CForhaandsvisningDlg(std::shared_ptr<const OptagneSider> s
     m_naeste = handling(QString(), "naesteside", QStyle::SP_ArrowDown, QStringLiteral("Næste side (Page Down)"));
     m_sidste = handling(QString(), "sidsteside", QStyle::SP_MediaSkipForward, QStringLiteral("Sidste side (Ctrl+End)"));
     linje->addSeparator();
-    m_bredde = handling(QStringLiteral("&Bredde"), "tilpasbredde", QStyle::SP_TitleBarShadeButton,
+    m_bredde = handling(QStringLiteral("Bredde"), "tilpasbredde", QStyle::SP_TitleBarShadeButton,
                         QStringLiteral("Siden i vinduets bredde"));
-    m_helSide = handling(QStringLiteral("&Hel side"), "helside", QStyle::SP_TitleBarNormalButton,
+    m_helSide = handling(QStringLiteral("Hel side"), "helside", QStyle::SP_TitleBarNormalButton,
                          QStringLiteral("Hele siden i vinduet"));
     for (QAction* a : {m_bredde, m_helSide})
         a->setCheckable(true);

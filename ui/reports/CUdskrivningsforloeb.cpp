@@ -152,6 +152,9 @@ bool CUdskrivningsforloeb::Optag(QPagedPaintDevice& device, CRapportUdskrivning&
         if (nyeSider && optager->PageCount() - 1 > static_cast<int>(sider.sider.size())) {
             tilfoej(optager->PageCount() - 1);
             vist = nyeSider();
+            // The pages take the place of the progress box.
+            if (vist)
+                m_boks->hide();
         }
         if (vist)
             QCoreApplication::processEvents();
