@@ -1,5 +1,5 @@
-// The reports window on a company of 10,000 assets: the asset list laid out and drawn
-// into Qt's print preview (what the user waits for before the first page shows), and
+// The reports window on a company of 10,000 assets: the asset list laid out and its
+// first page shown in the preview (what the user waits for after "Vis udskrift"), and
 // the same list written to a PDF file.
 
 #include "RenderReport.h"
@@ -7,13 +7,17 @@
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CUtil.h"
+#include "reports/CForhaandsvisningDlg.h"
 #include "reports/CRapportUdskrivning.h"
+#include "reports/CSidevisning.h"
 #include "reports/CUdskrivningsforloeb.h"
+#include "reports/OptagneSider.h"
 #include "start/CDatabaseStart.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <benchmark/benchmark.h>
@@ -107,23 +111,39 @@ void BM_AssetListPreview(benchmark::State& state)
 {
     Firma& f = TestFirma();
     int sider = 0;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
     for (auto _ : state) {
+        QElapsedTimer ur;
+        ur.start();
+        double foersteSide = 0;
         CRapportUdskrivning rapport;
         std::string fejl;
         rapport.Forbered(*f.session, f.Valg(), fejl);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPrintPreviewWidget preview(&printer);
-        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* p) {
-            CUdskrivningsforloeb forloeb(nullptr, QString());
-            sider = forloeb.Tegn(*p, rapport, PageSetup{}).sider;
+        // As the reports window does: the preview opens with the first finished pages.
+        auto optaget = std::make_shared<OptagneSider>();
+        CForhaandsvisningDlg dlg(optaget, QStringLiteral("Vis udskrift"));
+        dlg.Visning()->SetTegneKrog([&](int) {
+            if (foersteSide == 0)
+                foersteSide = static_cast<double>(ur.nsecsElapsed()) / 1e9;
         });
-        preview.updatePreview();
-        benchmark::DoNotOptimize(preview.pageCount());
+        dlg.resize(1200, 900);
+        CUdskrivningsforloeb forloeb(nullptr, QString());
+        forloeb.Optag(printer, rapport, PageSetup{}, *optaget, [&] {
+            dlg.SiderTilfoejet();
+            dlg.show();
+            return true;
+        });
+        dlg.SiderTilfoejet();
+        dlg.show();
+        while (foersteSide == 0)
+            QApplication::processEvents();
+        state.SetIterationTime(foersteSide);
+        sider = static_cast<int>(optaget->sider.size());
     }
     state.counters["sider"] = sider;
 }
-BENCHMARK(BM_AssetListPreview)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssetListPreview)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The layout pass alone, measured on the printer: what every preview, print and PDF starts with.
 void BM_AssetListLayout(benchmark::State& state)

@@ -1,8 +1,11 @@
 #include "UiFixture.h"
 
+#include "reports/CForhaandsvisningDlg.h"
 #include "reports/CRapportUdskrivning.h"
+#include "reports/CSidevisning.h"
 #include "reports/CUdskrivView.h"
 #include "reports/CUdskrivningsforloeb.h"
+#include "reports/OptagneSider.h"
 #include "reports/RapportKatalog.h"
 #include "support/TempDir.h"
 
@@ -12,8 +15,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -88,18 +89,19 @@ protected:
         return m.empty() ? -1 : std::stoi(m[1]);
     }
     // Opens the preview and hands its page widget to se before closing it.
-    void Forhaandsvis(std::function<void(QPrintPreviewWidget*)> se)
+    void Forhaandsvis(std::function<void(CSidevisning*)> se)
     {
         // The report may show its progress, and so run the event loop, before
         // the preview opens (a slow build does): wait for the preview itself.
         QTimer vent;
         vent.setInterval(10);
         QObject::connect(&vent, &QTimer::timeout, [&vent, se] {
-            auto* dlg = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            if (!dlg)
+            // The preview opens with the first pages; the count is known at the end.
+            auto* dlg = qobject_cast<CForhaandsvisningDlg*>(QApplication::activeModalWidget());
+            if (!dlg || !dlg->Faerdig())
                 return;
             vent.stop();
-            auto* w = dlg->findChild<QPrintPreviewWidget*>();
+            auto* w = dlg->findChild<CSidevisning*>(QStringLiteral("sider"));
             ASSERT_NE(w, nullptr);
             se(w);
             dlg->reject();
@@ -119,8 +121,8 @@ TEST_F(ReportPrintTest, PreviewAndPdfHaveThePagesOfTheCommandLine)
     ASSERT_GT(sider, 1);
     int vist = 0;
     QString titel;
-    Forhaandsvis([&](QPrintPreviewWidget* w) {
-        vist = w->pageCount();
+    Forhaandsvis([&](CSidevisning* w) {
+        vist = w->Sider();
         titel = w->window()->windowTitle();
     });
     EXPECT_EQ(vist, sider);
@@ -133,7 +135,7 @@ TEST_F(ReportPrintTest, PreviewAndPdfHaveThePagesOfTheCommandLine)
     // Landscape in the window is landscape in the preview and the PDF.
     view->findChild<QRadioButton*>(QStringLiteral("liggende"))->click();
     const int liggende = CliSider("--landscape");
-    Forhaandsvis([&](QPrintPreviewWidget* w) { vist = w->pageCount(); });
+    Forhaandsvis([&](CSidevisning* w) { vist = w->Sider(); });
     EXPECT_EQ(vist, liggende);
     ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
     EXPECT_EQ(PdfSider(Read(pdf)), liggende);
@@ -147,7 +149,7 @@ TEST_F(ReportPrintTest, EveryReportPreviewsThePagesOfTheCommandLine)
         SCOPED_TRACE(RapportValg::RapportNavn(rapport));
         udskrift->setCurrentIndex(rapport);
         int vist = 0;
-        Forhaandsvis([&](QPrintPreviewWidget* w) { vist = w->pageCount(); });
+        Forhaandsvis([&](CSidevisning* w) { vist = w->Sider(); });
         EXPECT_EQ(vist, CliSider("", rapport));
     }
 }
@@ -214,4 +216,48 @@ TEST_F(ReportPrintTest, OnlyTheChosenPagesAreDrawnAndAStopDrawsNothing)
         EXPECT_FALSE(udfald.ok);
     }
     EXPECT_EQ(stoppet.size(), 0);
+}
+
+TEST_F(ReportPrintTest, ThePreviewGetsTheFinishedPagesWhileTheLayoutRuns)
+{
+    // Enough asset cards for the layout to pass on pages before its end.
+    CAktivTabel tabel(db.session);
+    for (int i = 131; i <= 500; ++i) {
+        CAktiv a;
+        a.firmaid = firma;
+        a.nr = i;
+        a.navn = "Maskine " + std::to_string(i);
+        ASSERT_TRUE(tabel.Store(a, true));
+    }
+    emit frame->Doc().AktiverAendret(firma);
+    view->findChild<QComboBox*>(QStringLiteral("udskrift"))->setCurrentIndex(RapportValg::Stamkort);
+    CRapportUdskrivning rapport;
+    std::string fejl;
+    ASSERT_TRUE(rapport.Forbered(db.session, view->Valg(), fejl)) << fejl;
+    OptagneSider sider;
+    std::vector<std::vector<std::vector<PageOp>>> undervejs;
+    CUdskrivningsforloeb forloeb(view, QStringLiteral("Udskriften dannes..."));
+    ASSERT_TRUE(forloeb.Optag(frame->Printer(), rapport, RapportKatalog::Opsaetning(settings), sider, [&] {
+        EXPECT_FALSE(sider.faerdig);
+        EXPECT_GT(sider.bredde, 0);
+        undervejs.push_back(sider.sider);
+        return true;
+    }));
+    EXPECT_TRUE(sider.faerdig);
+    EXPECT_GT(sider.sider.size(), 40u);
+    // The same layout with nothing handed on early.
+    CRapportUdskrivning igen;
+    ASSERT_TRUE(igen.Forbered(db.session, view->Valg(), fejl)) << fejl;
+    OptagneSider hele;
+    CUdskrivningsforloeb ud(view, QStringLiteral("Udskriften dannes..."));
+    ASSERT_TRUE(ud.Optag(frame->Printer(), igen, RapportKatalog::Opsaetning(settings), hele));
+    EXPECT_TRUE(sider.sider == hele.sider);
+    // Every page handed on early is already as the whole layout leaves it.
+    ASSERT_FALSE(undervejs.empty());
+    for (const auto& foer : undervejs) {
+        ASSERT_FALSE(foer.empty());
+        ASSERT_LT(foer.size(), hele.sider.size());
+        for (size_t i = 0; i < foer.size(); ++i)
+            EXPECT_EQ(foer[i], hele.sider[i]) << "side " << i + 1;
+    }
 }

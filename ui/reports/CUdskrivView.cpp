@@ -1,5 +1,6 @@
 #include "CUdskrivView.h"
 
+#include "CForhaandsvisningDlg.h"
 #include "CPrintIndstillingDlg.h"
 #include "CUdFilDevice.h"
 #include "CUdskrivningsforloeb.h"
@@ -24,14 +25,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int kFoersteAar = 1900;
@@ -481,10 +483,26 @@ void CUdskrivView::VisListe()
     m_fylder = true;
     m_liste->clear();
     if (std::vector<CRapportKontekst::Udvalgt>* liste = VistListe()) {
-        for (const auto& u : *liste) {
-            auto* item = new QListWidgetItem(QString::fromStdString(u.tekst), m_liste);
-            item->setSelected(u.valgt);
+        QStringList tekster;
+        tekster.reserve(static_cast<qsizetype>(liste->size()));
+        for (const auto& u : *liste)
+            tekster.append(QString::fromStdString(u.tekst));
+        m_liste->addItems(tekster);
+        // One selection of the runs of selected rows: selecting thousands of rows one
+        // by one lays the whole list out again for each.
+        QItemSelection valgte;
+        const QAbstractItemModel* model = m_liste->model();
+        for (size_t i = 0; i < liste->size();) {
+            if (!(*liste)[i].valgt) {
+                ++i;
+                continue;
+            }
+            const size_t start = i;
+            while (i < liste->size() && (*liste)[i].valgt)
+                ++i;
+            valgte.select(model->index(static_cast<int>(start), 0), model->index(static_cast<int>(i - 1), 0));
         }
+        m_liste->selectionModel()->select(valgte, QItemSelectionModel::Select);
     }
     m_fylder = false;
 }
@@ -597,19 +615,36 @@ void CUdskrivView::VisUdskrift()
     if (!Forbered(rapport))
         return;
     const PageSetup opsaetning = RapportKatalog::Opsaetning(Frame().Settings());
-    QPrintPreviewDialog dlg(&Frame().Printer(), this);
-    dlg.setObjectName(QStringLiteral("forhaandsvisning"));
-    dlg.setWindowTitle(QStringLiteral("Vis udskrift - %1").arg(Navn()));
-    // The pages are laid out again whenever the preview changes paper or orientation.
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
-        CUdskrivningsforloeb forloeb(&dlg, QStringLiteral("Udskriften dannes..."));
-        forloeb.Tegn(*printer, rapport, opsaetning);
-    });
+    // Laid out once for the printer. The preview opens as soon as the first pages are
+    // finished and draws only the pages the user looks at; the rest follow while the user
+    // reads.
+    auto sider = std::make_shared<OptagneSider>();
+    CForhaandsvisningDlg dlg(sider, QStringLiteral("Vis udskrift - %1").arg(Navn()), this);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    connect(&dlg, &CForhaandsvisningDlg::udskriv, this, &CUdskrivView::Udskriv);
+    connect(&dlg, &CForhaandsvisningDlg::gemPdf, this, &CUdskrivView::OnGemSomPdf);
     if (QWidget* w = window())
         dlg.resize(w->size() * 9 / 10);
-    // The page as wide as the window: its lines readable at once.
-    if (auto* sider = dlg.findChild<QPrintPreviewWidget*>())
-        sider->fitToWidth();
+    bool aabnet = false;
+    {
+        CUdskrivningsforloeb forloeb(this, QStringLiteral("Udskriften dannes..."));
+        const bool lagt = forloeb.Optag(Frame().Printer(), rapport, opsaetning, *sider, [&] {
+            dlg.SiderTilfoejet();
+            if (!aabnet) {
+                aabnet = true;
+                dlg.show();
+            }
+            return true;
+        });
+        if (!lagt) {
+            dlg.reject();
+            return;
+        }
+    }
+    dlg.SiderTilfoejet();
+    // Closed before the layout was through.
+    if (aabnet && !dlg.isVisible())
+        return;
     dlg.exec();
     VisOrientering();
 }

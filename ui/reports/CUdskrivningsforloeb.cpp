@@ -3,6 +3,7 @@
 #include "CQtPageDevice.h"
 #include "print/CPageRecorder.h"
 #include "reports/CRapportUdskrivning.h"
+#include "reports/OptagneSider.h"
 
 #include <QCoreApplication>
 #include <QMarginsF>
@@ -17,16 +18,24 @@ namespace {
 constexpr int kVentetid = 400; // ms
 
 // Passes everything on to a device and, every so many measurements, lets the progress
-// box take its events: a layout pass measures every text it writes.
+// box take its events: a layout pass measures every text it writes. It remembers the
+// fonts the layout chose, for drawing its recording elsewhere.
 class CMaalerMedPuls : public IPageDevice {
 public:
     CMaalerMedPuls(IPageDevice& enhed, std::function<void()> puls) : m_enhed(enhed), m_puls(std::move(puls)) {}
 
     void SetFonts(const std::string& face, int normal, int heading) override
     {
+        m_skrift = face;
+        m_normal = m_tabel = normal;
+        m_overskrift = heading;
         m_enhed.SetFonts(face, normal, heading);
     }
-    void SetAmountPoints(int points) override { m_enhed.SetAmountPoints(points); }
+    void SetAmountPoints(int points) override
+    {
+        m_tabel = points;
+        m_enhed.SetAmountPoints(points);
+    }
     int TextWidth(PageFont font, const std::string& text) override
     {
         if (++m_maalinger % 2000 == 0)
@@ -45,7 +54,19 @@ public:
     void BeginPage() override { m_enhed.BeginPage(); }
     void EndPage() override { m_enhed.EndPage(); }
 
+    void Skrifter(OptagneSider& sider) const
+    {
+        sider.skrift = m_skrift;
+        sider.normalPunkter = m_normal;
+        sider.overskriftPunkter = m_overskrift;
+        sider.tabelPunkter = m_tabel;
+    }
+
 private:
+    std::string m_skrift = "Arial";
+    int m_normal = 12;
+    int m_overskrift = 14;
+    int m_tabel = 12;
     IPageDevice& m_enhed;
     std::function<void()> m_puls;
     long m_maalinger = 0;
@@ -103,6 +124,54 @@ int CUdskrivningsforloeb::TaelSider(QPagedPaintDevice& device, CRapportUdskrivni
     qt.Finish();
     Slut();
     return Afbrudt() ? 0 : sider;
+}
+
+bool CUdskrivningsforloeb::Optag(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& opsaetning,
+                                 OptagneSider& sider, const std::function<bool()>& nyeSider)
+{
+    m_ur.start();
+    m_boks->setRange(0, 0);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    CQtPageDevice qt(device);
+    CMaalerMedPuls* maaler = nullptr;
+    CPageRecorder* optager = nullptr;
+    // Every page before the one being written is finished.
+    const auto tilfoej = [&](int klar) {
+        if (sider.sider.empty()) {
+            sider.bredde = qt.PageWidth();
+            sider.hoejde = qt.PageHeight();
+            sider.dpiX = qt.ResolutionX();
+            sider.dpiY = qt.ResolutionY();
+        }
+        maaler->Skrifter(sider);
+        for (int side = static_cast<int>(sider.sider.size()) + 1; side <= klar; ++side)
+            sider.sider.push_back(optager->Page(side));
+    };
+    bool vist = false;
+    CMaalerMedPuls pulsMaaler(qt, [&] {
+        if (nyeSider && optager->PageCount() - 1 > static_cast<int>(sider.sider.size())) {
+            tilfoej(optager->PageCount() - 1);
+            vist = nyeSider();
+            // The pages take the place of the progress box.
+            if (vist)
+                m_boks->hide();
+        }
+        if (vist)
+            QCoreApplication::processEvents();
+        else
+            Vent();
+    });
+    maaler = &pulsMaaler;
+    CPageRecorder pulsOptager(pulsMaaler);
+    optager = &pulsOptager;
+    RecordPages(pulsOptager, opsaetning, rapport.Koersel());
+    qt.Finish();
+    Slut();
+    if (Afbrudt())
+        return false;
+    tilfoej(pulsOptager.PageCount());
+    sider.faerdig = true;
+    return true;
 }
 
 Tegneudfald CUdskrivningsforloeb::Tegn(QPagedPaintDevice& device, CRapportUdskrivning& rapport,

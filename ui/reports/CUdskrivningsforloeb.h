@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
+
 class CRapportUdskrivning;
+struct OptagneSider;
 class QPagedPaintDevice;
 class QProgressDialog;
 class QWidget;
@@ -36,6 +39,13 @@ public:
     // Lays the report out on the device and draws the pages of the range.
     Tegneudfald Tegn(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& opsaetning,
                      PageRange sider = {});
+
+    // Lays the report out on the device and keeps what every page draws, for the preview;
+    // false when the user stopped it. While the layout runs, nyeSider is called whenever
+    // more pages are finished; it answers true once they are on the screen, which from
+    // then on takes the events instead of the progress box.
+    bool Optag(QPagedPaintDevice& device, CRapportUdskrivning& rapport, const PageSetup& opsaetning,
+               OptagneSider& sider, const std::function<bool()>& nyeSider = {});
 
     bool Afbrudt() const;
 
