@@ -46,3 +46,13 @@ ReportRun CRapportUdskrivning::Koersel()
 {
     return RapportKoersel(m_kontekst, *m_afsnit);
 }
+
+PdfOplysninger CRapportUdskrivning::Oplysninger() const
+{
+    PdfOplysninger o;
+    if (m_afsnit) {
+        o.titel = m_afsnit->Titel(m_kontekst);
+        o.forfatter = m_kontekst.firma.navn;
+    }
+    return o;
+}
