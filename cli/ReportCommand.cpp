@@ -19,9 +19,10 @@
 #include <cstdlib>
 
 namespace {
-const char* kBrug = "report --company ID --report N --year Y [--period P] [--grouping G] "
-                    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] --out "
-                    "FIL.pdf|FIL.txt|FIL.csv|FIL.xlsx";
+const char* kBrug =
+    "report --company ID --report N --year Y [--period P] [--grouping G] "
+    "[--assets LISTE | --groups LISTE] [--landscape] [--settings FIL] [--deferred-tax-rate PCT] [--pdfa] "
+    "--out FIL.pdf|FIL.txt|FIL.csv|FIL.xlsx";
 
 // A comma-separated id list; an empty text is the empty list.
 bool LaesIdListe(const CliContext& ctx, const std::string& navn, std::vector<long>& ids)
@@ -60,9 +61,9 @@ std::string Endelse(const std::string& sti)
     return e;
 }
 
-// The report font and margins and the deferred tax rate of a settings file; the defaults
-// without one.
-bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning, double& udskudtSkatPct)
+// The report font and margins, the deferred tax rate and the choice of PDF/A of a settings
+// file; the defaults without one.
+bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning, double& udskudtSkatPct, bool& pdfa)
 {
     CSettings settings;
     if (ctx.HasOption("--settings")) {
@@ -78,6 +79,7 @@ bool LaesOpsaetning(const CliContext& ctx, PageSetup& opsaetning, double& udskud
     }
     opsaetning = RapportKatalog::Opsaetning(settings);
     udskudtSkatPct = settings.udskudtSkatPct;
+    pdfa = settings.pdfA;
     return true;
 }
 
@@ -128,8 +130,12 @@ int RunReport(CliContext& ctx)
                        "5 Afgangsliste, 6 Skattemæssig afskrivning eller 7 Regnskabsmæssig og skattemæssig "
                        "værdi.");
     PageSetup opsaetning;
-    if (!LaesOpsaetning(ctx, opsaetning, valg.udskudtSkatPct))
+    bool pdfa = false;
+    if (!LaesOpsaetning(ctx, opsaetning, valg.udskudtSkatPct, pdfa))
         return 1;
+    pdfa = pdfa || ctx.HasOption("--pdfa");
+    if (pdfa && endelse != "pdf")
+        return CliFejl("--pdfa gælder kun PDF-filer (--out FIL.pdf): " + ud);
     if (ctx.HasOption("--deferred-tax-rate")) {
         const std::string sats = ctx.Option("--deferred-tax-rate");
         if (!LaesDanskTal(sats, valg.udskudtSkatPct) || valg.udskudtSkatPct < 0.0 || valg.udskudtSkatPct > 100.0)
@@ -166,8 +172,9 @@ int RunReport(CliContext& ctx)
             return CliFejl(fejl);
     } else {
         CliQtApp qt;
+        const PdfValg pdf{valg.liggende, pdfa, udskrivning.Oplysninger()};
         sider = RenderReportPdf(
-            ud, valg.liggende, [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opsaetning); }, &fejl);
+            ud, pdf, [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opsaetning); }, &fejl);
         if (sider < 0)
             return CliFejl(fejl);
     }
@@ -187,9 +194,12 @@ const char* kHjaelp = "  --company ID        firmaets id\n"
                       "  --landscape         liggende ark\n"
                       "  --settings FIL      skrifttype og marginer fra settings.dat\n"
                       "  --deferred-tax-rate PCT  satsen for udskudt skat i rapport 7 (standard 22)\n"
+                      "  --pdfa              PDF/A-1b til arkivet (ellers som valgt i settings-filen)\n"
                       "  --out FIL           .pdf giver en A4-PDF, .txt en tekstgengivelse, .csv og .xlsx\n"
                       "                      rapportens rækker som regneark: én overskriftsrække, beløb som\n"
                       "                      tal, datoer som datoer (.csv: semikolon, decimalkomma, UTF-8)\n\n"
+                      "En PDF har rapportens titel med perioden som titel, firmaet som forfatter og Kvedra\n"
+                      "som program.\n"
                       "Uden liste er alt valgt. Skriver antallet af sider (regneark: antallet af rækker).\n"
                       "Rapporterne læser de gemte forløb og skatteår (se recalc og tax new-year).";
 

@@ -125,6 +125,7 @@ int Show(const std::vector<std::string>& pos)
     std::printf("vaerktoejslinje: %d\n", s.vaerktoejslinje);
     std::printf("statuslinje: %d\n", s.statuslinje);
     std::printf("udskudtSkatPct: %s\n", FormatBeloeb(s.udskudtSkatPct).c_str());
+    std::printf("pdfA: %d\n", s.pdfA);
     std::printf("komma: %d\n", s.eksport.komma);
     std::printf("eksportfil: %s\n", Citeret(s.eksport.eksportfil).c_str());
     std::printf("ansi: %d\n", s.eksport.ansi);

@@ -44,7 +44,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-const char* kBrug = "year-end --year Y (--company ID | --all) --out MAPPE [--settings FIL] [--spreadsheet FORMAT]";
+const char* kBrug = "year-end --year Y (--company ID | --all) --out MAPPE [--settings FIL] [--spreadsheet FORMAT] [--pdfa]";
 
 const char* kHjaelp = "  --year Y            regnskabsåret, navngivet efter det kalenderår det begynder i\n"
                       "  --company ID        firmaets id\n"
@@ -52,7 +52,9 @@ const char* kHjaelp = "  --year Y            regnskabsåret, navngivet efter det
                       "  --out MAPPE         mappen; hvert firma får sin egen mappe i den\n"
                       "  --settings FIL      skrifttype, marginer og eksportformat fra settings.dat\n"
                       "  --spreadsheet FORMAT  rapporterne også som regneark: csv (én fil pr. rapport),\n"
-                      "                      xlsx (én projektmappe med et ark pr. rapport) eller both";
+                      "                      xlsx (én projektmappe med et ark pr. rapport) eller both\n"
+                      "  --pdfa              rapporterne som PDF/A-1b til arkivet (ellers som valgt i\n"
+                      "                      settings-filen); skiftes formen, skrives de alle igen";
 
 // What the folder remembers of the files it holds: for each, a fingerprint of its
 // content apart from the print time, and its size when written.
@@ -245,6 +247,8 @@ struct Opgave {
     PageSetup opsaetning;
     // The deferred tax rate of the book-against-tax report.
     double udskudtSkatPct = 22.0;
+    // The reports as PDF/A-1b.
+    bool pdfa = false;
     // The export layout; none when the settings hold no fields.
     std::optional<CBogfEksportLayout> eksport;
     // The reports as spreadsheets too: one CSV file per report, one workbook of them all.
@@ -252,10 +256,11 @@ struct Opgave {
     bool xlsx = false;
 };
 
-// The report as text with a fixed print time, and the page settings it is printed with:
-// equal fingerprints, equal reports.
-bool RapportAftryk(CDbSession& session, const RapportValg& valg, const PageSetup& opsaetning, std::string& aftryk,
-                   std::string& fejl)
+// The report as text with a fixed print time, the page settings it is printed with and the
+// form of its file: equal fingerprints, equal files. A file written before the files named
+// their title and author has another fingerprint, and is written once more.
+bool RapportAftryk(CDbSession& session, const RapportValg& valg, const PageSetup& opsaetning, bool pdfa,
+                   std::string& aftryk, std::string& fejl)
 {
     FastUr ur;
     IClock& rigtigt = session.Clock();
@@ -267,10 +272,12 @@ bool RapportAftryk(CDbSession& session, const RapportValg& valg, const PageSetup
         return false;
     CTextPageDevice enhed(valg.liggende ? 297 : 210, valg.liggende ? 210 : 297);
     udskrivning.Udskriv(enhed, opsaetning);
+    const PdfOplysninger oplysninger = udskrivning.Oplysninger();
     aftryk = Fingeraftryk(opsaetning.fontFace + "\t" + std::to_string(opsaetning.fontPoints) + "\t" +
                           std::to_string(opsaetning.topMm) + "\t" + std::to_string(opsaetning.bottomMm) + "\t" +
                           std::to_string(opsaetning.leftMm) + "\t" + std::to_string(opsaetning.rightMm) + "\t" +
-                          (valg.liggende ? "L" : "P") + "\n" + enhed.Text());
+                          (valg.liggende ? "L" : "P") + "\t" + (pdfa ? "PDF/A-1b" : "PDF") + "\n" + oplysninger.titel +
+                          "\t" + oplysninger.forfatter + "\t" + oplysninger.program + "\n" + enhed.Text());
     return true;
 }
 
@@ -406,7 +413,7 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
         const std::string navn = std::string(RapportValg::RapportNavn(rapport)) + " " + aarTekst + ".pdf";
         ++a.filer;
         std::string aftryk, fejl;
-        if (!RapportAftryk(session, valg, opgave.opsaetning, aftryk, fejl)) {
+        if (!RapportAftryk(session, valg, opgave.opsaetning, opgave.pdfa, aftryk, fejl)) {
             Fejl(a, navn + ": " + fejl);
             break;
         }
@@ -418,9 +425,10 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
             break;
         }
         const fs::path sti = mappe / navn;
+        const PdfValg pdf{valg.liggende, opgave.pdfa, udskrivning.Oplysninger()};
         const int sider = RenderReportPdf(
-            sti.string(), valg.liggende,
-            [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opgave.opsaetning); }, &fejl);
+            sti.string(), pdf, [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opgave.opsaetning); },
+            &fejl);
         if (sider < 0) {
             Fejl(a, fejl);
             break;
@@ -525,6 +533,7 @@ int RunYearEnd(CliContext& ctx)
     }
     opgave.opsaetning = RapportKatalog::Opsaetning(settings);
     opgave.udskudtSkatPct = settings.udskudtSkatPct;
+    opgave.pdfa = settings.pdfA || ctx.HasOption("--pdfa");
     if (!settings.eksport.felter.empty())
         opgave.eksport = settings.eksport;
 

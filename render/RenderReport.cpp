@@ -1,13 +1,12 @@
 #include "RenderReport.h"
 
+#include "CPdfDokument.h"
 #include "CQtPageDevice.h"
 #include "CUdFilDevice.h"
 #include "reports/CRapportUdskrivning.h"
 
 #include <QGuiApplication>
 #include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 
 #include <algorithm>
@@ -16,14 +15,6 @@ namespace {
 bool HarGuiApp()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-void SetupPdf(QPdfWriter& writer, bool landscape)
-{
-    writer.setCreator("Kvedra");
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 // Whether a range leaves at least one of the report's pages to print.
@@ -85,7 +76,7 @@ RapportUdfald CountReportPages(QPagedPaintDevice& device, CDbSession& session, c
     return RapportKatalog::TaelSider(session, valg, setup, pages);
 }
 
-int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job, std::string* fejl)
+int RenderReportPdf(const std::string& path, const PdfValg& valg, const PageJob& job, std::string* fejl)
 {
     // Streamed into a temporary file beside the target, which takes the target's place
     // only when the whole PDF is on the disk: a full disk or a stopped job leaves an
@@ -94,12 +85,9 @@ int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job,
     int sider = -1;
     if (fil.Aabn()) {
         CUdFilDevice enhed(fil);
-        {
-            QPdfWriter writer(&enhed);
-            SetupPdf(writer, landscape);
-            sider = RenderReport(writer, job);
-        }
-        if (sider >= 0 && (enhed.Fejlet() || !fil.Afslut()))
+        CPdfDokument pdf(enhed, valg);
+        sider = RenderReport(pdf.Writer(), job);
+        if (sider >= 0 && (!pdf.Afslut() || enhed.Fejlet() || !fil.Afslut()))
             sider = -1;
     }
     if (sider < 0) {

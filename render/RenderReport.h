@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CPdfDokument.h"
 #include "print/IPageDevice.h"
 #include "print/PageSetup.h"
 #include "print/PrintCycle.h"
@@ -30,7 +31,7 @@ RapportUdfald RenderReport(QPagedPaintDevice& device, CDbSession& session, const
 RapportUdfald CountReportPages(QPagedPaintDevice& device, CDbSession& session, const RapportValg& valg,
                                const PageSetup& setup);
 
-// Writes a job to an A4 PDF file at 600 dpi, as every output file is written (CUdFil).
-// Returns the page count, or -1 when the file could not be written, with the reason in
-// fejl ("Filen X kan ikke skrives (disken er fuld).").
-int RenderReportPdf(const std::string& path, bool landscape, const PageJob& job, std::string* fejl = nullptr);
+// Writes a job to an A4 PDF file at 600 dpi (CPdfDokument), as every output file is
+// written (CUdFil). Returns the page count, or -1 when the file could not be written, with
+// the reason in fejl ("Filen X kan ikke skrives (disken er fuld).").
+int RenderReportPdf(const std::string& path, const PdfValg& valg, const PageJob& job, std::string* fejl = nullptr);

@@ -2,8 +2,10 @@
 # Checks the installation and the Debian package of a finished build (default
 # build/): the desktop entry and the AppStream metadata validate, an install
 # into a temporary prefix runs kvedra-cli --help and completes its commands, and
-# the .deb made by cpack holds the expected files and library dependencies.
-# Needs desktop-file-utils, appstream and dpkg-dev (scripts/setup-debian.sh).
+# the .deb made by cpack holds the expected files and library dependencies, and
+# lintian finds no error and no warning in it (copyright, changelog, description,
+# the hardening of the programs).
+# Needs desktop-file-utils, appstream, dpkg-dev and lintian (scripts/setup-debian.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$(cd "${1:-build}" && pwd)"
@@ -39,7 +41,8 @@ for f in ./usr/bin/kvedra ./usr/bin/kvedra-cli \
          ./usr/share/icons/hicolor/16x16/apps/kvedra.png ./usr/share/icons/hicolor/48x48/apps/kvedra.png \
          ./usr/share/icons/hicolor/256x256/apps/kvedra.png \
          ./usr/share/man/man1/kvedra.1.gz ./usr/share/man/man1/kvedra-cli.1.gz \
-         ./usr/share/bash-completion/completions/kvedra-cli ./usr/share/kvedra/skattegraenser.txt; do
+         ./usr/share/bash-completion/completions/kvedra-cli ./usr/share/kvedra/skattegraenser.txt \
+         ./usr/share/doc/kvedra/copyright ./usr/share/doc/kvedra/changelog.Debian.gz; do
   grep -qxF "$f" <<<"$files" || fail "$(basename "$deb") lacks $f"
 done
 stray="$(grep -v -e '^\./usr/bin/' -e '^\./usr/share/' -e '/$' <<<"$files" || true)"
@@ -48,4 +51,13 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libqt6widgets6 libsqlite3-0; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# The newest changelog entry is the package's version.
+version="$(dpkg-deb -f "$deb" Version)"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/kvedra/changelog.Debian.gz | gzip -dc | head -1 |
+  grep -qF "kvedra ($version) " || fail "the newest entry of changelog.Debian.gz is not version $version"
+# Any error or warning fails. lintian only informs (I:) of programs built without the
+# hardening flags, so those tags fail as well.
+report="$(lintian --fail-on error,warning --display-info "$deb" 2>&1)" || fail "lintian on $(basename "$deb"):
+$report"
+! grep -E '^[EWI]: kvedra: hardening-' <<<"$report" || fail "the programs lack hardening (KVEDRA_HARDENING, dpkg-buildflags)"
 echo "check-package: $(basename "$deb") ok"

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth xdotool imagemagick
   librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
+  lintian
+  qpdf
   clang libclang-rt-dev  # the sanitizer build and the fuzz targets
 )
 missing=()

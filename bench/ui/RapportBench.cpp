@@ -170,7 +170,8 @@ void BM_AssetListPdf(benchmark::State& state)
         CRapportUdskrivning rapport;
         std::string fejl;
         rapport.Forbered(*f.session, f.Valg(), fejl);
-        sider = RenderReportPdf(pdf, false, [&](IPageDevice& d) { return rapport.Udskriv(d, PageSetup{}); });
+        sider = RenderReportPdf(pdf, PdfValg{false, false, rapport.Oplysninger()},
+                                [&](IPageDevice& d) { return rapport.Udskriv(d, PageSetup{}); });
     }
     state.counters["sider"] = sider;
     state.counters["aktiver"] = static_cast<double>(CAktivTabel(*f.session).CountMainAssets(f.firmaid));

@@ -75,3 +75,13 @@ std::string CRapportUdskrivning::UdeladteAktiver(CDbSession& session, long firma
         tekst += "\n… og " + std::to_string(linjer.size() - kVist) + " flere";
     return tekst;
 }
+
+PdfOplysninger CRapportUdskrivning::Oplysninger() const
+{
+    PdfOplysninger o;
+    if (m_afsnit) {
+        o.titel = m_afsnit->Titel(m_kontekst);
+        o.forfatter = m_kontekst.firma.navn;
+    }
+    return o;
+}

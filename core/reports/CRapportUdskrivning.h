@@ -3,6 +3,7 @@
 #include "print/CRapportKontekst.h"
 #include "print/IRapportAfsnit.h"
 #include "print/PageSetup.h"
+#include "print/PdfOplysninger.h"
 #include "print/PrintCycle.h"
 #include "print/RapportValg.h"
 
@@ -41,6 +42,9 @@ public:
     // Valid after a successful Forbered, as long as this object lives.
     ReportRun Koersel();
     const CRapportKontekst& Kontekst() const { return m_kontekst; }
+    // The description of a PDF of this report: its printed title ("Aktivliste for 2024")
+    // and its company. Empty texts before a successful Forbered.
+    PdfOplysninger Oplysninger() const;
 
     // The company's assets that cannot be read, each named with its reason, as one
     // Danish warning: the report leaves them out of its figures. "" when every asset

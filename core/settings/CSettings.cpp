@@ -98,19 +98,28 @@ Status LaesFelter(CArkivLaeser& ar, std::vector<CBogfEksportFeltSettings>& felte
     return Status::Fuld;
 }
 
-// Settings added after version 2 follow the field list, each as a text naming it and its
-// value. Earlier versions stop reading before them, and a file without them keeps the
-// defaults. The deferred tax rate is held in hundredths of a per cent.
+// Settings added after version 2 follow the field list, each as a text naming it and an
+// int32 value. Earlier versions stop reading before them, and a file without them keeps the
+// defaults; a name this version does not know (one a later version added) is passed over.
+// Only a setting that differs from its default is written, so a file with the defaults is
+// the file earlier versions wrote, byte for byte.
+// The deferred tax rate is held in hundredths of a per cent.
 const char* const kUdskudtSkatMaerke = "UdskudtSkatPct";
+// PDF files written as PDF/A-1b: 1, or 0 (not written).
+const char* const kPdfAMaerke = "PdfA";
 
 void LaesTillaeg(CArkivLaeser& ar, CSettings& s)
 {
     std::string maerke;
-    int32_t hundrededele = 0;
-    if (ar.Rest() == 0 || !ar.Streng(maerke) || maerke != kUdskudtSkatMaerke || !ar.Int32(hundrededele))
-        return;
-    if (hundrededele >= 0 && hundrededele <= 10000)
-        s.udskudtSkatPct = hundrededele / 100.0;
+    int32_t vaerdi = 0;
+    while (ar.Rest() > 0 && ar.Streng(maerke) && ar.Int32(vaerdi)) {
+        if (maerke == kUdskudtSkatMaerke) {
+            if (vaerdi >= 0 && vaerdi <= 10000)
+                s.udskudtSkatPct = vaerdi / 100.0;
+        } else if (maerke == kPdfAMaerke) {
+            s.pdfA = vaerdi != 0;
+        }
+    }
 }
 } // namespace
 
@@ -124,6 +133,7 @@ void CSettings::SetDefaults()
     vaerktoejslinje = true;
     statuslinje = false;
     udskudtSkatPct = kStandardUdskudtSkatPct;
+    pdfA = false;
     eksport.SaetStandard();
 }
 
@@ -217,11 +227,14 @@ std::string CSettings::SaveBytes() const
         ar.NytObjekt(kFeltKlasse, kFeltSchema);
         SkrivFelt(ar, felt);
     }
-    // Only a rate of the user's own is written, so a file saved with the default rate is
-    // the file earlier versions wrote, byte for byte.
+    // The rate first: the version before PDF/A read only a rate in the first place.
     if (udskudtSkatPct != kStandardUdskudtSkatPct) {
         ar.Streng(kUdskudtSkatMaerke);
         ar.Int32(static_cast<int32_t>(std::lround(udskudtSkatPct * 100.0)));
+    }
+    if (pdfA) {
+        ar.Streng(kPdfAMaerke);
+        ar.Int32(1);
     }
     return ar.Data();
 }

@@ -32,6 +32,9 @@ public:
     // with at most two decimals.
     double udskudtSkatPct = kStandardUdskudtSkatPct;
     static constexpr double kStandardUdskudtSkatPct = 22.0;
+    // Reports saved as PDF are written as PDF/A-1b, the form kept in archives: fonts
+    // embedded, colours defined, the file's own description in it.
+    bool pdfA = false;
     // komma, eksportfil, ansi and felter.
     CBogfEksportLayout eksport;
 

@@ -1,11 +1,14 @@
 #include "reports/ReportFixture.h"
 
+#include "print/RapportValg.h"
 #include "settings/CSettings.h"
+#include "support/PdfBeskrivelse.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -75,6 +78,51 @@ TEST_F(ReportCliTest, PdfFileHasThePagesInTheChosenOrientation)
     EXPECT_NE(tekst.find("110.000,00"), std::string::npos) << tekst;
 }
 
+// Every report's PDF names the report and its period, the company and the program, as the
+// desktop program's does; --pdfa, or the choice in the settings file, writes PDF/A-1b.
+TEST_F(ReportCliTest, EveryPdfNamesItsReportCompanyAndProgram)
+{
+    const char* const titler[] = {"Årsregnskab for 2006",
+                                  "Bogføringsbilag for 2006",
+                                  "Aktivliste for 2006",
+                                  "Stamkort for aktiver for 2006",
+                                  "Tilgang for 2006",
+                                  "Afgang for 2006",
+                                  "Skattemæssig afskrivning for 2006",
+                                  "Regnskabsmæssig og skattemæssig værdi for 2006"};
+    static_assert(std::size(titler) == RapportValg::kAntalRapporter);
+    for (int rapport = 0; rapport < RapportValg::kAntalRapporter; ++rapport) {
+        SCOPED_TRACE(titler[rapport]);
+        const std::string pdf = db.dir.File("rapport" + std::to_string(rapport) + ".pdf");
+        std::string err;
+        ASSERT_EQ(Cli("--company 1 --report " + std::to_string(rapport) + " --year 2006 --out " + pdf, nullptr, &err),
+                  0)
+            << err;
+        const PdfBeskrivelse b = LaesPdfBeskrivelse(pdf);
+        EXPECT_EQ(b.fejl, "");
+        EXPECT_EQ(b.titel, titler[rapport]);
+        EXPECT_EQ(b.forfatter, "Møbelfabrikken A/S");
+        EXPECT_EQ(b.program, "Kvedra");
+        EXPECT_FALSE(b.pdfa);
+    }
+
+    CSettings settings;
+    settings.pdfA = true;
+    ASSERT_TRUE(settings.Save(db.dir.File("settings.dat")));
+    for (const std::string& valg : {std::string("--pdfa"), "--settings " + db.dir.File("settings.dat")}) {
+        SCOPED_TRACE(valg);
+        const std::string pdf = db.dir.File("arkiv.pdf");
+        std::string err;
+        ASSERT_EQ(Cli("--company 1 --report 2 --year 2006 --period 3 " + valg + " --out " + pdf, nullptr, &err), 0)
+            << err;
+        const PdfBeskrivelse b = LaesPdfBeskrivelse(pdf);
+        EXPECT_EQ(b.fejl, "");
+        EXPECT_TRUE(b.pdfa);
+        EXPECT_EQ(b.titel, "Aktivliste for kvartalet 1/1-2006 - 31/3-2006");
+        EXPECT_EQ(b.forfatter, "Møbelfabrikken A/S");
+    }
+}
+
 TEST_F(ReportCliTest, SettingsFileGivesFontAndMargins)
 {
     CSettings settings;
@@ -137,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         CliFejlRaekke{"SubAssetIsNoMainAsset", "--company 1 --report 0 --year 2006 --assets 8 --out OUT.txt",
                       "Aktiv 8 er ikke et hovedaktiv i firma 1."},
         CliFejlRaekke{"Period", "--company 1 --report 0 --year 2006 --period 19 --out OUT.txt", "Ukendt periode 19"},
+        CliFejlRaekke{"PdfAOfText", "--company 1 --report 0 --year 2006 --pdfa --out OUT.txt",
+                      "--pdfa gælder kun PDF-filer (--out FIL.pdf)"},
         CliFejlRaekke{"MissingSettings",
                       "--company 1 --report 0 --year 2006 --settings /nonexistent/s.dat --out OUT.txt",
                       "kan ikke åbne /nonexistent/s.dat."},

@@ -52,10 +52,10 @@ TEST(SettingsCli, ShowPrintsEveryMember)
          {"filversion: 2\n", "margenHoejre: 16\n", "vinduesHoejde: 768\n", "fontNavn: \"Arial\"\n", "komma: 0\n",
           "eksportfil: \"C:\\\\Bogføring\\\\eksport.txt\"\n", "felter: 6\n", "felt 3 debettekst: \"D\"\n",
           "felt 3 kredittekst: \"K\"\n", "felt 5 vaerdi: 8 <Beløb (kredit som minusbeløb/debet)>\n",
-          "felt 6 tekst: \"Afskrivning på aktiver\"\n", "udskudtSkatPct: 22,00\n"})
+          "felt 6 tekst: \"Afskrivning på aktiver\"\n", "udskudtSkatPct: 22,00\n", "pdfA: 0\n"})
         EXPECT_NE(out.find(linie), std::string::npos) << linie;
-    // 19 lines before the fields, 10 per field
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 19 + 6 * 10);
+    // 20 lines before the fields, 10 per field
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 20 + 6 * 10);
 }
 
 TEST(SettingsCli, FieldsWritesTheLayoutAndPrintsItBackAsOptions)

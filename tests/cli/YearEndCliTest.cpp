@@ -2,6 +2,7 @@
 
 #include "assets/CAktivTabel.h"
 #include "settings/CSettings.h"
+#include "support/PdfBeskrivelse.h"
 #include "tax/CSkatTabel.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,34 @@ TEST_F(YearEndCliTest, SpreadsheetsBesideThePdfs)
 
     ASSERT_EQ(YearEnd("--company 1 --spreadsheet both", &out, &err), 0) << err;
     EXPECT_NE(out.find("\t0 filer skrevet af 17\n"), std::string::npos) << out;
+}
+
+// The archive's PDFs name their report, period and company; with --pdfa they are PDF/A-1b,
+// and a change of form rewrites the reports, all of them and nothing else.
+TEST_F(YearEndCliTest, PdfaWritesEveryReportForTheArchive)
+{
+    std::string out, err;
+    ASSERT_EQ(YearEnd("--company 3", &out, &err), 0) << err;
+    ASSERT_EQ(YearEnd("--company 3 --pdfa", &out, &err), 0) << err;
+    EXPECT_NE(out.find("\t8 filer skrevet af 8\n"), std::string::npos) << out;
+    const std::string mappe = Ud() + "/Naboen A-S (3)/";
+    for (const char* rapport : kRapporter) {
+        SCOPED_TRACE(rapport);
+        const PdfBeskrivelse b = LaesPdfBeskrivelse(mappe + rapport + " 2006-07.pdf");
+        EXPECT_EQ(b.fejl, "");
+        EXPECT_TRUE(b.pdfa);
+        EXPECT_EQ(b.forfatter, "Naboen A/S");
+        EXPECT_EQ(b.program, "Kvedra");
+        EXPECT_NE(b.titel.find("2006/07"), std::string::npos) << b.titel;
+    }
+    EXPECT_EQ(LaesPdfBeskrivelse(mappe + "Årsregnskab 2006-07.pdf").titel,
+              "Årsregnskab for 2006/07 (1/7-2006 - 30/6-2007)");
+
+    ASSERT_EQ(YearEnd("--company 3 --pdfa", &out, &err), 0) << err;
+    EXPECT_NE(out.find("\t0 filer skrevet af 8\n"), std::string::npos) << out;
+    ASSERT_EQ(YearEnd("--company 3", &out, &err), 0) << err;
+    EXPECT_NE(out.find("\t8 filer skrevet af 8\n"), std::string::npos) << out;
+    EXPECT_FALSE(LaesPdfBeskrivelse(mappe + "Aktivliste 2006-07.pdf").pdfa);
 }
 
 TEST_F(YearEndCliTest, ACompanyThatFailsDoesNotStopTheOthers)

@@ -3,6 +3,7 @@
 #include "base/CUdFil.h"
 #include "print/CUdskrift.h"
 #include "reports/ReportFixture.h"
+#include "support/PdfBeskrivelse.h"
 #include "support/TempDir.h"
 
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ protected:
 TEST_F(PdfRenderTest, WritesEveryPageOfTheReport)
 {
     const std::string pdf = dir.File("rapport.pdf");
-    ASSERT_EQ(RenderReportPdf(pdf, false, TwoPagesJob()), 2);
+    ASSERT_EQ(RenderReportPdf(pdf, PdfValg{}, TwoPagesJob()), 2);
 
     std::string info;
     ASSERT_EQ(RunCommand("pdfinfo '" + pdf + "'", &info), 0);
@@ -90,10 +91,44 @@ TEST_F(PdfRenderTest, MeasuresTheA4SheetWithoutDeviceMargins)
     EXPECT_EQ(u.TextWidth("ab") + u.TextWidth("cd"), u.TextWidth("abcd"));
 }
 
+// The file names its title, author and creator however it is written; in the archive form
+// its metadata marks it PDF/A-1b. Letters, markup characters and control characters in the
+// names come through as text, and the file's structure stays sound.
+TEST_F(PdfRenderTest, EveryPdfNamesItsTitleAuthorAndCreator)
+{
+    const PdfOplysninger oplysninger{"Aktivliste for 2024/25 (1/7-2024 - 30/6-2025)", "Ærø & Søn <A/S> \"Ålborg\"",
+                                     "Kvedra"};
+    for (const bool pdfa : {false, true}) {
+        SCOPED_TRACE(pdfa ? "PDF/A-1b" : "PDF");
+        const std::string pdf = dir.File(pdfa ? "arkiv.pdf" : "rapport.pdf");
+        ASSERT_EQ(RenderReportPdf(pdf, PdfValg{false, pdfa, oplysninger}, TwoPagesJob()), 2);
+        const PdfBeskrivelse b = LaesPdfBeskrivelse(pdf);
+        EXPECT_EQ(b.fejl, "");
+        EXPECT_EQ(b.titel, oplysninger.titel);
+        EXPECT_EQ(b.forfatter, oplysninger.forfatter);
+        EXPECT_EQ(b.program, "Kvedra");
+        EXPECT_EQ(b.pdfa, pdfa);
+        std::string text;
+        ASSERT_EQ(RunCommand("pdftotext '" + pdf + "' -", &text), 0);
+        EXPECT_NE(text.find("Anden side"), std::string::npos) << text;
+    }
+    // A control character has no place in the metadata's XML; the rest of the name stays, the
+    // same in the document information.
+    const std::string pdf = dir.File("styretegn.pdf");
+    ASSERT_EQ(RenderReportPdf(pdf, PdfValg{false, true, {"Titel", "Firma\x01 ApS", "Kvedra"}}, TwoPagesJob()), 2);
+    const PdfBeskrivelse b = LaesPdfBeskrivelse(pdf);
+    EXPECT_EQ(b.fejl, "");
+    EXPECT_TRUE(b.pdfa);
+    EXPECT_EQ(b.forfatter, "Firma ApS");
+    std::string meta;
+    ASSERT_EQ(RunCommand("pdfinfo -meta '" + pdf + "'", &meta), 0);
+    EXPECT_NE(meta.find("<rdf:li>Firma ApS</rdf:li>"), std::string::npos) << meta;
+}
+
 TEST_F(PdfRenderTest, UnwritableFileGivesNoPages)
 {
     std::string fejl;
-    EXPECT_EQ(RenderReportPdf(dir.File("mangler/rapport.pdf"), false, TwoPagesJob(), &fejl), -1);
+    EXPECT_EQ(RenderReportPdf(dir.File("mangler/rapport.pdf"), PdfValg{}, TwoPagesJob(), &fejl), -1);
     EXPECT_EQ(fejl, "Filen " + dir.File("mangler/rapport.pdf") + " kan ikke skrives (mappen findes ikke).");
 }
 
@@ -105,7 +140,7 @@ TEST_F(PdfRenderTest, AFullDiskLeavesTheEarlierPdfWhole)
     WriteFile(pdf, "%PDF den gode");
     CUdFil::SaetIndgreb([](CUdFil::Trin t) { return t == CUdFil::Trin::Skriv ? ENOSPC : 0; });
     std::string fejl;
-    const int sider = RenderReportPdf(pdf, false, TwoPagesJob(), &fejl);
+    const int sider = RenderReportPdf(pdf, PdfValg{}, TwoPagesJob(), &fejl);
     CUdFil::SaetIndgreb(nullptr);
     EXPECT_EQ(sider, -1);
     EXPECT_EQ(fejl, "Filen " + pdf + " kan ikke skrives (disken er fuld).");

@@ -181,6 +181,48 @@ TEST(SettingsFile, DeferredTaxRateIsKeptAfterTheFieldsAndDefaultsTo22)
     EXPECT_EQ(afkortet.udskudtSkatPct, 22.0);
 }
 
+// The PDF/A choice follows the rate, both after the field list and only when set; a file
+// without them reads as plain PDF, a name of a later version is passed over, and the
+// version before PDF/A, which read only a rate in the first place, still finds its rate.
+TEST(SettingsFile, PdfAIsKeptAfterTheRateAndDefaultsToPlainPdf)
+{
+    const std::string fil = SettingsFixture("v2.dat");
+    const std::string rate = std::string("\x0E") + "UdskudtSkatPct" + Le32(2550);
+    const std::string pdfa = std::string("\x04") + "PdfA" + Le32(1);
+    struct Row {
+        const char* navn;
+        double pct;
+        bool pdfA;
+        std::string bytes;
+    };
+    for (const Row& row : {Row{"none", 22.0, false, fil}, Row{"rate", 25.5, false, fil + rate},
+                           Row{"pdfa", 22.0, true, fil + pdfa}, Row{"both", 25.5, true, fil + rate + pdfa}}) {
+        SCOPED_TRACE(row.navn);
+        CSettings s;
+        s.LoadBytes(fil);
+        s.udskudtSkatPct = row.pct;
+        s.pdfA = row.pdfA;
+        EXPECT_EQ(s.SaveBytes(), row.bytes);
+        CSettings igen;
+        EXPECT_EQ(igen.LoadBytes(row.bytes).status, Status::Fuld);
+        EXPECT_EQ(igen.udskudtSkatPct, row.pct);
+        EXPECT_EQ(igen.pdfA, row.pdfA);
+        EXPECT_EQ(igen.eksport.felter.size(), 6u);
+    }
+
+    CSettings senere;
+    EXPECT_EQ(senere.LoadBytes(fil + std::string("\x05") + "Andet" + Le32(7) + pdfa + rate).status, Status::Fuld);
+    EXPECT_TRUE(senere.pdfA);
+    EXPECT_EQ(senere.udskudtSkatPct, 25.5);
+    CSettings afkortet;
+    EXPECT_EQ(afkortet.LoadBytes(fil + rate + pdfa.substr(0, pdfa.size() - 1)).status, Status::Fuld);
+    EXPECT_FALSE(afkortet.pdfA);
+    EXPECT_EQ(afkortet.udskudtSkatPct, 25.5);
+    CSettings nul;
+    nul.LoadBytes(fil + std::string("\x04") + "PdfA" + Le32(0));
+    EXPECT_FALSE(nul.pdfA);
+}
+
 TEST(SettingsFile, ThreeFieldsShareOneClassEntry)
 {
     CSettings s;

@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +123,30 @@ TEST_F(PrintSettingsDialogTest, DeferredTaxRateIsStoredWithTheSettings)
     EXPECT_EQ(laest.udskudtSkatPct, 25.5);
     EXPECT_EQ(CPrintIndstillingDlg::Sats(QStringLiteral("150")), 100.0);
     EXPECT_EQ(CPrintIndstillingDlg::Sats(QStringLiteral("22,456")), 22.46);
+}
+
+// The archive form of saved PDFs is a setting of its own; it alone is a change to save.
+TEST_F(PrintSettingsDialogTest, PdfaIsChosenAndStoredWithTheSettings)
+{
+    {
+        CPrintIndstillingDlg dlg(settings, sti, sink);
+        EXPECT_FALSE(Find<QCheckBox>(&dlg, "pdfa")->isChecked());
+        Find<QCheckBox>(&dlg, "pdfa")->setChecked(true);
+        dlg.accept();
+    }
+    EXPECT_TRUE(settings.pdfA);
+    CSettings laest;
+    EXPECT_EQ(laest.Load(sti).status, CSettings::Laesning::Status::Fuld);
+    EXPECT_TRUE(laest.pdfA);
+    {
+        CPrintIndstillingDlg dlg(settings, sti, sink);
+        EXPECT_TRUE(Find<QCheckBox>(&dlg, "pdfa")->isChecked());
+        Find<QCheckBox>(&dlg, "pdfa")->setChecked(false);
+        dlg.accept();
+    }
+    EXPECT_FALSE(settings.pdfA);
+    EXPECT_EQ(laest.Load(sti).status, CSettings::Laesning::Status::Fuld);
+    EXPECT_FALSE(laest.pdfA);
 }
 
 TEST_F(PrintSettingsDialogTest, TheSizeIsTypedFrom8To24)

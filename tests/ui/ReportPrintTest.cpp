@@ -7,6 +7,7 @@
 #include "reports/CUdskrivningsforloeb.h"
 #include "reports/OptagneSider.h"
 #include "reports/RapportKatalog.h"
+#include "support/PdfBeskrivelse.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace {
 std::string Read(const std::string& path)
@@ -140,6 +142,31 @@ TEST_F(ReportPrintTest, PreviewAndPdfHaveThePagesOfTheCommandLine)
     ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
     EXPECT_EQ(PdfSider(Read(pdf)), liggende);
     EXPECT_NE(liggende, sider);
+}
+
+// "Gem som PDF" names the report, its period, the company and the program as kvedra-cli
+// does, and writes PDF/A-1b when the print settings ask for it.
+TEST_F(ReportPrintTest, PdfNamesWhatTheCommandLineNames)
+{
+    CliSider();
+    const PdfBeskrivelse cli = LaesPdfBeskrivelse(dir.File("cli.pdf"));
+    const std::string pdf = dir.File("vindue.pdf");
+    ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
+    const PdfBeskrivelse b = LaesPdfBeskrivelse(pdf);
+    EXPECT_EQ(b.fejl, "");
+    EXPECT_EQ(b.titel, "Aktivliste for 2006");
+    EXPECT_EQ(b.forfatter, "Maskinstation");
+    EXPECT_EQ(b.program, "Kvedra");
+    EXPECT_FALSE(b.pdfa);
+    EXPECT_EQ(std::tie(b.titel, b.forfatter, b.program), std::tie(cli.titel, cli.forfatter, cli.program));
+
+    settings.pdfA = true;
+    ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
+    const PdfBeskrivelse arkiv = LaesPdfBeskrivelse(pdf);
+    EXPECT_EQ(arkiv.fejl, "");
+    EXPECT_TRUE(arkiv.pdfa);
+    EXPECT_EQ(arkiv.titel, "Aktivliste for 2006");
+    EXPECT_EQ(PdfSider(Read(pdf)), CliSider());
 }
 
 TEST_F(ReportPrintTest, EveryReportPreviewsThePagesOfTheCommandLine)

@@ -153,7 +153,9 @@ const std::vector<CHjaelp::Emne>& CHjaelp::Emner()
          "<p>Papirets retning for udskriften, forhåndsvisningen og PDF-filen.</p>"},
         {"udskr-1070", "Vis udskrift", "<p>Viser udskriften side for side, som den bliver skrevet ud.</p>"},
         {"udskr-1071", "Udskriv", "<p>Skriver udskriften ud på printeren; du kan vælge, hvilke sider.</p>"},
-        {"udskr-pdf", "Gem som PDF", "<p>Gemmer udskriften i en PDF-fil.</p>"},
+        {"udskr-pdf", "Gem som PDF",
+         "<p>Gemmer udskriften i en PDF-fil med rapportens titel og periode som titel og firmaet som "
+         "forfatter; som PDF/A-1b til arkivet, når det er valgt under <i>Skrifttype og marginer</i>.</p>"},
         {"udskr-1079", "Skrifttype og marginer", "<p>Skrifttype, størrelse og marginer for alle udskrifter.</p>"},
         {"udskr-1078", "Printeropsætning", "<p>Papir, printer og papirets retning.</p>"},
         {"udskr-1080", "Eksporter bogføring til fil",
@@ -282,7 +284,10 @@ const std::vector<CHjaelp::Emne>& CHjaelp::Emner()
          "<i>OK</i> gemmer formatet, <i>Afbryd</i> glemmer ændringerne; <i>Eksporter til fil</i> bruger formatet, "
          "som det står.</p>"},
         {"dlg-112", "Indstilling af udskrift",
-         "<p>Skrifttype og størrelse (8 til 24 punkter) og sidemarginer i millimeter for alle udskrifter.</p>"},
+         "<p>Skrifttype og størrelse (8 til 24 punkter) og sidemarginer i millimeter for alle udskrifter.</p>"
+         "<p><i>PDF-filer som PDF/A-1b til arkivet</i> skriver rapporter, der gemmes som PDF, i arkivformatet "
+         "PDF/A-1b: skrifterne ligger i filen, og filen har rapportens titel og periode, firmaet som forfatter "
+         "og Kvedra som program.</p>"},
         {"dlg-110", "Grupper",
          "<p>Grupper og undergrupper inden for en kategori (Immaterielle, Materielle, Finansielle) med levetid, "
          "skattemæssig afskrivningsprocent og kontonumre. Virksomheden bruger enten de fælles grupper eller sine "

@@ -5,6 +5,7 @@
 #include "base/IMessageSink.h"
 #include "settings/CSettings.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -117,6 +118,11 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
     skat->addWidget(m_udskudtSkat);
     skat->addStretch(1);
 
+    m_pdfa = new QCheckBox(QStringLiteral("&PDF-filer som PDF/A-1b til arkivet"), this);
+    m_pdfa->setObjectName(QStringLiteral("pdfa"));
+    m_pdfa->setToolTip(QStringLiteral("Skrifterne lægges ind i filen, og filen beskriver sig selv, "
+                                      "så den kan læses om mange år."));
+
     auto* knapper = new QDialogButtonBox(this);
     knapper->addButton(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
     knapper->addButton(QStringLiteral("&Afbryd"), QDialogButtonBox::RejectRole)
@@ -129,6 +135,7 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
     lay->addLayout(skrift);
     lay->addWidget(marginBoks);
     lay->addLayout(skat);
+    lay->addWidget(m_pdfa);
     lay->addWidget(knapper);
 
     VisSkrifttype();
@@ -138,6 +145,7 @@ CPrintIndstillingDlg::CPrintIndstillingDlg(CSettings& settings, std::string sett
     m_hoejre->setText(QString::number(settings.margenHoejre));
     CBeloebFormat fmt;
     m_udskudtSkat->setText(QString::fromStdString(fmt.FormatFri(settings.udskudtSkatPct)));
+    m_pdfa->setChecked(settings.pdfA);
     setFixedSize(sizeHint());
 }
 
@@ -189,9 +197,11 @@ void CPrintIndstillingDlg::accept()
     CSettings& s = m_settings;
     const std::string face = m_face.toStdString();
     const double sats = Sats(m_udskudtSkat->text());
+    const bool pdfa = m_pdfa->isChecked();
     if (face != s.fontNavn || m_punkter != s.fontStoerrelse || top != s.margenTop || bund != s.margenBund ||
-        venstre != s.margenVenstre || hoejre != s.margenHoejre || sats != s.udskudtSkatPct) {
+        venstre != s.margenVenstre || hoejre != s.margenHoejre || sats != s.udskudtSkatPct || pdfa != s.pdfA) {
         s.udskudtSkatPct = sats;
+        s.pdfA = pdfa;
         s.fontNavn = face;
         s.fontStoerrelse = Punkter(m_punkter);
         s.margenTop = top;

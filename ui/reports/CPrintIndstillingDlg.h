@@ -6,11 +6,13 @@
 
 class CSettings;
 class IMessageSink;
+class QCheckBox;
 class QLineEdit;
 
 // "Indstilling af udskrift": the report font and the four page margins of every
-// report, and the deferred tax rate of the book and tax value report. OK puts them into the settings and writes
-// settings.dat, when anything changed; the next preview or print uses them.
+// report, the deferred tax rate of the book and tax value report, and whether reports
+// saved as PDF are written as PDF/A-1b. OK puts them into the settings and writes
+// settings.dat, when anything changed; the next preview, print or PDF uses them.
 class CPrintIndstillingDlg : public QDialog {
     Q_OBJECT
 public:
@@ -45,4 +47,5 @@ private:
     QLineEdit* m_venstre = nullptr;
     QLineEdit* m_hoejre = nullptr;
     QLineEdit* m_udskudtSkat = nullptr;
+    QCheckBox* m_pdfa = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "CUdskrivView.h"
 
 #include "CForhaandsvisningDlg.h"
+#include "CPdfDokument.h"
 #include "CPrintIndstillingDlg.h"
 #include "CUdFilDevice.h"
 #include "CUdskrivningsforloeb.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -711,17 +711,12 @@ bool CUdskrivView::GemPdf(const QString& sti)
     bool skrevet = false;
     if (fil.Aabn()) {
         CUdFilDevice enhed(fil);
+        CPdfDokument pdf(enhed, PdfValg{Valg().liggende, Frame().Settings().pdfA, rapport.Oplysninger()});
         {
-            QPdfWriter pdf(&enhed);
-            pdf.setCreator(QStringLiteral("Kvedra"));
-            pdf.setTitle(Navn());
-            pdf.setResolution(600);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageOrientation(Valg().liggende ? QPageLayout::Landscape : QPageLayout::Portrait);
             CUdskrivningsforloeb forloeb(this, QStringLiteral("PDF-filen skrives..."));
-            udfald = forloeb.Tegn(pdf, rapport, opsaetning);
+            udfald = forloeb.Tegn(pdf.Writer(), rapport, opsaetning);
         }
-        skrevet = udfald.ok && !enhed.Fejlet() && fil.Afslut();
+        skrevet = udfald.ok && pdf.Afslut() && !enhed.Fejlet() && fil.Afslut();
     }
     if (udfald.afbrudt) {
         fil.Afbryd();
