@@ -1,5 +1,7 @@
 // kvedra-cli recalc over a company of 10,000 assets: every schedule computed
-// and stored. Target: under 10 s.
+// and stored. Target: under 10 s. And the recalculation as the user runs it
+// against the least the disk must do for the same result: inserting the rows it
+// stored in one transaction. Target: at most twice that.
 
 #include "BenchMappe.h"
 #include "assets/CAktivTabel.h"
@@ -9,12 +11,17 @@
 #include "start/CDatabaseStart.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 const int kAktiver = std::getenv("KVEDRA_BENCH_ASSETS") ? std::atoi(std::getenv("KVEDRA_BENCH_ASSETS")) : 10000;
@@ -103,4 +110,136 @@ void BM_RecalcStoredSchedules(benchmark::State& state)
         Genberegn(*db.session, db.firmaid, state);
 }
 BENCHMARK(BM_RecalcStoredSchedules)->Unit(benchmark::kSecond)->Iterations(2);
+
+// One stored schedule row, as the bare insert writes it.
+struct Raekke {
+    sqlite3_int64 aktivid, md, aar, antal;
+    double anskaf, afskriv, afskrest, bogf;
+};
+
+double Sekunder(std::chrono::steady_clock::time_point fra)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - fra).count();
+}
+
+// The processor seconds of this process, or of its finished child processes, so far.
+double Cpu(int hvem)
+{
+    rusage brug{};
+    getrusage(hvem, &brug);
+    return static_cast<double>(brug.ru_utime.tv_sec + brug.ru_stime.tv_sec) +
+           static_cast<double>(brug.ru_utime.tv_usec + brug.ru_stime.tv_usec) / 1e6;
+}
+
+// The schedule table's own statements (table and indexes) and its rows, in the order stored.
+bool LaesSkemaOgRaekker(const std::string& sti, std::vector<std::string>& skema, std::vector<Raekke>& raekker)
+{
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(sti.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    if (ok && sqlite3_prepare_v2(db,
+                                 "SELECT sql FROM sqlite_master WHERE tbl_name = 'afskriv' AND sql IS NOT NULL "
+                                 "ORDER BY type = 'index', name",
+                                 -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            skema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (ok && sqlite3_prepare_v2(db,
+                                 "SELECT aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal FROM afskriv "
+                                 "ORDER BY id",
+                                 -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            raekker.push_back({sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 5), sqlite3_column_int64(st, 6),
+                               sqlite3_column_int64(st, 7), sqlite3_column_double(st, 1), sqlite3_column_double(st, 2),
+                               sqlite3_column_double(st, 3), sqlite3_column_double(st, 4)});
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return ok && !skema.empty() && !raekker.empty();
+}
+
+// The bare insert: a new database file with the program's journal settings and the
+// same table, every row inserted in one transaction by one prepared statement,
+// the file closed (its log copied in) at the end. Seconds, or -1 on any failure.
+double BarIndsaettelse(const std::string& sti, const std::vector<std::string>& skema,
+                       const std::vector<Raekke>& raekker)
+{
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(sti.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) ==
+                   SQLITE_OK;
+    for (const std::string& sql : skema)
+        ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    ok = ok && sqlite3_prepare_v2(db,
+                                  "INSERT INTO afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                  -1, &st, nullptr) == SQLITE_OK;
+    for (size_t i = 0; ok && i < raekker.size(); ++i) {
+        const Raekke& r = raekker[i];
+        sqlite3_bind_int64(st, 1, r.aktivid);
+        sqlite3_bind_double(st, 2, r.anskaf);
+        sqlite3_bind_double(st, 3, r.afskriv);
+        sqlite3_bind_double(st, 4, r.afskrest);
+        sqlite3_bind_double(st, 5, r.bogf);
+        sqlite3_bind_int64(st, 6, r.md);
+        sqlite3_bind_int64(st, 7, r.aar);
+        sqlite3_bind_int64(st, 8, r.antal);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = sqlite3_close(db) == SQLITE_OK && ok;
+    return ok ? Sekunder(start) : -1.0;
+}
+
+// kvedra-cli recalc of a database whose assets have no schedules yet, as a process of
+// its own, against the bare insert of the rows it stored. Each repetition builds the
+// database anew; the median of the repetitions is the figure that counts.
+void BM_RecalcAgainstBareInsert(benchmark::State& state)
+{
+    for (auto _ : state) {
+        BenchDb db;
+        db.session->Close();
+        const std::string sti = db.Mappe() + "/ravnik.mdb";
+        const std::string kommando = std::string(KVEDRA_CLI_PATH) + " --db " + sti + " recalc > /dev/null 2>&1";
+        const double cpuFoer = Cpu(RUSAGE_CHILDREN);
+        const auto start = std::chrono::steady_clock::now();
+        const int status = std::system(kommando.c_str());
+        const double recalc = Sekunder(start);
+        const double recalcCpu = Cpu(RUSAGE_CHILDREN) - cpuFoer;
+        std::vector<std::string> skema;
+        std::vector<Raekke> raekker;
+        if (status != 0 || !LaesSkemaOgRaekker(sti, skema, raekker)) {
+            state.SkipWithError("recalc failed or stored no schedule");
+            break;
+        }
+        const double indsaetCpuFoer = Cpu(RUSAGE_SELF);
+        const double indsaet = BarIndsaettelse(db.Mappe() + "/bar.db", skema, raekker);
+        const double indsaetCpu = Cpu(RUSAGE_SELF) - indsaetCpuFoer;
+        if (indsaet <= 0.0) {
+            state.SkipWithError("the bare insert failed");
+            break;
+        }
+        state.SetIterationTime(recalc);
+        state.counters["rows"] = static_cast<double>(raekker.size());
+        state.counters["recalc_s"] = recalc;
+        // On a machine shared with other work the processor time tells where the wall time went.
+        state.counters["recalc_cpu_s"] = recalcCpu;
+        state.counters["insert_cpu_s"] = indsaetCpu;
+        state.counters["insert_s"] = indsaet;
+        state.counters["ratio"] = recalc / indsaet;
+    }
+}
+BENCHMARK(BM_RecalcAgainstBareInsert)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 } // namespace

@@ -122,8 +122,13 @@ int RunRecalc(CliContext& ctx)
     } else {
         antal = genberegning.GenberegnFirma(firmaid);
     }
-    if (antal < 0)
-        return CliFejl("Genberegningen kunne ikke gemmes (" + session.SidsteFejl() + "); databasen er uændret.");
+    if (antal < 0) {
+        const std::string fejl = "Genberegningen kunne ikke gemmes (" + session.SidsteFejl() + "); ";
+        if (genberegning.AntalGemt() == 0)
+            return CliFejl(fejl + "databasen er uændret.");
+        return CliFejl(fejl + std::to_string(genberegning.AntalGemt()) +
+                       " aktiver blev gemt inden da, de øvrige er uændrede. Kør recalc igen for at gøre det færdigt.");
+    }
     std::printf("%ld aktiver genberegnet\n", antal);
     if (!genberegning.IkkeGemt().empty()) {
         for (const std::string& linje : genberegning.IkkeGemt())

@@ -119,8 +119,8 @@ std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
     m_forloebFejl.clear();
     // Every row is checked, and the months of them all counted, before any is expanded.
     const std::vector<CAfskrivLinje> rows =
-        ReadRows<CAfskrivLinje>(Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId),
-                                [&](CAfskrivLinje& row) { ReadRow(row); });
+        ReadRows<CAfskrivLinje>(Sql("select * from %s where aktivid = ? order by id", TableName()),
+                                [&](CAfskrivLinje& row) { ReadRow(row); }, {FraLong(aktivId)});
     std::vector<CAfskrivLinje> linjer;
     if (ReadFailed())
         return linjer;
@@ -137,64 +137,68 @@ std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
 int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer)
 {
     std::vector<CAfskrivLinje> runs = Compress(linjer);
-    const std::vector<CAfskrivLinje> rows = ReadRows<CAfskrivLinje>(
-        Sql("select * from %s where aktivid = %d order by id", TableName(), aktivId),
-        [&](CAfskrivLinje& row) { ReadRow(row); });
+    const std::vector<CAfskrivLinje> rows =
+        ReadRows<CAfskrivLinje>(Sql("select * from %s where aktivid = ? order by id", TableName()),
+                                [&](CAfskrivLinje& row) { ReadRow(row); }, {FraLong(aktivId)});
     if (ReadFailed())
         return -1;
 
     int written = 0;
     bool ok = true;
     if (!rows.empty() && runs.empty()) {
-        if (ExecuteSql(Sql("delete from %s where aktivid = %d", TableName(), aktivId)) == 1)
+        if (ExecuteSql(Sql("delete from %s where aktivid = ?", TableName()), {FraLong(aktivId)}) == 1)
             ++written;
         else
             ok = false;
     } else {
         for (size_t k = 0; k < rows.size(); ++k) {
             if (k >= runs.size()) {
-                if (ExecuteSql(Sql("delete from %s where id = %d", TableName(), rows[k].id)) == 1)
+                if (ExecuteSql(Sql("delete from %s where id = ?", TableName()), {FraLong(rows[k].id)}) == 1)
                     ++written;
                 else
                     ok = false;
                 continue;
             }
-            const CAfskrivLinje& run = runs[k];
+            CAfskrivLinje& run = runs[k];
             const CAfskrivLinje& row = rows[k];
             // Freshly computed lines carry no row id; a run whose values all
             // equal the stored row's needs no write.
             const bool idDiffers = run.id != -1 && run.id != row.id;
             const bool aktivDiffers = run.aktivid != -1 && run.aktivid != row.aktivid;
-            bool differs = idDiffers || aktivDiffers || run.anskaf != row.anskaf ||
-                           run.afskriv != row.afskriv || run.afskrest != row.afskrest || run.bogf != row.bogf ||
-                           run.md != row.md || run.aar != row.aar || run.antal != row.antal;
+            bool differs = idDiffers || aktivDiffers || run.anskaf != row.anskaf || run.afskriv != row.afskriv ||
+                           run.afskrest != row.afskrest || run.bogf != row.bogf || run.md != row.md ||
+                           run.aar != row.aar || run.antal != row.antal;
+            run.id = row.id;
+            run.aktivid = aktivId;
             if (differs) {
-                CAfskrivLinje neu = run;
-                neu.id = row.id;
-                neu.aktivid = aktivId;
-                if (WriteRow(neu, false))
+                if (WriteRow(run, false))
                     ++written;
                 else
                     ok = false;
             }
         }
         for (size_t k = rows.size(); k < runs.size(); ++k) {
-            CAfskrivLinje neu = runs[k];
-            neu.aktivid = aktivId;
-            if (WriteRow(neu, true))
+            CAfskrivLinje& run = runs[k];
+            run.aktivid = aktivId;
+            if (WriteRow(run, true)) {
+                run.id = static_cast<long>(LastNewId());
                 ++written;
-            else
+            } else {
                 ok = false;
+            }
         }
     }
     if (!ok)
         return -1;
-    // Lines read back carry their row ids, so an unchanged schedule stored
-    // again finds nothing to write.
+    // The months now carry the ids of the rows that hold them, as a read would
+    // give them, so an unchanged schedule stored again finds nothing to write.
     if (written > 0) {
-        linjer = LoadForAktiv(aktivId);
-        if (ReadFailed())
-            return -1;
+        std::vector<CAfskrivLinje> gemte;
+        gemte.reserve(linjer.size());
+        for (const CAfskrivLinje& run : runs)
+            if (!Expand(run, gemte))
+                return -1;
+        linjer = std::move(gemte);
     }
     return written;
 }

@@ -57,8 +57,8 @@ bool CAktionTabel::SeekRef(long refId)
 std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
 {
     // Actions of one date keep the order they were entered in; the id says so.
-    return ReadRows<CAktion>(Sql("select * from %s where aktivid = %d order by tid, id", TableName(), aktivId),
-                             [&](CAktion& a) { ReadRow(a); });
+    return ReadRows<CAktion>(Sql("select * from %s where aktivid = ? order by tid, id", TableName()),
+                             [&](CAktion& a) { ReadRow(a); }, {FraLong(aktivId)});
 }
 
 bool CAktionTabel::NewestForRef(long aktivId, long refId, CAktion& aktion)

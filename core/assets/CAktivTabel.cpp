@@ -225,8 +225,8 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
 bool CAktivTabel::StoreAktioner(CAktiv& aktiv)
 {
     const std::vector<CAktion> stored =
-        m_aktioner.ReadRows<CAktion>(Sql("select * from %s where aktivid = %d", m_aktioner.TableName(), aktiv.id),
-                                     [&](CAktion& a) { m_aktioner.ReadRow(a); });
+        m_aktioner.ReadRows<CAktion>(Sql("select * from %s where aktivid = ?", m_aktioner.TableName()),
+                                     [&](CAktion& a) { m_aktioner.ReadRow(a); }, {FraLong(aktiv.id)});
     if (m_aktioner.ReadFailed())
         return false;
 

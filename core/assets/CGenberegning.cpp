@@ -5,6 +5,8 @@
 #include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
 
+#include <optional>
+
 CGenberegning::CGenberegning(CDbSession& session) : m_session(session), m_aktiver(session)
 {
     for (int metode = 0; metode < 3; ++metode)
@@ -195,10 +197,30 @@ std::string Hvem(const CAktiv& aktiv)
 long CGenberegning::GenberegnListe(const std::vector<long>& ids)
 {
     m_ikkeGemt.clear();
-    SqliteTransaction tx(m_session.Db());
-    long antal = 0;
+    m_antalGemt = 0;
+    // One commit per asset would wait on the log for every asset, one for the
+    // whole run would lose it all to a kill and keep other writers out until
+    // the end; a batch of assets per commit does neither.
+    std::optional<SqliteTransaction> tx;
+    size_t iBatch = 0;
+    long gemtIBatch = 0;
+    auto commit = [&] {
+        const bool ok = tx->Commit();
+        tx.reset();
+        iBatch = 0;
+        if (!ok) {
+            m_session.NoterFejl();
+            return false;
+        }
+        m_antalGemt += gemtIBatch;
+        gemtIBatch = 0;
+        return true;
+    };
     std::string mangler;
     for (long id : ids) {
+        if (!tx)
+            tx.emplace(m_session.Db());
+        ++iBatch;
         CAktiv aktiv;
         if (!m_aktiver.Load(id, aktiv)) {
             // Unreadable (the storage layer has said why), or gone since the list was made.
@@ -207,22 +229,19 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
             else if (m_aktiver.LaesteIkkeHelt())
                 m_ikkeGemt.push_back("Aktiv med id " + std::to_string(id) +
                                      " kunne ikke læses helt og er ikke genberegnet.");
-            continue;
-        }
-        if (!Genberegn(aktiv, mangler)) {
+        } else if (!Genberegn(aktiv, mangler)) {
             m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, Hvem(aktiv) + ": " + mangler);
-            continue;
-        }
-        if (m_aktiver.Store(aktiv, false))
-            ++antal;
-        else
+        } else if (m_aktiver.Store(aktiv, false)) {
+            ++gemtIBatch;
+        } else {
             m_ikkeGemt.push_back(Hvem(aktiv) + " er ikke gemt: " + m_session.SidsteFejl() + ".");
+        }
+        if (iBatch >= kAktiverPrCommit && !commit())
+            return -1;
     }
-    if (!tx.Commit()) {
-        m_session.NoterFejl();
+    if (tx && !commit())
         return -1;
-    }
-    return antal;
+    return m_antalGemt;
 }
 
 long CGenberegning::GenberegnFirma(long firmaid)

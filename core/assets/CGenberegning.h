@@ -23,8 +23,14 @@ public:
 
     // Every asset (main assets and sub-assets) of the company, or of the whole
     // database when firmaid is -1. Returns the number of assets recomputed and
-    // stored, or -1 when the work could not be committed. An asset that could
-    // not be read completely or stored is listed in IkkeGemt().
+    // stored, or -1 when the work could not be committed (AntalGemt() then says
+    // how many were committed before that). An asset that could not be read
+    // completely or stored is listed in IkkeGemt().
+    //
+    // The assets are committed a batch at a time (kAktiverPrCommit): each asset
+    // is stored whole or not at all, a run that is killed keeps the batches it
+    // committed and a rerun finishes the rest, and the write lock is never held
+    // for long.
     long GenberegnFirma(long firmaid);
     // The asset and, for a main asset, its sub-assets. Returns as above; 0 when
     // the asset does not exist.
@@ -57,6 +63,10 @@ public:
 
     // The assets of the last run that could not be read or stored, each with why.
     const std::vector<std::string>& IkkeGemt() const { return m_ikkeGemt; }
+    // The assets the last run committed, also when it ended on a failed commit.
+    long AntalGemt() const { return m_antalGemt; }
+
+    static constexpr size_t kAktiverPrCommit = 200;
 
 private:
     // Loads, recomputes and stores the assets of the list, each in turn; an
@@ -70,4 +80,5 @@ private:
     std::unique_ptr<CAfskrivBeregning> m_engines[3];
     std::map<long, int> m_regnskabsmd;
     std::vector<std::string> m_ikkeGemt;
+    long m_antalGemt = 0;
 };

@@ -29,8 +29,8 @@ bool CTidlAfskrivTabel::WriteRow(const CTidlAfskriv& t, bool isNew)
 
 std::vector<CTidlAfskriv> CTidlAfskrivTabel::LoadForAktiv(long aktivId)
 {
-    return ReadRows<CTidlAfskriv>(Sql("select * from %s where aktivid = %d order by aktivid, aar", TableName(), aktivId),
-                                  [&](CTidlAfskriv& t) { ReadRow(t); });
+    return ReadRows<CTidlAfskriv>(Sql("select * from %s where aktivid = ? order by aktivid, aar", TableName()),
+                                  [&](CTidlAfskriv& t) { ReadRow(t); }, {FraLong(aktivId)});
 }
 
 bool CTidlAfskrivTabel::StoreForAktiv(long aktivId, const std::vector<CTidlAfskriv>& aarene)

@@ -2,6 +2,8 @@
 
 #include "assets/CAktivTabel.h"
 
+#include <algorithm>
+
 void BeregnSkema(CAfskrivBeregning& engine, CAktiv& aktiv, int regnskabsmd)
 {
     if (aktiv.princip == CAktiv::Ingen) {
@@ -23,6 +25,11 @@ double VaerdiVedSalg(CDbSession& session, const CAktiv& aktiv, CAfskrivBeregning
                      bool gemUnderaktiver)
 {
     double vaerdi = SidsteBogfoerteVaerdi(aktiv);
+    const bool harUnderaktiver = std::any_of(aktiv.aktioner.begin(), aktiv.aktioner.end(), [](const CAktion& a) {
+        return a.refid != CAktion::kIngenRef && a.refid != CAktion::kNyRef;
+    });
+    if (!harUnderaktiver)
+        return vaerdi;
     CAktivTabel tabel(session);
     SqliteTransaction tx(session.Db());
     for (const CAktion& aktion : aktiv.aktioner) {

@@ -128,6 +128,10 @@ void CDbSession::Tune()
     // rollback journal's several writes and syncs, and readers never block the
     // writer.
     m_db.Exec("PRAGMA journal_mode = WAL");
+    // The undo record of a savepoint inside a transaction (every store nested in
+    // a larger one) is kept in memory instead of a temporary file written page
+    // by page.
+    m_db.Exec("PRAGMA temp_store = MEMORY");
     const bool hver = m_skrivning == Skrivning::Hver;
     m_db.Exec(hver ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     m_db.SetCheckpointEfterCommit(hver);

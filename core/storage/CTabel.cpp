@@ -162,20 +162,17 @@ int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params
         int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
         if (rc == SQLITE_OK) {
             m_stmt = std::move(st);
-            m_columns.clear();
-            for (int i = 0; i < m_stmt.ColumnCount(); ++i)
-                m_columns.push_back(m_stmt.ColumnName(i));
             m_open = true;
             m_openedBySql = !table;
             rc = m_stmt.Step();
             if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+                // Known after the first step, which prepares the statement anew
+                // when the table has changed since it was prepared.
+                m_kolonner = m_stmt.Kolonner();
                 m_hasRow = rc == SQLITE_ROW;
                 m_hadFirstRow = m_hasRow;
-                if (m_hasRow) {
-                    m_row.resize(m_columns.size());
-                    for (size_t i = 0; i < m_columns.size(); ++i)
-                        m_row[i] = m_stmt.Column(static_cast<int>(i));
-                }
+                if (m_hasRow)
+                    LaesRaekke();
                 return 1;
             }
             Close();
@@ -245,9 +242,6 @@ bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
         return false;
     }
     m_stmt = std::move(st);
-    m_columns.clear();
-    for (int i = 0; i < m_stmt.ColumnCount(); ++i)
-        m_columns.push_back(m_stmt.ColumnName(i));
     m_open = true;
     m_openedBySql = false;
     m_hadFirstRow = Fetch();
@@ -262,14 +256,22 @@ bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
     return true;
 }
 
+void CTabel::LaesRaekke()
+{
+    const size_t antal = m_kolonner ? m_kolonner->Antal() : 0;
+    m_row.resize(antal);
+    for (size_t i = 0; i < antal; ++i)
+        m_row[i] = m_stmt.Column(static_cast<int>(i));
+}
+
 bool CTabel::Fetch()
 {
     int rc = m_stmt.Step();
     m_hasRow = rc == SQLITE_ROW;
+    if (!m_kolonner)
+        m_kolonner = m_stmt.Kolonner();
     if (m_hasRow) {
-        m_row.resize(m_columns.size());
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            m_row[i] = m_stmt.Column(static_cast<int>(i));
+        LaesRaekke();
     } else {
         m_row.clear();
         // Rows that stop coming because of an error are not the end of the data.
@@ -288,7 +290,7 @@ void CTabel::Close()
     m_open = false;
     m_hasRow = false;
     m_hadFirstRow = false;
-    m_columns.clear();
+    m_kolonner.reset();
     m_row.clear();
     m_pending.clear();
     m_editMode = EditMode::None;
@@ -307,10 +309,7 @@ bool CTabel::HasRecords() const
 
 int CTabel::ColumnIndex(const std::string& felt) const
 {
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        if (sqlite3_stricmp(m_columns[i].c_str(), felt.c_str()) == 0)
-            return static_cast<int>(i);
-    return -1;
+    return m_kolonner ? m_kolonner->Find(felt) : -1;
 }
 
 DbValue CTabel::GetValue(const std::string& felt) const
@@ -339,8 +338,14 @@ void CTabel::Edit()
 
 void CTabel::SetValue(const std::string& felt, const DbValue& v)
 {
-    if (m_editMode != EditMode::None)
-        m_pending[felt] = v;
+    if (m_editMode == EditMode::None)
+        return;
+    for (auto& [navn, vaerdi] : m_pending)
+        if (navn == felt) {
+            vaerdi = v;
+            return;
+        }
+    m_pending.emplace_back(felt, v);
 }
 
 int CTabel::Update()
@@ -359,14 +364,20 @@ int CTabel::Update()
         sql = cols.empty() ? "INSERT INTO \"" + TableName() + "\" DEFAULT VALUES"
                            : "INSERT INTO \"" + TableName() + "\" (" + cols + ") VALUES (" + marks + ")";
     } else {
-        if (m_pending.empty()) {
-            m_editMode = EditMode::None;
-            return 1;
-        }
+        // A field that keeps its value is not written: the row's indexes are
+        // then left alone, and a row that does not change is not written at all.
         std::string sets;
         for (const auto& [felt, v] : m_pending) {
+            const int i = ColumnIndex(felt);
+            if (i >= 0 && static_cast<size_t>(i) < m_row.size() && m_row[static_cast<size_t>(i)] == v)
+                continue;
             sets += (sets.empty() ? "\"" : ", \"") + felt + "\" = ?";
             values.push_back(v);
+        }
+        if (sets.empty()) {
+            m_editMode = EditMode::None;
+            m_pending.clear();
+            return 1;
         }
         sql = "UPDATE \"" + TableName() + "\" SET " + sets + " WHERE id = ?";
         values.push_back(GetValue("id"));
@@ -453,7 +464,7 @@ void CTabel::MeddelLaastEllerIkkeFundet()
 bool CTabel::ReadById(long id, const std::function<void()>& copy)
 {
     // A failed open has already said why.
-    if (OpenSql(Sql("select * from %s where id = %d", TableName(), id)) == -1)
+    if (OpenSql(Sql("select * from %s where id = ?", TableName()), {FraLong(id)}) == -1)
         return false;
     if (!HasRecords()) {
         Close();
@@ -471,7 +482,7 @@ bool CTabel::SaveRecord(long id, bool isNew, const std::function<void()>& setFie
         m_open = true;
         AddNew();
     } else {
-        if (OpenSql(Sql("select * from %s where id = %d", TableName(), id)) == -1 || !HasRecords()) {
+        if (OpenSql(Sql("select * from %s where id = ?", TableName()), {FraLong(id)}) == -1 || !HasRecords()) {
             Close();
             return false;
         }

@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Base of every table class. It creates a table from its layout, opens it whole
@@ -73,10 +75,10 @@ public:
 
     // Every row of a query, each read by read(record); empty on failure.
     template <typename R, typename ReadFn>
-    std::vector<R> ReadRows(const std::string& sql, ReadFn read)
+    std::vector<R> ReadRows(const std::string& sql, ReadFn read, const std::vector<DbValue>& params = {})
     {
         std::vector<R> rows;
-        if (OpenSql(sql) == 1) {
+        if (OpenSql(sql, params) == 1) {
             while (!IsEOF()) {
                 R r;
                 read(r);
@@ -112,6 +114,8 @@ protected:
 private:
     int OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table);
     bool Fetch();
+    // The current row's values, in column order.
+    void LaesRaekke();
     int ColumnIndex(const std::string& felt) const;
 
     SqliteStatement m_stmt;
@@ -119,10 +123,11 @@ private:
     bool m_openedBySql = false;
     bool m_hasRow = false;
     bool m_hadFirstRow = false;
-    std::vector<std::string> m_columns;
+    std::shared_ptr<const SqliteKolonner> m_kolonner;
     std::vector<DbValue> m_row;
     enum class EditMode { None, Add, Edit } m_editMode = EditMode::None;
-    std::map<std::string, DbValue> m_pending;
+    // Fields set since AddNew or Edit, in the order set.
+    std::vector<std::pair<std::string, DbValue>> m_pending;
     std::int64_t m_lastNewId = 0;
     bool m_laeseFejl = false;
     std::vector<std::string> m_defFields;

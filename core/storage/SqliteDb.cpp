@@ -82,6 +82,43 @@ int DanskSammenlign(std::string_view a, std::string_view b)
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
+namespace {
+// SQLite compares names with ASCII case folding only.
+std::string SmaaBogstaver(const std::string& navn)
+{
+    std::string ud = navn;
+    for (char& c : ud)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return ud;
+}
+} // namespace
+
+SqliteKolonner::SqliteKolonner(sqlite3_stmt* stmt)
+    : m_genforberedt(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0))
+{
+    const int antal = sqlite3_column_count(stmt);
+    m_navne.reserve(static_cast<size_t>(antal));
+    for (int i = 0; i < antal; ++i) {
+        const char* n = sqlite3_column_name(stmt, i);
+        m_navne.emplace_back(n ? n : "");
+        // Of two columns of one name the first is found, as a search would.
+        m_efterNavn.emplace(SmaaBogstaver(m_navne.back()), i);
+    }
+}
+
+int SqliteKolonner::Find(const std::string& navn) const
+{
+    auto it = m_efterNavn.find(SmaaBogstaver(navn));
+    return it == m_efterNavn.end() ? -1 : it->second;
+}
+
+bool SqliteKolonner::Gaelder(sqlite3_stmt* stmt) const
+{
+    return sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) == m_genforberedt &&
+           static_cast<size_t>(sqlite3_column_count(stmt)) == m_navne.size();
+}
+
 SqliteConnection::~SqliteConnection()
 {
     Close();
@@ -175,7 +212,7 @@ int SqliteConnection::LastErrorCode() const
     return m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
 }
 
-sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc)
+sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc, std::shared_ptr<const SqliteKolonner>* kolonner)
 {
     if (!m_db) {
         if (rc)
@@ -192,6 +229,8 @@ sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc)
         it->second.inUse = true;
         if (rc)
             *rc = SQLITE_OK;
+        if (kolonner)
+            *kolonner = it->second.kolonner;
         return it->second.stmt;
     }
     // Keep the cache small; statements not checked out can always be made again.
@@ -213,11 +252,12 @@ sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc)
         sqlite3_finalize(stmt);
         return nullptr;
     }
-    m_cache[sql] = CacheEntry{stmt, true};
+    m_cache[sql] = CacheEntry{stmt, true, nullptr};
     return stmt;
 }
 
-void SqliteConnection::Return(const std::string& sql, sqlite3_stmt* stmt)
+void SqliteConnection::Return(const std::string& sql, sqlite3_stmt* stmt,
+                              const std::shared_ptr<const SqliteKolonner>& kolonner)
 {
     auto it = m_cache.find(sql);
     if (it == m_cache.end() || it->second.stmt != stmt)
@@ -225,13 +265,15 @@ void SqliteConnection::Return(const std::string& sql, sqlite3_stmt* stmt)
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     it->second.inUse = false;
+    if (kolonner)
+        it->second.kolonner = kolonner;
     StatementSlut();
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached) : m_db(&db)
 {
     if (cached) {
-        m_stmt = db.Cached(sql, &m_prepareRc);
+        m_stmt = db.Cached(sql, &m_prepareRc, &m_kolonner);
         if (m_stmt) {
             m_cacheOwner = &db;
             m_sql = sql;
@@ -257,8 +299,8 @@ SqliteStatement::~SqliteStatement()
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& o) noexcept
-    : m_stmt(o.m_stmt), m_db(o.m_db), m_cacheOwner(o.m_cacheOwner), m_sql(std::move(o.m_sql)),
-      m_prepareRc(o.m_prepareRc)
+    : m_stmt(o.m_stmt), m_db(o.m_db), m_cacheOwner(o.m_cacheOwner), m_kolonner(std::move(o.m_kolonner)),
+      m_sql(std::move(o.m_sql)), m_prepareRc(o.m_prepareRc)
 {
     o.m_stmt = nullptr;
     o.m_cacheOwner = nullptr;
@@ -271,6 +313,7 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
         m_stmt = o.m_stmt;
         m_db = o.m_db;
         m_cacheOwner = o.m_cacheOwner;
+        m_kolonner = std::move(o.m_kolonner);
         m_sql = std::move(o.m_sql);
         m_prepareRc = o.m_prepareRc;
         o.m_stmt = nullptr;
@@ -283,7 +326,7 @@ void SqliteStatement::Finalize()
 {
     if (m_stmt) {
         if (m_cacheOwner) {
-            m_cacheOwner->Return(m_sql, m_stmt);
+            m_cacheOwner->Return(m_sql, m_stmt, m_kolonner);
         } else {
             sqlite3_finalize(m_stmt);
             m_db->StatementSlut();
@@ -291,6 +334,14 @@ void SqliteStatement::Finalize()
         m_stmt = nullptr;
         m_cacheOwner = nullptr;
     }
+    m_kolonner.reset();
+}
+
+const std::shared_ptr<const SqliteKolonner>& SqliteStatement::Kolonner()
+{
+    if (m_stmt && (!m_kolonner || !m_kolonner->Gaelder(m_stmt)))
+        m_kolonner = std::make_shared<const SqliteKolonner>(m_stmt);
+    return m_kolonner;
 }
 
 int SqliteStatement::Bind(int pos, const DbValue& v)
@@ -375,12 +426,15 @@ SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db)
     // (the busy timeout) is only possible before anything has been read, so a
     // short store by another program is waited for instead of failing halfway.
     // When the lock cannot be had, the writes report it themselves.
-    // The name of a savepoint inside such a transaction ends in "_top".
-    if (m_db.IsOpen() && sqlite3_get_autocommit(m_db.Handle()) && m_db.Exec("BEGIN IMMEDIATE") == SQLITE_OK)
+    // The outermost transaction is no savepoint itself (its name ends in
+    // "_top"): the savepoints inside it then each start their undo record anew,
+    // instead of one record growing over a whole batch of stores.
+    if (m_db.IsOpen() && sqlite3_get_autocommit(m_db.Handle()) && m_db.Exec("BEGIN IMMEDIATE") == SQLITE_OK) {
         m_name += kTop;
+        m_active = true;
+        return;
+    }
     m_active = m_db.Exec("SAVEPOINT " + m_name) == SQLITE_OK;
-    if (!m_active && IsOuter(m_name))
-        m_db.Exec("ROLLBACK");
 }
 
 
@@ -395,7 +449,7 @@ bool SqliteTransaction::Commit()
     if (!m_active)
         return false;
     m_active = false;
-    if (m_db.Exec("RELEASE " + m_name) == SQLITE_OK && (!IsOuter(m_name) || m_db.Exec("COMMIT") == SQLITE_OK))
+    if (IsOuter(m_name) ? m_db.Exec("COMMIT") == SQLITE_OK : m_db.Exec("RELEASE " + m_name) == SQLITE_OK)
         return true;
     // A failed commit (disk full, lock) must not leave a half-open transaction.
     if (IsOuter(m_name)) {

@@ -21,6 +21,26 @@ inline constexpr const char* kDanskKollation = "DANSK";
 // the order is always the same.
 int DanskSammenlign(std::string_view a, std::string_view b);
 
+// The result columns of a prepared statement, with their positions by name
+// worked out once, so that reading a row field by field searches nothing.
+class SqliteKolonner {
+public:
+    explicit SqliteKolonner(sqlite3_stmt* stmt);
+    size_t Antal() const { return m_navne.size(); }
+    const std::string& Navn(size_t i) const { return m_navne[i]; }
+    // The position of the column, its name compared without regard to case as
+    // SQLite does; -1 when the statement has no such column.
+    int Find(const std::string& navn) const;
+    // Whether this still describes the statement: SQLite prepares a statement
+    // anew when the schema changes, and "select *" may then give other columns.
+    bool Gaelder(sqlite3_stmt* stmt) const;
+
+private:
+    std::vector<std::string> m_navne;
+    std::unordered_map<std::string, int> m_efterNavn;
+    int m_genforberedt = 0;
+};
+
 // A thin owner of one SQLite connection; every connection opened has the
 // DANSK collation. Errors are returned as SQLite result
 // codes; nothing here throws.
@@ -45,9 +65,12 @@ public:
     int LastErrorCode() const;
 
     // A prepared statement kept for reuse, checked out until Return; nullptr on
-    // error, or with rc SQLITE_BUSY when someone else has it checked out.
-    sqlite3_stmt* Cached(const std::string& sql, int* rc = nullptr);
-    void Return(const std::string& sql, sqlite3_stmt* stmt);
+    // error, or with rc SQLITE_BUSY when someone else has it checked out. Its
+    // columns, once known, are kept with it (kolonner).
+    sqlite3_stmt* Cached(const std::string& sql, int* rc = nullptr,
+                         std::shared_ptr<const SqliteKolonner>* kolonner = nullptr);
+    void Return(const std::string& sql, sqlite3_stmt* stmt,
+                const std::shared_ptr<const SqliteKolonner>& kolonner = nullptr);
 
     // After every commit, the log's pages are copied into the database file.
     // A commit made while a read of this connection is still open (a record
@@ -65,6 +88,7 @@ private:
     struct CacheEntry {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
+        std::shared_ptr<const SqliteKolonner> kolonner;
     };
     sqlite3* m_db = nullptr;
     std::unordered_map<std::string, CacheEntry> m_cache;
@@ -91,6 +115,9 @@ public:
     int Step();
     int ColumnCount() const;
     std::string ColumnName(int i) const;
+    // The result columns; null without a statement. A statement from the cache
+    // gets them from there, found once for every use of the statement.
+    const std::shared_ptr<const SqliteKolonner>& Kolonner();
     DbValue Column(int i) const;
     void Reset();
     void Finalize();
@@ -99,6 +126,7 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     SqliteConnection* m_db = nullptr;
     SqliteConnection* m_cacheOwner = nullptr; // set while checked out of the cache
+    std::shared_ptr<const SqliteKolonner> m_kolonner;
     std::string m_sql;
     int m_prepareRc = 0;
 };

@@ -3,10 +3,12 @@
 
 #include "assets/CAfskrivBeregning.h"
 #include "assets/CAktivTabel.h"
+#include "assets/CGenberegning.h"
 #include "storage/CDbSession.h"
 #include "storage/Sql.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -475,5 +482,90 @@ TEST_F(EngineCliTest, RecalcCheckListsEveryAssetWhoseStoredScheduleIsStale)
                    "gemt, 11,00 beregnet, bogført værdi 11.000,00 gemt, 11,00 beregnet\n"
                    "1 af 2 aktiver afviger fra en ny beregning (kør recalc for at gemme den)\n");
     EXPECT_EQ(RunCommand(Cli(db, "recalc --check --company 2"), &out), 0) << out;
+}
+
+// recalc commits a batch of assets at a time. Killed in the middle of a large
+// run, it has kept the batches it committed, every asset is either stored whole
+// or as it was, and the next run finishes the work.
+TEST(RecalcKilled, EveryAssetIsWholeOrUntouchedAndARerunFinishesTheWork)
+{
+    constexpr int kAktiver = 3000;
+    TempDir dir;
+    const std::string db = dir.File("ravnik.mdb");
+    ASSERT_EQ(RunCommand(Cli(db, "init")), 0);
+    RecordingSink sink;
+    {
+        // Bought over ten years, lives of 5 to 10 years, a write-down after a year;
+        // one in ten sold in 2012, so that it gets a gain or loss.
+        CDbSession session(sink);
+        ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+        const std::string sql =
+            "INSERT INTO firma (id, navn, regnskabsmd) VALUES (1, 'Stor', 0);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(kAktiver) +
+            ") INSERT INTO aktiv (id, firmaid, hovedaktiv, nr, koebt, solgt, fkoebt, fsolgt, ftab, levetid, "
+            "metode, princip) SELECT i, 1, -1, i, " +
+            D(2000, 1, 1) + " + i % 3650, CASE WHEN i % 10 = 0 THEN " + D(2012, 6, 15) +
+            " ELSE 0 END, 100000 + i, 30000, 0, 5 + i % 6, i % 3, 0 FROM n;"
+            "INSERT INTO aktion (aktivid, type, tid, beloeb, refid, bIndgaar, bBevarLevetid) "
+            "SELECT id, 2, koebt + 400, 5000, -1, -1, -1 FROM aktiv;";
+        ASSERT_EQ(session.Db().Exec(sql), 0) << session.Db().LastError();
+    }
+
+    const pid_t pid = ::fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        const int ud = ::open("/dev/null", O_WRONLY);
+        ::dup2(ud, 1);
+        ::dup2(ud, 2);
+        ::execl(KVEDRA_CLI_PATH, KVEDRA_CLI_PATH, "--db", db.c_str(), "recalc", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Killed as soon as the first batch shows.
+    auto gemte = [&] {
+        SqliteConnection laeser;
+        if (laeser.Open(db, SQLITE_OPEN_READONLY) != SQLITE_OK)
+            return -1L;
+        SqliteStatement st(laeser, "SELECT count(DISTINCT aktivid) FROM afskriv");
+        return st.Step() == SQLITE_ROW ? static_cast<long>(DbLong(st.Column(0))) : -1L;
+    };
+    int status = 0;
+    bool draebt = false;
+    for (int i = 0; i < 60000 && !draebt; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            break;
+        if (gemte() > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            draebt = true;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ASSERT_TRUE(draebt && WIFSIGNALED(status)) << "recalc ended before it could be killed";
+
+    CDbSession session(sink);
+    ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+    CAktivTabel tabel(session);
+    CGenberegning genberegning(session);
+    int hele = 0, uroerte = 0;
+    for (long id = 1; id <= kAktiver; ++id) {
+        CAktiv aktiv;
+        ASSERT_TRUE(tabel.Load(id, aktiv)) << id;
+        if (aktiv.linjer.empty() && aktiv.ftab == 0.0) {
+            ++uroerte;
+            continue;
+        }
+        EXPECT_EQ(genberegning.Afvigelse(aktiv), "") << "asset " << id;
+        ++hele;
+    }
+    EXPECT_GT(hele, 0);
+    EXPECT_GT(uroerte, 0);
+    session.Close();
+
+    std::string out, err;
+    ASSERT_EQ(RunCommand(Cli(db, "recalc"), &out, &err), 0) << err;
+    EXPECT_EQ(out, std::to_string(kAktiver) + " aktiver genberegnet\n");
+    EXPECT_EQ(RunCommand(Cli(db, "recalc --check"), &out, &err), 0) << out << err;
 }
 } // namespace
