@@ -9,6 +9,7 @@ packages=(
   fonts-liberation poppler-utils xvfb xauth xdotool imagemagick
   librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
   clang libclang-rt-dev  # the sanitizer build and the fuzz targets
+  libzip-dev
 )
 missing=()
 for p in "${packages[@]}"; do
