@@ -89,6 +89,8 @@ private:
 namespace {
 const char* const kGemSom = "gem aktiverne fra regnearket som CSV (semikolonsepareret), xlsx eller ods";
 const long kMaksKolonner = 16384; // the widest sheet the spreadsheets make
+// The longest cell: as many characters as a remark holds, four bytes each at most.
+const size_t kMaksCelleBytes = 4 * kMaksBemaerkTegn;
 
 bool Begynder(const std::string& s, std::string_view med)
 {
@@ -173,6 +175,12 @@ long HeltalAf(const std::string& t, long standard)
     return res.ec == std::errc() && res.ptr == t.data() + t.size() ? v : standard;
 }
 
+// A count of repeated rows or columns, held where sums of them cannot overflow.
+long Gentagelser(const std::string& t)
+{
+    return std::clamp(HeltalAf(t, 1), 1L, 1'000'000'000L);
+}
+
 // How a number format shows a number: 1 a date, 2 a percentage, 0 otherwise.
 int FormatArt(const std::string& kode)
 {
@@ -217,6 +225,24 @@ bool ErTomRaekke(const std::vector<std::string>& felter)
 }
 } // namespace
 
+bool CRegneark::Udfold(unsigned long long bytes)
+{
+    m_udfoldet += bytes;
+    return m_udfoldet <= kMaksImportBytes;
+}
+
+bool CRegneark::ForMeget(long linje)
+{
+    return Afvis("regnearket svarer til en CSV-fil på over " + std::to_string(kMaksImportBytes / (1024 * 1024)) +
+                     " MB, gentagne celler talt med; gem det som CSV, eller del det",
+                 linje);
+}
+
+bool CRegneark::ForLangCelle(long linje)
+{
+    return Afvis("et felt har over " + std::to_string(kMaksBemaerkTegn) + " tegn", linje);
+}
+
 bool CRegneark::Afvis(const std::string& fejl, long linje)
 {
     m_fejl = fejl;
@@ -234,6 +260,7 @@ bool CRegneark::Laes(const std::string& bytes, const std::function<bool(CCsvFil:
         if (!zip.Aabn(bytes))
             return Afvis(std::string("filen er et ødelagt zip-arkiv; ") + kGemSom);
         m_budget = kMaksImportBytes;
+        m_udfoldet = 0;
         if (zip.Har("xl/workbook.xml")) {
             m_art = Art::Xlsx;
             return LaesXlsx(zip, raekke);
@@ -448,6 +475,10 @@ bool CRegneark::LaesXlsx(CZipArkiv& zip, const std::function<bool(CCsvFil::Raekk
             } else {
                 celle = std::move(v); // a formula's text, an error value such as #VALUE!
             }
+            if (celle.size() > kMaksCelleBytes)
+                return ForLangCelle(r.linje);
+            if (!Udfold(static_cast<unsigned long long>(kolonne) - r.felter.size() + celle.size() + 1))
+                return ForMeget(r.linje);
             r.felter.resize(static_cast<size_t>(kolonne));
             r.felter.push_back(std::move(celle));
             ++kolonne;
@@ -474,17 +505,12 @@ bool CRegneark::LaesOds(CZipArkiv& zip, const std::function<bool(CCsvFil::Raekke
     default:
         return Afvis("regnearkets indhold (content.xml) kan ikke pakkes ud; filen er ødelagt");
     }
-    auto ForMange = [&](long linje) {
-        return Afvis("regnearket rummer mere end " + std::to_string(kMaksRegnearkCeller) +
-                         " celler, gentagne celler talt med; gem det som CSV, eller del det",
-                     linje);
-    };
     CXmlLaeser x(xml);
-    long celler = 0;
     long raekkeNr = 0; // the number of the row before the one being read
     long tabel = 0;    // how deep inside the first sheet; 0 before it
     long gentagRaekke = 1, gentagCelle = 1;
-    long tommeCeller = 0; // empty cells not yet placed: only a cell with text after them places them
+    long tommeCeller = 0;               // empty cells not yet placed: only a cell with text after them places them
+    unsigned long long raekkeBytes = 0; // what the row would take in a CSV file
     CCsvFil::Raekke r;
     std::string type, vaerdi, tekst, attr;
     bool iCelle = false, iP = false, foersteP = true;
@@ -500,6 +526,8 @@ bool CRegneark::LaesOds(CZipArkiv& zip, const std::function<bool(CCsvFil::Raekke
         if (h == CXmlLaeser::Hvad::Tekst) {
             if (iP)
                 tekst += x.Tekst();
+            if (tekst.size() > kMaksCelleBytes)
+                return ForLangCelle(raekkeNr + 1);
             continue;
         }
         if (h == CXmlLaeser::Hvad::Start) {
@@ -511,11 +539,12 @@ bool CRegneark::LaesOds(CZipArkiv& zip, const std::function<bool(CCsvFil::Raekke
             }
             ++tabel;
             if (navn == "table-row") {
-                gentagRaekke = std::max(1L, x.Attribut("number-rows-repeated", attr) ? HeltalAf(attr, 1) : 1);
+                gentagRaekke = x.Attribut("number-rows-repeated", attr) ? Gentagelser(attr) : 1;
                 r.felter.clear();
                 tommeCeller = 0;
+                raekkeBytes = 0;
             } else if (navn == "table-cell" || navn == "covered-table-cell") {
-                gentagCelle = std::max(1L, x.Attribut("number-columns-repeated", attr) ? HeltalAf(attr, 1) : 1);
+                gentagCelle = x.Attribut("number-columns-repeated", attr) ? Gentagelser(attr) : 1;
                 if (!x.Attribut("value-type", type))
                     type.clear();
                 vaerdi.clear();
@@ -538,6 +567,8 @@ bool CRegneark::LaesOds(CZipArkiv& zip, const std::function<bool(CCsvFil::Raekke
             } else if (iP && navn == "s") {
                 const long c = x.Attribut("c", attr) ? HeltalAf(attr, 1) : 1;
                 tekst.append(static_cast<size_t>(std::clamp(c, 1L, 1000L)), ' ');
+                if (tekst.size() > kMaksCelleBytes)
+                    return ForLangCelle(raekkeNr + 1);
             } else if (iP && navn == "tab") {
                 tekst += '\t';
             } else if (iP && navn == "line-break") {
@@ -574,21 +605,22 @@ bool CRegneark::LaesOds(CZipArkiv& zip, const std::function<bool(CCsvFil::Raekke
             if (foer + tommeCeller + gentagCelle > kMaksKolonner)
                 return Afvis("en række har mere end " + std::to_string(kMaksKolonner) + " kolonner; filen er ødelagt",
                              raekkeNr + 1);
-            if ((celler += tommeCeller + gentagCelle) > kMaksRegnearkCeller)
-                return ForMange(raekkeNr + 1);
+            const unsigned long long bytes = static_cast<unsigned long long>(tommeCeller) +
+                                             static_cast<unsigned long long>(gentagCelle) * (celle.size() + 1);
+            raekkeBytes += bytes;
+            if (!Udfold(bytes))
+                return ForMeget(raekkeNr + 1);
             r.felter.resize(static_cast<size_t>(foer + tommeCeller));
             tommeCeller = 0;
             for (long i = 0; i < gentagCelle; ++i)
                 r.felter.push_back(celle);
         } else if (navn == "table-row") {
             if (ErTomRaekke(r.felter)) {
-                raekkeNr += std::min(gentagRaekke, 100'000'000L);
+                raekkeNr += gentagRaekke;
                 continue;
             }
-            const long felter = static_cast<long>(r.felter.size());
-            if (gentagRaekke > 1 &&
-                (celler += felter * std::min(gentagRaekke - 1, kMaksRegnearkCeller)) > kMaksRegnearkCeller)
-                return ForMange(raekkeNr + 1);
+            if (!Udfold(raekkeBytes * static_cast<unsigned long long>(gentagRaekke - 1)))
+                return ForMeget(raekkeNr + 1);
             for (long i = 0; i < gentagRaekke; ++i) {
                 CCsvFil::Raekke kopi;
                 kopi.linje = ++raekkeNr;

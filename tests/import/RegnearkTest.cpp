@@ -195,6 +195,9 @@ TEST(Regneark, AndreFilerOgBomberAfvisesMedEnLinje)
     const std::string raekke = "<table:table-row table:number-rows-repeated=\"100000000\"><table:table-cell "
                                "table:number-columns-repeated=\"16384\" office:value-type=\"float\" "
                                "office:value=\"1\"/></table:table-row>";
+    std::string mellemrum;
+    for (int i = 0; i < 41; ++i)
+        mellemrum += "<text:s text:c=\"1000\"/>";
     struct A {
         const char* navn;
         std::string bytes;
@@ -209,7 +212,12 @@ TEST(Regneark, AndreFilerOgBomberAfvisesMedEnLinje)
         {"binært", binaer, "filen er hverken et regneark eller en tekstfil"},
         {"zip-bombe", Xlsx("<row r=\"1\"><c><v>1</v></c></row>" + std::string(51 * 1024 * 1024, ' ')),
          "regnearket (xlsx) pakker ud til mere end 50 MB"},
-        {"gentagelser", Ods("<table:table>" + raekke + "</table:table>"), "regnearket rummer mere end 25000000 celler"},
+        {"gentagelser", Ods("<table:table>" + raekke + "</table:table>"),
+         "regnearket svarer til en CSV-fil på over 50 MB, gentagne celler talt med"},
+        {"mellemrum",
+         Ods("<table:table><table:table-row><table:table-cell><text:p>" + mellemrum +
+             "</text:p></table:table-cell></table:table-row></table:table>"),
+         "et felt har over 10000 tegn"},
         {"DOCTYPE", Xlsx("<!DOCTYPE x [<!ENTITY a \"aaaa\">]><row/>"), "dokumenttypeerklæringer læses ikke"},
         {"ugyldig tegnreference", Xlsx("<row><c t=\"inlineStr\"><is><t>&#0;</t></is></c></row>"),
          "en ugyldig tegnreference"},
