@@ -97,18 +97,21 @@ bool Begynder(const std::string& s, std::string_view med)
     return s.size() >= med.size() && std::string_view(s).substr(0, med.size()) == med;
 }
 
-// Binary data rather than text: among the first 4 KB more than a few bytes
-// that no text file holds.
+// Binary data rather than text: among the first 4 KB several NUL bytes, or
+// more than a tenth control characters that no text holds. A stray NUL or
+// escape in a text file is left to the CSV reader, which names its line.
 bool ErBinaer(const std::string& bytes)
 {
     const size_t n = std::min<size_t>(bytes.size(), 4096);
-    size_t styretegn = 0;
+    size_t nul = 0, styretegn = 0;
     for (size_t i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == 0)
+            ++nul;
         if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != 0x1A)
             ++styretegn;
     }
-    return styretegn >= 4 && styretegn * 100 >= n;
+    return nul >= 4 || (styretegn >= 4 && styretegn * 10 > n);
 }
 
 bool LaesTal(std::string_view t, double& v)

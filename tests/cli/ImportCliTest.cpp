@@ -148,15 +148,18 @@ TEST_F(ImportCliTest, EksportGennemLibreOfficeGiverSammeForloeb)
               0)
         << err;
     // Read as Danish text (semicolon, UTF-8, language 1030), saved in each form.
-    const std::string lo = "LC_ALL=da_DK.UTF-8 LANG=da_DK.UTF-8 HOME=" + dir.Path() +
-                           " soffice --headless --infilter=CSV:59,34,76,1,,1030 --outdir " + dir.File("lo") + " ";
-    ASSERT_EQ(
-        RunCommand(lo + "--convert-to xlsx " + dir.File("ud.csv") + " " + dir.File("ud-aktioner.csv"), &out, &err), 0)
-        << err;
-    ASSERT_EQ(RunCommand(lo + "--convert-to ods " + dir.File("ud.csv") + " " + dir.File("ud-aktioner.csv"), &out, &err),
+    const std::string lo = "LC_ALL=da_DK.UTF-8 LANG=da_DK.UTF-8 HOME=" + dir.Path() + " soffice --headless ";
+    const std::string csv = "--infilter=CSV:59,34,76,1,,1030 ";
+    const std::string ud = " --outdir " + dir.File("lo") + " ";
+    ASSERT_EQ(RunCommand(lo + csv + "--convert-to xlsx" + ud + dir.File("ud.csv") + " " + dir.File("ud-aktioner.csv"),
+                         &out, &err),
               0)
         << err;
-    ASSERT_EQ(RunCommand(lo + "--convert-to csv:\"Text - txt - csv (StarCalc)\":59,34,76,1,,1030 " +
+    ASSERT_EQ(RunCommand(lo + csv + "--convert-to ods" + ud + dir.File("ud.csv") + " " + dir.File("ud-aktioner.csv"),
+                         &out, &err),
+              0)
+        << err;
+    ASSERT_EQ(RunCommand(lo + "--convert-to 'csv:Text - txt - csv (StarCalc):59,34,76,1'" + ud +
                              dir.File("lo/ud.xlsx") + " " + dir.File("lo/ud-aktioner.xlsx"),
                          &out, &err),
               0)
