@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -150,4 +151,39 @@ void BM_Laes1000000Aktivraekker(benchmark::State& state)
     state.counters["MB"] = static_cast<double>(fil.size()) / (1024 * 1024);
 }
 BENCHMARK(BM_Laes1000000Aktivraekker)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same 1,000,000 rows imported as kvedra-cli import does it: checked, then
+// read again and stored asset by asset with its schedule in one transaction.
+// Target: under a minute. "peak_MB" is the process's peak resident memory;
+// alone (--benchmark_filter=Gem1000000) it shows what the import holds.
+void BM_Gem1000000Aktivraekker(benchmark::State& state)
+{
+    const long antal = std::getenv("KVEDRA_BENCH_ROWS") ? std::atol(std::getenv("KVEDRA_BENCH_ROWS")) : 1000000;
+    std::string fil = "Nr;Navn;Købsdato;Købspris;Levetid\r\n";
+    char buf[128];
+    for (long i = 0; i < antal; ++i) {
+        std::snprintf(buf, sizeof buf, "%ld;Aktiv %ld;%02ld-%02ld-2008;%ld.000;%ld\r\n", i + 1, i + 1, 1 + i % 28,
+                      1 + i % 12, 1 + i % 900, 3 + i % 10);
+        fil += buf;
+    }
+    std::unique_ptr<BenchDb> db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.reset();
+        db = std::make_unique<BenchDb>();
+        state.ResumeTiming();
+        CAktivImport import(*db->session, db->firmaid);
+        std::string aarsag;
+        if (!import.LaesOgGem(fil, "", "", aarsag)) {
+            state.SkipWithError(aarsag.c_str());
+            return;
+        }
+        state.counters["rows"] = static_cast<double>(import.GemteIds().size());
+    }
+    rusage brug{};
+    getrusage(RUSAGE_SELF, &brug);
+    state.counters["file_MB"] = static_cast<double>(fil.size()) / (1024 * 1024);
+    state.counters["peak_MB"] = static_cast<double>(brug.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_Gem1000000Aktivraekker)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace

@@ -38,24 +38,25 @@ int RunImport(CliContext& ctx)
         return 1;
     CAktivImport import(session, firmaid);
     const bool proeve = ctx.HasOption("--dry-run");
-    if (proeve)
-        import.KunKontrol();
-    if (!import.Laes(aktivBytes, aktionBytes, aktionSti)) {
+    auto skrivFejl = [&] {
         std::vector<std::string> linjer;
         for (const CImportFejl& f : import.Fejl())
             linjer.push_back(f.Tekst());
         std::fputs(FejlListe(linjer).c_str(), stderr);
-        return CliFejl(std::to_string(import.Fejl().size()) + (import.Fejl().size() == 1 ? " fejl" : " fejl") +
-                       "; intet er gemt.");
-    }
-    const size_t antal = import.AntalAktiver();
+        return CliFejl(std::to_string(import.Fejl().size()) + " fejl; intet er gemt.");
+    };
     if (proeve) {
-        std::printf("%zu aktiver er i orden; intet er gemt (--dry-run)\n", antal);
+        import.KunKontrol();
+        if (!import.Laes(aktivBytes, aktionBytes, aktionSti))
+            return skrivFejl();
+        std::printf("%zu aktiver er i orden; intet er gemt (--dry-run)\n", import.AntalAktiver());
         return 0;
     }
+    // Checked, then read again and stored row by row: a large file is never held as assets.
     std::string aarsag;
-    if (!import.Gem(aarsag))
-        return CliFejl(aarsag + ".");
+    if (!import.LaesOgGem(aktivBytes, aktionBytes, aktionSti, aarsag))
+        return import.Fejl().empty() ? CliFejl(aarsag + ".") : skrivFejl();
+    const size_t antal = import.AntalAktiver();
     std::printf("%zu aktiver indlæst\n", antal);
     return 0;
 }
@@ -65,12 +66,15 @@ const char* kHjaelp =
     "  --csv FIL       aktivfilen, et aktiv pr. linje\n"
     "  --actions FIL   aktionsfilen, en aktion pr. linje\n"
     "  --dry-run       kontrollerer filerne og gemmer intet\n\n"
-    "Første linje navngiver kolonnerne, i vilkårlig rækkefølge og med store eller små bogstaver. "
-    "Felterne adskilles af ; , eller tabulator (det, første linje bruger mest), et felt i \"\" kan "
-    "rumme skilletegn og linjeskift (\"\" for et anførselstegn), og filen er UTF-8 med eller uden "
-    "byte order mark eller Windows-1252.\n"
-    "Beløb: decimalkomma og evt. punktum mellem tusinder (12.000,50). Datoer: dd-mm-åååå, dd.mm.åååå, "
-    "d/m-åååå eller åååå-mm-dd (1900 til 2200). Ja/nej: ja, nej, j, n, 1 eller 0. En tekst, hvor ' står "
+    "Filen er et regneark gemt som CSV, xlsx eller ods (af et regneark læses det første ark; højst 50 MB, "
+    "også udpakket). Første linje navngiver kolonnerne, i vilkårlig rækkefølge og med store eller små "
+    "bogstaver. I en CSV-fil adskilles felterne af ; , eller tabulator (det, en første linje sep=; "
+    "angiver, ellers det, første linje bruger mest), et felt i \"\" kan rumme skilletegn og linjeskift "
+    "(\"\" for et anførselstegn), og filen er UTF-8 med eller uden byte order mark, UTF-16 med byte "
+    "order mark eller Windows-1252.\n"
+    "Beløb: decimalkomma og evt. punktum mellem tusinder (12.000,50). Datoer som i programmets "
+    "datofelter: dd-mm-åååå, dd-mm-åå, d/m-åå, d.m.åååå, ddmmåå, og åååå-mm-dd (1900 til 2200; et "
+    "tocifret år er det nærmeste, højst 20 år frem). Ja/nej: ja, nej, j, n, 1 eller 0. En tekst, hvor ' står "
     "foran =, +, -, @, tabulator eller CR (som kvedra-cli assets --csv skriver den), læses uden '.\n\n"
     "Aktivfilens kolonner (* skal være der):\n"
     "  Nr *                          aktivets nummer, 1 eller derover, ikke brugt før i filen eller firmaet\n"
@@ -106,9 +110,10 @@ const char* kHjaelp =
     "  Afskrives selvstændigt        ja gør anskaffelsen eller opskrivningen til et underaktiv; tom er nej\n\n"
     "Hver fejl skrives som: linje N, kolonne \"navn\": årsag. Med en fejl gemmes intet.";
 
-CliRegistrar reg("import",
-                 {kBrug, "Indlæser aktiver fra et regneark (CSV); med en fejl gemmes intet. --actions: aktionerne",
-                  RunImport, kHjaelp});
+CliRegistrar reg(
+    "import",
+    {kBrug, "Indlæser aktiver fra et regneark (CSV, xlsx eller ods); med en fejl gemmes intet. --actions: aktionerne",
+     RunImport, kHjaelp});
 } // namespace
 
 int RunAssetsCsv(CliContext& ctx)

@@ -1,4 +1,4 @@
-// The import's reading of a spreadsheet from any bytes: the CSV reader and every
+// The import's reading of a spreadsheet from any bytes: the CSV, xlsx and ods readers and every
 // check of the cells. Nothing it accepts lies outside the program's limits, and
 // no fault it gives quotes more than a short, cleaned piece of a cell.
 #include "FuzzDb.h"

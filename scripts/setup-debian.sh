@@ -13,6 +13,7 @@ packages=(
   lintian
   qpdf
   clang libclang-rt-dev  # the sanitizer build and the fuzz targets
+  libzip-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace {
 // Day number of 30 December 1899 counted from 1 March of year 0 (proleptic Gregorian).
@@ -109,4 +110,72 @@ std::string CDato::KortTekst() const
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d/%d-%d", d, m, a);
     return buf;
+}
+
+namespace {
+// A two-digit year is taken in the century that puts it nearest the
+// reference year, at most 20 years ahead of it.
+int FuldtAar(int kort, int reference)
+{
+    int aar = reference / 100 * 100 + kort;
+    if (aar > reference + 20)
+        aar -= 100;
+    else if (aar <= reference - 80)
+        aar += 100;
+    return aar;
+}
+
+int Tal(std::string_view cifre)
+{
+    int v = 0;
+    for (char c : cifre)
+        v = v * 10 + (c - '0');
+    return v;
+}
+} // namespace
+
+std::optional<DatoDele> LaesDatoDele(std::string_view tekst, int aar)
+{
+    std::vector<std::string_view> dele;
+    size_t start = std::string_view::npos;
+    for (size_t i = 0; i <= tekst.size(); ++i) {
+        const char c = i < tekst.size() ? tekst[i] : ' ';
+        if (c >= '0' && c <= '9') {
+            if (start == std::string_view::npos)
+                start = i;
+        } else if (c == '-' || c == '/' || c == '.' || c == ' ') {
+            if (start != std::string_view::npos)
+                dele.push_back(tekst.substr(start, i - start));
+            start = std::string_view::npos;
+            if (dele.size() > 3)
+                return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    std::string_view d, m, y;
+    if (dele.size() == 1) {
+        // Digits only: ddmm, ddmmyy or ddmmyyyy.
+        const std::string_view s = dele[0];
+        if (s.size() != 4 && s.size() != 6 && s.size() != 8)
+            return std::nullopt;
+        d = s.substr(0, 2);
+        m = s.substr(2, 2);
+        y = s.substr(4);
+    } else if (dele.size() == 2 || dele.size() == 3) {
+        d = dele[0];
+        m = dele[1];
+        if (dele.size() == 3)
+            y = dele[2];
+        if (d.size() > 2 || m.size() > 2 || y.size() == 3 || y.size() > 4)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    DatoDele ud;
+    ud.dag = Tal(d);
+    ud.maaned = Tal(m);
+    ud.medAar = !y.empty();
+    ud.aar = y.size() == 4 ? Tal(y) : y.empty() ? aar : FuldtAar(Tal(y), aar);
+    return ud;
 }

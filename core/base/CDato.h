@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A calendar date held as the number of days since 30 December 1899, the way
 // every date is stored in the database. The value 0 means "no date set" and is
@@ -44,3 +46,18 @@ bool ErDagIAarene(double dage);
 // outside the years 1 to 9999.
 void CivilFraDage(long long dage, int& aar, int& maaned, int& dag);
 bool ErGyldigDato(int aar, int maaned, int dag);
+
+// The parts of a date as it is typed into a date field (and read from a
+// spreadsheet cell): day, month and year separated by "-", "/", "." or blanks
+// ("1/8-25", "01-08-2025", "1.8.2025"), or digits only ("010825", "01082025");
+// without a year ("1/8", "0108") the year is `aar` and medAar is false. A
+// two-digit year is the one of its century nearest `aar`, at most 20 years
+// ahead of it. None when the text has other characters or another shape;
+// whether the parts form a real date is for ErGyldigDato to say.
+struct DatoDele {
+    int aar = 0;
+    int maaned = 0;
+    int dag = 0;
+    bool medAar = true;
+};
+std::optional<DatoDele> LaesDatoDele(std::string_view tekst, int aar);

@@ -10,6 +10,7 @@
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "import/CCsvFil.h"
+#include "import/CRegneark.h"
 #include "import/ImportFelter.h"
 #include "tax/CSkatBeregning.h"
 #include "tax/CSkatTabel.h"
@@ -61,13 +62,16 @@ bool ErTom(const std::vector<std::string>& felter)
 std::string CImportFejl::Tekst() const
 {
     std::string t = fil.empty() ? "" : fil + ": ";
-    t += "linje " + std::to_string(linje);
+    // Line 0: the whole file.
+    if (linje > 0)
+        t += "linje " + std::to_string(linje);
     if (!kolonne.empty())
         t += ", kolonne \"" + KortCitat(kolonne) + "\"";
-    return t + ": " + aarsag;
+    return t + (linje > 0 || !kolonne.empty() ? ": " : "") + aarsag;
 }
 
-CAktivImport::CAktivImport(CDbSession& session, long firmaid) : m_session(session), m_firmaid(firmaid)
+CAktivImport::CAktivImport(CDbSession& session, long firmaid)
+    : m_session(session), m_firmaid(firmaid), m_aar(session.Clock().Idag().Aar())
 {
     CFirmaTabel firmaer(session);
     CFirma firma;
@@ -153,49 +157,38 @@ Kolonner LaesOverskrift(const std::vector<std::string>& overskrifter, bool aktio
 
 void CAktivImport::LaesAktivFil(const std::string& bytes)
 {
-    CCsvFil csv;
-    if (!csv.Laes(bytes)) {
-        Fejl("", csv.FejlLinje(), "", csv.Fejl());
-        return;
-    }
-    if (csv.Raekker().empty()) {
-        Fejl("", 1, "", "filen er tom");
-        return;
-    }
-    for (const std::string& o : csv.Raekker().front().felter)
-        m_overskrifter.push_back(Trim(o));
-    const Kolonner k =
-        LaesOverskrift(m_overskrifter, false,
-                       {ImportKolonne::Nr, ImportKolonne::Navn, ImportKolonne::Koebsdato, ImportKolonne::Koebspris},
-                       [&](const std::string& kol, const std::string& aarsag) { Fejl("", 1, kol, aarsag); });
-
-    // A remark may be long; every other cell is a name, a number or a date.
-    std::vector<size_t> maksTegn(m_overskrifter.size(), kMaksCelleTegn);
-    if (auto it = k.plads.find(ImportKolonne::Bemaerk); it != k.plads.end())
-        maksTegn[it->second] = kMaksBemaerkTegn;
-
-    // The numbers the company has already.
-    std::set<long> firmaetsNumre;
-    {
-        CAktivTabel aktiver(m_session);
-        for (const CAktiv& a : aktiver.MainAssets(m_firmaid, CAktivTabel::Orden::Ingen))
-            firmaetsNumre.insert(a.nr);
-    }
+    const size_t fejlFoer = m_fejl.size();
+    bool harOverskrift = false;
+    Kolonner k;
+    std::vector<size_t> maksTegn;
+    std::set<long> firmaetsNumre;     // the numbers the company has already
     std::map<long, long> filensNumre; // number -> line
-
-    // The rows are kept for showing them: their fields move over, not copied.
-    std::vector<CCsvFil::Raekke> csvRaekker = csv.TagRaekker();
-    if (!m_kunKontrol) {
-        m_raekker.reserve(csvRaekker.size() - 1);
-        m_aktiver.reserve(csvRaekker.size() - 1);
-    }
-    for (size_t r = 1; r < csvRaekker.size(); ++r) {
-        if (ErTom(csvRaekker[r].felter))
-            continue;
+    CRegneark ark;
+    const bool laest = ark.Laes(bytes, [&](CCsvFil::Raekke& raekke) {
+        if (!harOverskrift) {
+            harOverskrift = true;
+            for (const std::string& o : raekke.felter)
+                m_overskrifter.push_back(Trim(o));
+            k = LaesOverskrift(
+                m_overskrifter, false,
+                {ImportKolonne::Nr, ImportKolonne::Navn, ImportKolonne::Koebsdato, ImportKolonne::Koebspris},
+                [&](const std::string& kol, const std::string& aarsag) { Fejl("", 1, kol, aarsag); });
+            // A remark may be long; every other cell is a name, a number or a date.
+            maksTegn.assign(m_overskrifter.size(), kMaksCelleTegn);
+            if (auto it = k.plads.find(ImportKolonne::Bemaerk); it != k.plads.end())
+                maksTegn[it->second] = kMaksBemaerkTegn;
+            CAktivTabel aktiver(m_session);
+            for (const CAktiv& a : aktiver.MainAssets(m_firmaid, CAktivTabel::Orden::Ingen))
+                firmaetsNumre.insert(a.nr);
+            return true;
+        }
+        if (ErTom(raekke.felter))
+            return true;
+        // The rows are kept for showing them: their fields move over, not copied.
         if (!m_kunKontrol)
-            m_raekker.push_back({csvRaekker[r].linje, std::move(csvRaekker[r].felter)});
-        const long linje = csvRaekker[r].linje;
-        const std::vector<std::string>& felter = m_kunKontrol ? csvRaekker[r].felter : m_raekker.back().second;
+            m_raekker.push_back({raekke.linje, std::move(raekke.felter)});
+        const long linje = raekke.linje;
+        const std::vector<std::string>& felter = m_kunKontrol ? raekke.felter : m_raekker.back().second;
         const size_t foer = m_fejl.size();
 
         auto celle = [&](ImportKolonne kol) -> std::string {
@@ -267,7 +260,7 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
         bool harKoebt = false;
         bool levetidForStor = false;
         if (kraevet(ImportKolonne::Koebsdato))
-            harKoebt = tjek(ImportKolonne::Koebsdato, LaesImportDato(celle(ImportKolonne::Koebsdato), a.koebt));
+            harKoebt = tjek(ImportKolonne::Koebsdato, LaesImportDato(celle(ImportKolonne::Koebsdato), a.koebt, m_aar));
         if (kraevet(ImportKolonne::Koebspris) && beloeb(ImportKolonne::Koebspris, a.fkoebt, true) && a.fkoebt == 0.0)
             fejl(ImportKolonne::Koebspris, "skal være over 0");
         beloeb(ImportKolonne::Scrap, a.scrap, true);
@@ -355,7 +348,7 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
 
         bool harSolgt = false;
         if (!celle(ImportKolonne::Salgsdato).empty() &&
-            tjek(ImportKolonne::Salgsdato, LaesImportDato(celle(ImportKolonne::Salgsdato), a.solgt))) {
+            tjek(ImportKolonne::Salgsdato, LaesImportDato(celle(ImportKolonne::Salgsdato), a.solgt, m_aar))) {
             harSolgt = true;
             if (harKoebt && a.solgt.Dage() < a.koebt.Dage())
                 fejl(ImportKolonne::Salgsdato, "ligger før købsdatoen");
@@ -424,13 +417,30 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
             }
         }
 
-        if (m_fejl.size() == foer) {
-            ++m_antal;
-            if (!m_kunKontrol)
-                m_aktiver.push_back(std::move(ia));
-            else if (m_medAktioner)
-                m_kendte[a.nr] = Kendt{a.koebt, a.princip, nullptr};
-        }
+        if (m_fejl.size() != foer)
+            return true;
+        ++m_antal;
+        if (m_gemmer)
+            return GemLaest(ia);
+        if (!m_kunKontrol)
+            m_aktiver.push_back(std::move(ia));
+        else if (m_medAktioner)
+            m_kendte[a.nr] = Kendt{a.koebt, a.princip, nullptr};
+        return true;
+    });
+    if (!laest) {
+        // A file that cannot be read as a whole gives that one fault.
+        m_fejl.resize(fejlFoer);
+        m_raekker.clear();
+        m_aktiver.clear();
+        m_overskrifter.clear();
+        m_antal = 0;
+        Fejl("", ark.FejlLinje(), "", ark.Fejl());
+        return;
+    }
+    if (!harOverskrift) {
+        Fejl("", 1, "", "filen er tom");
+        return;
     }
     // The action file may name every number of the asset file, also one of a row with faults.
     m_nrLinjer = std::move(filensNumre);
@@ -438,32 +448,33 @@ void CAktivImport::LaesAktivFil(const std::string& bytes)
 
 void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& filNavn)
 {
-    CCsvFil csv;
-    if (!csv.Laes(bytes)) {
-        Fejl(filNavn, csv.FejlLinje(), "", csv.Fejl());
-        return;
-    }
-    if (csv.Raekker().empty())
-        return;
+    const size_t fejlFoer = m_fejl.size();
+    bool harOverskrift = false;
     std::vector<std::string> overskrifter;
-    for (const std::string& o : csv.Raekker().front().felter)
-        overskrifter.push_back(Trim(o));
-    const Kolonner k = LaesOverskrift(
-        overskrifter, true, {ImportKolonne::Nr, ImportKolonne::Aktion, ImportKolonne::Dato, ImportKolonne::Beloeb},
-        [&](const std::string& kol, const std::string& aarsag) { Fejl(filNavn, 1, kol, aarsag); });
-    if (!m_fejl.empty() && m_fejl.back().fil == filNavn && m_fejl.back().linje == 1)
-        return;
-
-    std::map<long, Kendt> aktiver = std::move(m_kendte);
+    Kolonner k;
+    // The assets the actions belong to: those read, or when only checking those counted.
+    std::map<long, Kendt> egne;
     for (CImportAktiv& ia : m_aktiver)
-        aktiver[ia.aktiv.nr] = Kendt{ia.aktiv.koebt, ia.aktiv.princip, &ia};
+        egne[ia.aktiv.nr] = Kendt{ia.aktiv.koebt, ia.aktiv.princip, &ia};
+    std::map<long, Kendt>& aktiver = m_kunKontrol ? m_kendte : egne;
     // Per asset: the date of its actions in each month, and the line that gave it.
     std::map<std::pair<long, std::pair<int, int>>, std::pair<CDato, long>> maaneder;
 
-    for (size_t r = 1; r < csv.Raekker().size(); ++r) {
-        const CCsvFil::Raekke& raekke = csv.Raekker()[r];
+    CRegneark ark;
+    const bool laest = ark.Laes(bytes, [&](CCsvFil::Raekke& raekke) {
+        if (!harOverskrift) {
+            harOverskrift = true;
+            for (const std::string& o : raekke.felter)
+                overskrifter.push_back(Trim(o));
+            k = LaesOverskrift(
+                overskrifter, true,
+                {ImportKolonne::Nr, ImportKolonne::Aktion, ImportKolonne::Dato, ImportKolonne::Beloeb},
+                [&](const std::string& kol, const std::string& aarsag) { Fejl(filNavn, 1, kol, aarsag); });
+            // Without its columns no row can be read.
+            return m_fejl.empty() || m_fejl.back().fil != filNavn || m_fejl.back().linje != 1;
+        }
         if (ErTom(raekke.felter))
-            continue;
+            return true;
         const long linje = raekke.linje;
         const size_t foer = m_fejl.size();
         auto celle = [&](ImportKolonne kol) -> std::string {
@@ -508,7 +519,7 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
         }
         x.type = type;
         bool harDato = kraevet(ImportKolonne::Dato) &&
-                       tjek(ImportKolonne::Dato, LaesImportDato(celle(ImportKolonne::Dato), x.tid));
+                       tjek(ImportKolonne::Dato, LaesImportDato(celle(ImportKolonne::Dato), x.tid, m_aar));
         if (kraevet(ImportKolonne::Beloeb) &&
             tjek(ImportKolonne::Beloeb, LaesImportTal(celle(ImportKolonne::Beloeb), x.beloeb))) {
             if (x.beloeb < 0.0 || (x.beloeb == 0.0 && type != CAktion::NyScrap))
@@ -542,15 +553,29 @@ void CAktivImport::LaesAktionFil(const std::string& bytes, const std::string& fi
                                               " (linje " + std::to_string(it->second.second) +
                                               "); aktioner i samme måned skal have samme dato");
         }
-        if (kendt && kendt->ia && m_fejl.size() == foer) {
+        if (kendt && m_fejl.size() == foer) {
             x.aktivid = -1;
-            if (selvstaendig) {
+            if (selvstaendig)
                 x.refid = CAktion::kNyRef;
-                kendt->ia->selvstaendige.push_back(x);
-            } else {
-                kendt->ia->aktiv.IndsaetAktion(x);
+            if (kendt->ia) {
+                if (selvstaendig)
+                    kendt->ia->selvstaendige.push_back(x);
+                else
+                    kendt->ia->aktiv.IndsaetAktion(x);
+            } else if (m_gemmer) {
+                // Kept for the asset until its row is read and stored.
+                CImportAktiv& venter = m_ventende[nr];
+                if (selvstaendig)
+                    venter.selvstaendige.push_back(x);
+                else
+                    venter.aktiv.aktioner.push_back(x);
             }
         }
+        return true;
+    });
+    if (!laest) {
+        m_fejl.resize(fejlFoer);
+        Fejl(filNavn, ark.FejlLinje(), "", ark.Fejl());
     }
 }
 
@@ -665,6 +690,73 @@ bool CAktivImport::Gem(std::string& aarsag)
             aarsag += "; intet er gemt";
             return false;
         }
+    if (!tx.Commit()) {
+        m_session.NoterFejl();
+        m_gemteIds.clear();
+        aarsag = "aktiverne kunne ikke gemmes (" + m_session.SidsteFejl() + "); intet er gemt";
+        return false;
+    }
+    return true;
+}
+
+bool CAktivImport::GemLaest(CImportAktiv& ia)
+{
+    if (auto it = m_ventende.find(ia.aktiv.nr); it != m_ventende.end()) {
+        for (const CAktion& x : it->second.aktiv.aktioner)
+            ia.aktiv.IndsaetAktion(x);
+        ia.selvstaendige = std::move(it->second.selvstaendige);
+        m_ventende.erase(it);
+    }
+    if (!GemAktiv(ia, *m_tabel, *m_genberegning, m_gemAarsag)) {
+        m_gemFejlet = true;
+        return false;
+    }
+    return true;
+}
+
+bool CAktivImport::LaesOgGem(const std::string& aktivBytes, const std::string& aktionBytes,
+                             const std::string& aktionFilNavn, std::string& aarsag)
+{
+    // First every row is checked, keeping only what the action file is checked against.
+    m_kunKontrol = true;
+    m_gemteIds.clear();
+    if (!Laes(aktivBytes, aktionBytes, aktionFilNavn)) {
+        aarsag = "filen har fejl; intet er gemt";
+        return false;
+    }
+    const size_t antal = m_antal;
+
+    // Then the files are read again and each asset stored as its row is read,
+    // its actions gathered first.
+    SqliteTransaction tx(m_session.Db());
+    CAktivTabel tabel(m_session);
+    CGenberegning genberegning(m_session);
+    m_tabel = &tabel;
+    m_genberegning = &genberegning;
+    m_gemmer = true;
+    m_gemFejlet = false;
+    m_gemAarsag.clear();
+    m_overskrifter.clear();
+    m_antal = 0;
+    if (!aktionBytes.empty())
+        LaesAktionFil(aktionBytes, aktionFilNavn);
+    if (m_fejl.empty())
+        LaesAktivFil(aktivBytes);
+    m_gemmer = false;
+    m_tabel = nullptr;
+    m_genberegning = nullptr;
+    m_ventende.clear();
+    m_kendte.clear();
+    if (m_gemFejlet || !m_fejl.empty() || m_antal != antal) {
+        tx.Rollback();
+        m_gemteIds.clear();
+        // Another window may have numbered an asset since the check, which the
+        // second reading finds as a fault of its row.
+        aarsag = m_gemFejlet      ? m_gemAarsag + "; intet er gemt"
+                 : m_fejl.empty() ? "filen blev ændret under indlæsningen; intet er gemt"
+                                  : "filen har fejl; intet er gemt";
+        return false;
+    }
     if (!tx.Commit()) {
         m_session.NoterFejl();
         m_gemteIds.clear();

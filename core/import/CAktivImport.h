@@ -13,7 +13,8 @@ class CGenberegning;
 
 // One reason a file is refused: the file line, the column as its header reads
 // and what is wrong. Tekst() gives `linje 4, kolonne "Købsdato": ...`, after
-// the file's name when there is one.
+// the file's name when there is one; a fault of the whole file has line 0 and
+// gives only its reason.
 struct CImportFejl {
     std::string fil;
     long linje = 0;
@@ -71,6 +72,14 @@ public:
     bool Gem(std::string& aarsag);
     const std::vector<long>& GemteIds() const { return m_gemteIds; }
 
+    // Checks the files and, when they have no fault, stores their assets in
+    // one transaction, all or none, reading the files a second time and
+    // storing each asset as its row is read: a large file is never held as
+    // assets in memory. Nothing is kept for showing. False, with the reason in
+    // `aarsag` (and the faults in Fejl()), when nothing was stored.
+    bool LaesOgGem(const std::string& aktivBytes, const std::string& aktionBytes, const std::string& aktionFilNavn,
+                   std::string& aarsag);
+
 private:
     void LaesAktivFil(const std::string& bytes);
     void LaesAktionFil(const std::string& bytes, const std::string& filNavn);
@@ -79,6 +88,9 @@ private:
     // only of that category. Sets `aarsag` when there is none or more than one.
     const CGruppe* FindGruppe(const std::string& navn, int kategori, std::string& aarsag) const;
     bool GemAktiv(CImportAktiv& ia, CAktivTabel& tabel, CGenberegning& genberegning, std::string& aarsag);
+    // While LaesOgGem() stores: an asset read without fault, with the actions
+    // kept for it, stored at once. False when it could not be stored.
+    bool GemLaest(CImportAktiv& ia);
 
     // An asset without faults as the action file is checked against it; `ia`
     // is the asset to be stored, none when only checking.
@@ -90,6 +102,7 @@ private:
 
     CDbSession& m_session;
     long m_firmaid;
+    int m_aar; // the session's year, which a two-digit year is read near
     bool m_kunKontrol = false;
     bool m_medAktioner = false;
     size_t m_antal = 0;
@@ -103,6 +116,13 @@ private:
     std::vector<std::string> m_overskrifter;
     std::vector<std::pair<long, std::vector<std::string>>> m_raekker;
     std::vector<long> m_gemteIds;
+    // While LaesOgGem() stores.
+    bool m_gemmer = false;
+    std::map<long, CImportAktiv> m_ventende; // actions by asset number, until the asset is stored
+    CAktivTabel* m_tabel = nullptr;
+    CGenberegning* m_genberegning = nullptr;
+    std::string m_gemAarsag;
+    bool m_gemFejlet = false;
 };
 
 struct CSkatAar;

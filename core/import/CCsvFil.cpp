@@ -45,6 +45,49 @@ size_t Utf8FejlVed(std::string_view s)
     return std::string_view::npos;
 }
 
+// UTF-16 text (after its byte order mark) as UTF-8; false at a cut or unpaired surrogate.
+bool Utf16TilUtf8(std::string_view b, bool bigEndian, std::string& ud)
+{
+    ud.clear();
+    ud.reserve(b.size() + b.size() / 2);
+    auto enhed = [&](size_t i) {
+        const auto a = static_cast<unsigned char>(b[i]), c = static_cast<unsigned char>(b[i + 1]);
+        return bigEndian ? static_cast<unsigned>(a << 8 | c) : static_cast<unsigned>(c << 8 | a);
+    };
+    for (size_t i = 0; i < b.size(); i += 2) {
+        if (i + 1 >= b.size())
+            return false;
+        unsigned c = enhed(i);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 3 >= b.size())
+                return false;
+            const unsigned lav = enhed(i + 2);
+            if (lav < 0xDC00 || lav > 0xDFFF)
+                return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (lav - 0xDC00);
+            i += 2;
+        }
+        if (c < 0x80) {
+            ud += static_cast<char>(c);
+        } else if (c < 0x800) {
+            ud += static_cast<char>(0xC0 | (c >> 6));
+            ud += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            ud += static_cast<char>(0xE0 | (c >> 12));
+            ud += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ud += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            ud += static_cast<char>(0xF0 | (c >> 18));
+            ud += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            ud += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            ud += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return true;
+}
+
 // The separator the header line uses most outside quotes; ";" when it uses none.
 char FindSeparator(std::string_view tekst)
 {
@@ -73,15 +116,38 @@ char FindSeparator(std::string_view tekst)
 bool CCsvFil::Laes(const std::string& bytes)
 {
     m_raekker.clear();
+    // Room for every line at once: a large file is not held twice while its records grow.
+    m_raekker.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    const bool ok = LaesRaekker(bytes, [&](Raekke& r) {
+        m_raekker.push_back(std::move(r));
+        return true;
+    });
+    if (!ok)
+        m_raekker.clear();
+    return ok;
+}
+
+bool CCsvFil::LaesRaekker(const std::string& bytes, const std::function<bool(Raekke&)>& raekkeFn)
+{
     m_fejl.clear();
     m_fejlLinje = 0;
-    // The bytes are looked at where they lie; only a Windows-1252 file is converted.
+    // The bytes are looked at where they lie; only a Windows-1252 or UTF-16 file is converted.
     std::string konverteret;
     std::string_view tekst(bytes);
     auto linjeVed = [&](size_t pos) {
         return 1 + static_cast<long>(std::count(tekst.begin(), tekst.begin() + pos, '\n'));
     };
-    if (bytes.rfind(kBom, 0) == 0) {
+    const bool utf16le = bytes.rfind("\xFF\xFE", 0) == 0, utf16be = bytes.rfind("\xFE\xFF", 0) == 0;
+    if (utf16le || utf16be) {
+        // Text saved as "Unicode" is UTF-16; it is read as the UTF-8 it stands for.
+        m_windows1252 = false;
+        if (!Utf16TilUtf8(tekst.substr(2), utf16be, konverteret)) {
+            m_fejlLinje = 1 + static_cast<long>(std::count(konverteret.begin(), konverteret.end(), '\n'));
+            m_fejl = "filen begynder som UTF-16 (byte order mark), men har tegn, der ikke er UTF-16";
+            return false;
+        }
+        tekst = konverteret;
+    } else if (bytes.rfind(kBom, 0) == 0) {
         tekst.remove_prefix(3);
         m_windows1252 = false;
         // A file that says it is UTF-8 and is not would be stored as broken text.
@@ -104,14 +170,23 @@ bool CCsvFil::Laes(const std::string& bytes)
         m_fejl = "filen indeholder et NUL-tegn (byte 0); den er ikke en tekstfil fra et regneark";
         return false;
     }
-    m_separator = FindSeparator(tekst);
-
     long linje = 1;
     size_t i = 0;
     const size_t n = tekst.size();
-    // Room for every line at once, and for each record as many fields as the one
-    // before it had: a large file is not held twice while its records grow.
-    m_raekker.reserve(static_cast<size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
+    // Excel's "sep=;" first line names the separator and is no record.
+    if (tekst.size() >= 5 && tekst.substr(0, 4) == "sep=" && tekst[4] != '\r' && tekst[4] != '\n' &&
+        (tekst.size() == 5 || tekst[5] == '\r' || tekst[5] == '\n')) {
+        m_separator = tekst[4];
+        i = 5;
+        if (i < n && tekst[i] == '\r')
+            ++i;
+        if (i < n && tekst[i] == '\n')
+            ++i;
+        linje = 2;
+    } else {
+        m_separator = FindSeparator(tekst);
+    }
+    // For each record room for as many fields as the one before it had.
     size_t antalFelter = 0;
     while (i < n) {
         Raekke raekke;
@@ -154,7 +229,6 @@ bool CCsvFil::Laes(const std::string& bytes)
             if (felt.size() > kMaksBemaerkTegn && AntalTegn(felt) > kMaksBemaerkTegn) {
                 m_fejlLinje = raekke.linje;
                 m_fejl = "et felt har over " + std::to_string(kMaksBemaerkTegn) + " tegn";
-                m_raekker.clear();
                 return false;
             }
             raekke.felter.push_back(std::move(felt));
@@ -172,7 +246,8 @@ bool CCsvFil::Laes(const std::string& bytes)
             }
         }
         antalFelter = raekke.felter.size();
-        m_raekker.push_back(std::move(raekke));
+        if (!raekkeFn(raekke))
+            return true;
     }
     return true;
 }

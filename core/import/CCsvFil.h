@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 // A delimited text file as spreadsheets write it: the character set (UTF-8
-// with or without byte order mark, else Windows-1252), the separator (";", ","
-// or TAB, whichever the first line uses most outside quotes), quoted fields
+// with or without byte order mark, UTF-16 with its byte order mark, else
+// Windows-1252), the separator (the one a first line "sep=;" names, else ";",
+// "," or TAB, whichever the first line uses most outside quotes), quoted fields
 // with "" for a quote inside, CR LF or LF line ends. Every text comes out as
 // UTF-8; each record keeps the file line it starts on.
 class CCsvFil {
@@ -19,6 +21,9 @@ public:
     // Splits the file's bytes into records. False, with the line and the
     // reason in Fejl(), when a quoted field is never closed.
     bool Laes(const std::string& bytes);
+    // The same, handing each record to `raekke` as it is read instead of
+    // keeping it; reading stops when `raekke` returns false.
+    bool LaesRaekker(const std::string& bytes, const std::function<bool(Raekke&)>& raekke);
 
     const std::vector<Raekke>& Raekker() const { return m_raekker; }
     // Hands the records over, leaving none behind, so that a reader can keep

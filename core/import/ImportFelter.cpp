@@ -186,43 +186,31 @@ std::string AfskrivningKolonneTekst(int aar, int regnskabsmd)
     return buf;
 }
 
-std::string LaesImportDato(const std::string& tekst, CDato& dato)
+std::string LaesImportDato(const std::string& tekst, CDato& dato, int aar)
 {
     const std::string t = Trim(tekst);
-    // The parts between the separators, and the separators themselves.
-    std::vector<std::string> dele(1);
-    std::string seps;
-    for (char c : t) {
-        if (ErCiffer(c)) {
-            dele.back() += c;
-        } else if (c == '-' || c == '.' || c == '/') {
-            seps += c;
-            dele.emplace_back();
-        } else {
-            dele.clear();
-            break;
-        }
-    }
-    const std::string afvist = "\"" + KortCitat(t) + "\" er ikke en dato (dd-mm-åååå)";
-    if (dele.size() != 3)
-        return afvist;
-    for (const std::string& d : dele)
-        if (d.empty())
-            return afvist;
-    int aar = 0, md = 0, dag = 0;
-    if (seps == "--" && dele[0].size() == 4 && dele[1].size() <= 2 && dele[2].size() <= 2) {
-        aar = std::stoi(dele[0]), md = std::stoi(dele[1]), dag = std::stoi(dele[2]);
-    } else if ((seps == "--" || seps == ".." || seps == "/-") && dele[0].size() <= 2 && dele[1].size() <= 2 &&
-               dele[2].size() == 4) {
-        dag = std::stoi(dele[0]), md = std::stoi(dele[1]), aar = std::stoi(dele[2]);
+    int aaret = 0, md = 0, dag = 0;
+    // yyyy-mm-dd, as some spreadsheets save a date; else the date field's forms.
+    if (t.size() >= 8 && t.size() <= 10 && KunCifre(t.substr(0, 4)) && t[4] == '-') {
+        const size_t streg = t.find('-', 5);
+        if (streg == std::string::npos || streg == 5 || streg > 7 || streg + 1 == t.size() ||
+            t.size() - streg - 1 > 2 || !KunCifre(t.substr(5, streg - 5)) || !KunCifre(t.substr(streg + 1)))
+            return "\"" + KortCitat(t) + "\" er ikke en dato (dd-mm-åååå)";
+        aaret = std::stoi(t.substr(0, 4)), md = std::stoi(t.substr(5, streg - 5)), dag = std::stoi(t.substr(streg + 1));
     } else {
-        return afvist;
+        const std::optional<DatoDele> dele = LaesDatoDele(t, aar);
+        if (!dele || t.empty())
+            return "\"" + KortCitat(t) + "\" er ikke en dato (dd-mm-åååå)";
+        // A file holds a date of record: a year left out is not taken to be this one.
+        if (!dele->medAar)
+            return "\"" + KortCitat(t) + "\" mangler året (dd-mm-åååå)";
+        aaret = dele->aar, md = dele->maaned, dag = dele->dag;
     }
-    if (!ErGyldigDato(aar, md, dag))
+    if (!ErGyldigDato(aaret, md, dag))
         return "\"" + KortCitat(t) + "\" er ikke en gyldig dato";
-    if (aar < 1900 || aar > 2200)
+    if (aaret < 1900 || aaret > 2200)
         return "\"" + KortCitat(t) + "\" ligger uden for årene 1900 til 2200";
-    dato = CDato::FraDato(aar, md, dag);
+    dato = CDato::FraDato(aaret, md, dag);
     return "";
 }
 

@@ -66,9 +66,11 @@ std::string SmaaBogstaver(const std::string& tekst);
 size_t AntalTegn(const std::string& tekst);
 
 // Each reader returns "" and sets the value, or the reason the text is refused.
-// Dates: dd-mm-yyyy, dd.mm.yyyy, d/m-yyyy (day and month with one or two
-// digits) and yyyy-mm-dd, in the years 1900 to 2200.
-std::string LaesImportDato(const std::string& tekst, CDato& dato);
+// Dates as the date field reads them (dd-mm-yyyy, dd-mm-yy, d/m-yy, d.m.yyyy,
+// ddmmyy ...; a two-digit year is the one nearest `aar`, at most 20 years
+// ahead), and yyyy-mm-dd, in the years 1900 to 2200. A date without a year is
+// refused.
+std::string LaesImportDato(const std::string& tekst, CDato& dato, int aar);
 // A Danish number: sign, thousands points between groups of three, decimal comma.
 std::string LaesImportTal(const std::string& tekst, double& vaerdi);
 // "ja" or "nej" (also "j", "n", "1", "0").

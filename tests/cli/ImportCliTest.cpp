@@ -130,6 +130,72 @@ TEST_F(ImportCliTest, EksportIndIEtTomtFirmaGiverSammeForloeb)
         << err;
     EXPECT_EQ(out.rfind("\xEF\xBB\xBFNr;Navn;Købsdato;", 0), 0u) << out;
 }
+
+// The export opened in LibreOffice Calc (Danish) and saved as xlsx, ods and CSV
+// imports to the same schedules. Skipped where LibreOffice is not installed.
+TEST_F(ImportCliTest, EksportGennemLibreOfficeGiverSammeForloeb)
+{
+    if (RunCommand("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice (soffice) er ikke installeret";
+    std::string out, err;
+    ASSERT_EQ(RunCommand(Cli(db, "import --company 1 --csv " + dir.File("aktiver.csv") + " --actions " +
+                                     dir.File("aktioner.csv")),
+                         &out, &err),
+              0)
+        << err;
+    ASSERT_EQ(RunCommand(Cli(db, "assets --company 1 --csv --out " + dir.File("ud.csv") + " --actions " +
+                                     dir.File("ud-aktioner.csv")),
+                         &out, &err),
+              0)
+        << err;
+    // Read as Danish text (semicolon, UTF-8, language 1030), saved in each form.
+    const std::string lo = "LC_ALL=da_DK.UTF-8 LANG=da_DK.UTF-8 HOME=" + dir.Path() + " soffice --headless ";
+    const std::string csv = "--infilter=CSV:59,34,76,1,,1030 ";
+    const std::string ud = " --outdir " + dir.File("lo") + " ";
+    ASSERT_EQ(RunCommand(lo + csv + "--convert-to xlsx" + ud + dir.File("ud.csv") + " " + dir.File("ud-aktioner.csv"),
+                         &out, &err),
+              0)
+        << err;
+    ASSERT_EQ(RunCommand(lo + csv + "--convert-to ods" + ud + dir.File("ud.csv") + " " + dir.File("ud-aktioner.csv"),
+                         &out, &err),
+              0)
+        << err;
+    ASSERT_EQ(RunCommand(lo + "--convert-to 'csv:Text - txt - csv (StarCalc):59,34,76,1'" + ud +
+                             dir.File("lo/ud.xlsx") + " " + dir.File("lo/ud-aktioner.xlsx"),
+                         &out, &err),
+              0)
+        << err;
+    std::string foer;
+    ASSERT_EQ(RunCommand(Cli(db, "schedule --asset 1"), &foer), 0);
+    ASSERT_GT(foer.size(), 100u);
+    long firma = 10;
+    for (const char* art : {"xlsx", "ods", "csv"}) {
+        ++firma;
+        {
+            RecordingSink sink;
+            CDbSession session(sink);
+            ASSERT_EQ(session.Open(db), DbFejl::Ingen);
+            ASSERT_EQ(session.Db().Exec("INSERT INTO firma (id, navn, regnskabsmd) VALUES (" + std::to_string(firma) +
+                                        ", 'LibreOffice', 0)"),
+                      0);
+        }
+        const std::string aktiver = dir.File(std::string("lo/ud.") + art);
+        const std::string aktioner = dir.File(std::string("lo/ud-aktioner.") + art);
+        ASSERT_EQ(RunCommand(Cli(db, "import --company " + std::to_string(firma) + " --csv " + aktiver + " --actions " +
+                                         aktioner),
+                             &out, &err),
+                  0)
+            << art << ": " << err;
+        EXPECT_EQ(out, "2 aktiver indlæst\n") << art;
+        // Company 1 holds ids 1 and 2; each import two more.
+        for (int id : {1, 2}) {
+            std::string a, b;
+            ASSERT_EQ(RunCommand(Cli(db, "schedule --asset " + std::to_string(id)), &a), 0);
+            ASSERT_EQ(RunCommand(Cli(db, "schedule --asset " + std::to_string(id + 2 * (firma - 10))), &b), 0);
+            EXPECT_EQ(a, b) << art << ", asset " << id;
+        }
+    }
+}
 } // namespace
 
 namespace {

@@ -46,6 +46,18 @@ TEST(CsvFil, SeparatorTegnsaetOgCitater)
            "Bem\xC3\xA6rkning"}},
          {1}},
         {"tomme felter", ";;\n", ';', {{"", "", ""}}, {1}},
+        // Excel's first line naming the separator is no record; lines keep their numbers.
+        {"sep=;", "sep=;\r\nA,B,C;D\r\n1;2\r\n", ';', {{"A,B,C", "D"}, {"1", "2"}}, {2, 3}},
+        {"sep=, uden CR", "sep=,\nNr,Navn\n", ',', {{"Nr", "Navn"}}, {2}},
+        // Text saved as "Unicode": UTF-16 with its byte order mark, also beyond the first plane.
+        {"UTF-16 LE",
+         std::string("\xFF\xFEN\0r\0;\0\xF8\0\n\0"
+                     "1\0;\0\x3D\xD8\x00\xDE",
+                     20),
+         ';',
+         {{"Nr", "\xC3\xB8"}, {"1", "\xF0\x9F\x98\x80"}},
+         {1, 2}},
+        {"UTF-16 BE", std::string("\xFE\xFF\0N\0r\0\t\0\xE6", 10), '\t', {{"Nr", "\xC3\xA6"}}, {1}},
     };
     for (const CsvTilfaelde& t : tilfaelde) {
         CCsvFil csv;
@@ -88,8 +100,19 @@ TEST(ImportFelter, Datoer)
         {" 29-02-2020 ", 2020, 2, 29},
         {"31-02-2020", 0, 0, 0},
         {"29.02.2021", 0, 0, 0},
-        {"5/3/2020", 0, 0, 0},
-        {"05-03-20", 0, 0, 0},
+        // The date field's forms, as Danish spreadsheets save dates; two-digit
+        // years near the reference year 2026, at most 20 years ahead.
+        {"5/3/2020", 2020, 3, 5},
+        {"15-01-22", 2022, 1, 15},
+        {"1/8-25", 2025, 8, 1},
+        {"1.8.2025", 2025, 8, 1},
+        {"010825", 2025, 8, 1},
+        {"1/1-46", 2046, 1, 1},
+        {"1/1-47", 1947, 1, 1},
+        {"1/8", 0, 0, 0},
+        {"1-1-202", 0, 0, 0},
+        {"2020-3-5", 2020, 3, 5},
+        {"2020-13-05", 0, 0, 0},
         {"2020.03.05", 0, 0, 0},
         {"5 marts 2020", 0, 0, 0},
         {"01-01-1899", 0, 0, 0},
@@ -97,7 +120,7 @@ TEST(ImportFelter, Datoer)
     };
     for (const D& t : tilfaelde) {
         CDato d;
-        const std::string aarsag = LaesImportDato(t.tekst, d);
+        const std::string aarsag = LaesImportDato(t.tekst, d, 2026);
         if (t.aar == 0) {
             EXPECT_FALSE(aarsag.empty()) << t.tekst;
         } else {
@@ -106,7 +129,9 @@ TEST(ImportFelter, Datoer)
         }
     }
     CDato d;
-    EXPECT_EQ(LaesImportDato("31-02-2020", d), "\"31-02-2020\" er ikke en gyldig dato");
+    EXPECT_EQ(LaesImportDato("31-02-2020", d, 2026), "\"31-02-2020\" er ikke en gyldig dato");
+    EXPECT_EQ(LaesImportDato("29/2-25", d, 2026), "\"29/2-25\" er ikke en gyldig dato");
+    EXPECT_EQ(LaesImportDato("1/8", d, 2026), "\"1/8\" mangler året (dd-mm-åååå)");
 }
 
 TEST(ImportFelter, TalErHeleCellen)
@@ -203,6 +228,10 @@ TEST(CsvFil, FilerDerIkkeErRegnearksTekstAfvises)
         {"afskåret UTF-8 efter BOM", "\xEF\xBB\xBFNr;Navn\n1;Bil\xC3", 2,
          "filen begynder som UTF-8 (byte order mark), men har tegn, der ikke er UTF-8"},
         {"felt over 10.000 tegn", "Nr;Bemærkning\n1;" + langt + "\n", 2, "et felt har over 10000 tegn"},
+        {"afskåret UTF-16", std::string("\xFF\xFEN\0r\0\n\0x", 9), 2,
+         "filen begynder som UTF-16 (byte order mark), men har tegn, der ikke er UTF-16"},
+        {"enlig surrogat i UTF-16", std::string("\xFF\xFEN\0\x00\xDC", 6), 1,
+         "filen begynder som UTF-16 (byte order mark), men har tegn, der ikke er UTF-16"},
     };
     for (const A& t : tilfaelde) {
         CCsvFil csv;
@@ -229,6 +258,6 @@ TEST(ImportFelter, FejlCitererEtKortRensetStykke)
               "\"" + std::string(40, '9') + "…\" er ikke et tal (f.eks. 12.000,50)");
     EXPECT_EQ(LaesImportTal("1\x1B[2J\x07", v), "\"1 [2J \" er ikke et tal (f.eks. 12.000,50)");
     CDato d;
-    EXPECT_EQ(LaesImportDato(std::string("01-01-20\0x", 10), d), "\"01-01-20 x\" er ikke en dato (dd-mm-åååå)");
+    EXPECT_EQ(LaesImportDato(std::string("01-01-20\0x", 10), d, 2026), "\"01-01-20 x\" er ikke en dato (dd-mm-åååå)");
 }
 } // namespace

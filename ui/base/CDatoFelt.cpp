@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,17 +21,6 @@ const QDate kFoersteDato(1900, 1, 1);
 const QDate kSidsteDato(2999, 12, 31);
 const QString kSkilletegn = QStringLiteral("-/. ");
 
-// A two-digit year is taken in the century that puts it nearest the
-// reference year, at most 20 years ahead of it.
-int FuldtAar(int kort, int reference)
-{
-    int aar = reference / 100 * 100 + kort;
-    if (aar > reference + 20)
-        aar -= 100;
-    else if (aar <= reference - 80)
-        aar += 100;
-    return aar;
-}
 } // namespace
 
 CDatoFelt::CDatoFelt(IMessageSink& sink, bool medAfkrydsning, QWidget* parent) : QWidget(parent), m_sink(sink)
@@ -108,49 +96,12 @@ QDate CDatoFelt::LaesDato(const QString& tekst, int aar, QString* fejl)
     if (t.isEmpty())
         return afvis(QStringLiteral("Skriv en dato: dag, måned og år, for eksempel 01-08-2025, 1/8-25 eller 010825."));
 
-    QStringList dele;
-    QString del;
-    for (const QChar c : t) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            del += c;
-        } else if (kSkilletegn.contains(c)) {
-            if (!del.isEmpty())
-                dele << del;
-            del.clear();
-        } else {
-            return afvis(ulaeselig);
-        }
-    }
-    if (!del.isEmpty())
-        dele << del;
-
-    QString d, m, y;
-    if (dele.size() == 1) {
-        // Digits only: ddmm, ddmmyy or ddmmyyyy.
-        const QString& s = dele[0];
-        if (s.size() != 4 && s.size() != 6 && s.size() != 8)
-            return afvis(ulaeselig);
-        d = s.left(2);
-        m = s.mid(2, 2);
-        y = s.mid(4);
-    } else if (dele.size() == 2 || dele.size() == 3) {
-        d = dele[0];
-        m = dele[1];
-        if (dele.size() == 3)
-            y = dele[2];
-        if (d.size() > 2 || m.size() > 2 || y.size() == 3 || y.size() > 4)
-            return afvis(ulaeselig);
-    } else {
+    const std::optional<DatoDele> dele = LaesDatoDele(t.toStdString(), aar);
+    if (!dele)
         return afvis(ulaeselig);
-    }
-
-    const int dag = d.toInt();
-    const int maaned = m.toInt();
-    int aaret = aar;
-    if (y.size() == 4)
-        aaret = y.toInt();
-    else if (!y.isEmpty())
-        aaret = FuldtAar(y.toInt(), aar);
+    const int dag = dele->dag;
+    const int maaned = dele->maaned;
+    const int aaret = dele->aar;
     const QString vist = QStringLiteral("%1-%2-%3")
                              .arg(dag, 2, 10, QLatin1Char('0'))
                              .arg(maaned, 2, 10, QLatin1Char('0'))

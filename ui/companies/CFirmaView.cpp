@@ -183,7 +183,7 @@ void CFirmaView::OnImporter()
         fil = m_importFilVaelger();
     else
         fil = QFileDialog::getOpenFileName(this, QStringLiteral("Importer aktiver"), QString(),
-                                           QStringLiteral("Regneark (*.csv *.txt);;Alle filer (*)"));
+                                           QStringLiteral("Regneark (*.csv *.txt *.xlsx *.ods);;Alle filer (*)"));
     if (fil.isEmpty())
         return;
     CImportDlg dlg(Frame().Session(), Frame().Sink(), m_firmaId, fil, this);

@@ -133,7 +133,7 @@ void CImportDlg::OnAktionsfil()
         fil = m_aktionsfilVaelger();
     else
         fil = QFileDialog::getOpenFileName(this, QStringLiteral("Aktionsfil"), QFileInfo(m_fil).path(),
-                                           QStringLiteral("Regneark (*.csv *.txt);;Alle filer (*)"));
+                                           QStringLiteral("Regneark (*.csv *.txt *.xlsx *.ods);;Alle filer (*)"));
     if (fil.isEmpty())
         return;
     m_aktionsfil = fil;
