@@ -70,3 +70,22 @@ std::string KortCitat(const std::string& tekst)
 {
     return Ren(tekst, kMaksCitatTegn);
 }
+
+void SkrivUtf8(std::string& ud, char32_t c)
+{
+    if (c < 0x80) {
+        ud.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        ud.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        ud.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        ud.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        ud.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        ud.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        ud.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        ud.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        ud.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        ud.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}

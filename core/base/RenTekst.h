@@ -11,3 +11,6 @@ std::string RenLinje(const std::string& tekst);
 // A short, cleaned piece of a text to quote in a fault: at most kMaksCitatTegn
 // characters, with "…" when more was cut away.
 std::string KortCitat(const std::string& tekst);
+
+// Appends the code point c to ud as UTF-8 (one to four bytes); c is at most 0x10FFFF.
+void SkrivUtf8(std::string& ud, char32_t c);

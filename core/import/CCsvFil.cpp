@@ -1,6 +1,7 @@
 #include "import/CCsvFil.h"
 
 #include "base/FeltGraenser.h"
+#include "base/RenTekst.h"
 #include "import/ImportFelter.h"
 #include "settings/CTegnsaet.h"
 
@@ -69,21 +70,7 @@ bool Utf16TilUtf8(std::string_view b, bool bigEndian, std::string& ud)
             c = 0x10000 + ((c - 0xD800) << 10) + (lav - 0xDC00);
             i += 2;
         }
-        if (c < 0x80) {
-            ud += static_cast<char>(c);
-        } else if (c < 0x800) {
-            ud += static_cast<char>(0xC0 | (c >> 6));
-            ud += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            ud += static_cast<char>(0xE0 | (c >> 12));
-            ud += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ud += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            ud += static_cast<char>(0xF0 | (c >> 18));
-            ud += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            ud += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            ud += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        SkrivUtf8(ud, static_cast<char32_t>(c));
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "import/CXmlLaeser.h"
 
+#include "base/RenTekst.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -14,24 +16,6 @@ bool ErNavnetegn(char c)
     return !ErBlank(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'';
 }
 
-void TilUtf8(unsigned long c, std::string& ud)
-{
-    if (c < 0x80) {
-        ud += static_cast<char>(c);
-    } else if (c < 0x800) {
-        ud += static_cast<char>(0xC0 | (c >> 6));
-        ud += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        ud += static_cast<char>(0xE0 | (c >> 12));
-        ud += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ud += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        ud += static_cast<char>(0xF0 | (c >> 18));
-        ud += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        ud += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        ud += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 } // namespace
 
 std::string_view CXmlLaeser::UdenPrefix(std::string_view navn)
@@ -75,7 +59,7 @@ bool CXmlLaeser::Afkod(std::string_view raa, std::string& ud)
             if (cifre.empty() || res.ec != std::errc() || res.ptr != cifre.data() + cifre.size() || c == 0 ||
                 c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
                 return false;
-            TilUtf8(c, ud);
+            SkrivUtf8(ud, static_cast<char32_t>(c));
         } else {
             return false;
         }

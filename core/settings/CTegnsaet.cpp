@@ -1,5 +1,7 @@
 #include "settings/CTegnsaet.h"
 
+#include "base/RenTekst.h"
+
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -10,25 +12,6 @@ struct Tabel {
     std::array<char32_t, 256> tilUnicode{};
     std::unordered_map<char32_t, unsigned char> fraUnicode;
 };
-
-void SkrivUtf8(std::string& ud, char32_t c)
-{
-    if (c < 0x80) {
-        ud.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        ud.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        ud.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        ud.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        ud.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        ud.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        ud.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        ud.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        ud.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        ud.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // One character of UTF-8 at pos; false (and one byte consumed) for a byte
 // that does not start a well-formed character.
