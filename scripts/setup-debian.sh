@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
   lintian
   qpdf
+  unzip
   clang libclang-rt-dev  # the sanitizer build and the fuzz targets
   libzip-dev
 )
