@@ -122,3 +122,15 @@ std::string TabelCsv(const CRapportTabel& tabel)
     }
     return ud;
 }
+
+std::vector<CTabelKolonne> AktivTabelKolonner(bool hovedgruppe, bool undergruppe)
+{
+    std::vector<CTabelKolonne> kolonner = {{"Kategori", CTabelCelle::Art::Tekst}};
+    if (hovedgruppe)
+        kolonner.push_back({"Hovedgruppe", CTabelCelle::Art::Tekst});
+    if (undergruppe)
+        kolonner.push_back({"Undergruppe", CTabelCelle::Art::Tekst});
+    kolonner.push_back({"Nr", CTabelCelle::Art::Antal});
+    kolonner.push_back({"Navn", CTabelCelle::Art::Tekst});
+    return kolonner;
+}

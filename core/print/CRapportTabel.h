@@ -45,6 +45,10 @@ public:
     void Raekke(std::vector<CTabelCelle> celler);
 };
 
+// The columns that open a table of assets: "Kategori", "Hovedgruppe" and "Undergruppe"
+// where the report prints them, then "Nr" and "Navn".
+std::vector<CTabelKolonne> AktivTabelKolonner(bool hovedgruppe, bool undergruppe = false);
+
 // The table as a CSV file for a Danish spreadsheet: UTF-8 with a byte order mark, ";"
 // between cells, CR LF after each row, the header row first. Amounts are plain numbers
 // with a decimal comma and no thousands points ("1234,50"), dates "dd-mm-åååå", counts

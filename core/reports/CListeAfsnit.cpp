@@ -237,13 +237,8 @@ void CListeAfsnit::Skriv(const CRapportKontekst& k, CUdskrift& u, int& side, int
     SkrivKolonneHoved(r);
     u.SetHeaderColumns(KolonneHovedArt(), r.p);
     if (m_tabel) {
-        std::vector<CTabelKolonne> kolonner = {{"Kategori", CTabelCelle::Art::Tekst}};
-        if (gruppering != RapportValg::Aktiver)
-            kolonner.push_back({"Hovedgruppe", CTabelCelle::Art::Tekst});
-        if (gruppering == RapportValg::GrupperOgUndergrupper)
-            kolonner.push_back({"Undergruppe", CTabelCelle::Art::Tekst});
-        kolonner.push_back({"Nr", CTabelCelle::Art::Antal});
-        kolonner.push_back({"Navn", CTabelCelle::Art::Tekst});
+        std::vector<CTabelKolonne> kolonner =
+            AktivTabelKolonner(gruppering != RapportValg::Aktiver, gruppering == RapportValg::GrupperOgUndergrupper);
         kolonner.push_back({DatoNavn(), CTabelCelle::Art::Dato});
         for (const std::string& navn : KolonneNavne())
             kolonner.push_back({navn, CTabelCelle::Art::Beloeb});

@@ -72,11 +72,7 @@ struct CSkatRapport::Koersel {
     {
         if (!tabel)
             return;
-        std::vector<CTabelKolonne> kolonner = {{"Kategori", CTabelCelle::Art::Tekst}};
-        if (k.valg.gruppering != RapportValg::Aktiver)
-            kolonner.push_back({"Hovedgruppe", CTabelCelle::Art::Tekst});
-        kolonner.push_back({"Nr", CTabelCelle::Art::Antal});
-        kolonner.push_back({"Navn", CTabelCelle::Art::Tekst});
+        std::vector<CTabelKolonne> kolonner = AktivTabelKolonner(k.valg.gruppering != RapportValg::Aktiver);
         for (const char* navn : kKolonneNavne)
             kolonner.push_back({navn, CTabelCelle::Art::Beloeb});
         tabel->Start(RapportValg::RapportNavn(k.valg.rapport), std::move(kolonner));
