@@ -201,6 +201,7 @@ TEST_F(ReportPrintTest, AnUnreadableAssetIsNamedBeforeTheReport)
     const std::string pdf = dir.File("udeladt.pdf");
     ASSERT_TRUE(view->GemPdf(QString::fromStdString(pdf)));
     ASSERT_EQ(db.sink.entries.size(), 1u);
+    EXPECT_EQ(db.sink.entries[0].caption, "Advarsel");
     const std::string& tekst = db.sink.entries[0].text;
     EXPECT_EQ(tekst.rfind("2 aktiver kan ikke læses og er ikke regnet med i udskriften:\n", 0), 0u) << tekst;
     EXPECT_NE(tekst.find("Aktiv 7 Maskine 7"), std::string::npos) << tekst;

@@ -599,7 +599,7 @@ bool CUdskrivView::Forbered(CRapportUdskrivning& rapport) const
     // The report goes on without an asset that cannot be read, but never silently.
     const std::string udeladte = CRapportUdskrivning::UdeladteAktiver(Frame().Session(), valg.firmaid);
     if (!udeladte.empty())
-        Frame().Sink().Show(MessageIcon::Warning, kCaptionFejl, udeladte);
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel, udeladte);
     return true;
 }
 
