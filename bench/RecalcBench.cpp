@@ -64,7 +64,7 @@ class BenchDb : public BenchMappe {
 public:
     BenchDb() : BenchMappe("recalc")
     {
-        SqliteTransaction tx(session->Db());
+        DbTransaction tx(session->Db());
         CAktivTabel tabel(*session);
         for (int i = 0; i < kAktiver; ++i) {
             // Stored as new, a main asset is dated today; then its own date.

@@ -69,7 +69,7 @@ public:
         StilleSink sink;
         CDbSession session(sink);
         CDatabaseStart::Start(session, dir + "/ravnik.mdb", "", true);
-        SqliteTransaction tx(session.Db());
+        DbTransaction tx(session.Db());
         // Common accounts of the two groups, so that the export has lines to write.
         CGruppekontoTabel konti(session);
         for (const long gruppe : {6, 7})

@@ -21,7 +21,7 @@ int RunBackup(CliContext& ctx)
         return CliFejl(res.besked + " Brug --force for at overskrive den.");
     if (!res.Ok())
         return CliFejl(res.besked);
-    std::printf("Sikkerhedskopien af %s er gemt i %s\n", ctx.dbPath.c_str(), filer[0].c_str());
+    std::printf("Sikkerhedskopien af %s er gemt i %s\n", CliDbNavn(ctx).c_str(), filer[0].c_str());
     return 0;
 }
 

@@ -7,27 +7,37 @@
 
 #include <cstdio>
 
+std::string CliDbNavn(const CliContext& ctx)
+{
+    return UdenAdgangskode(ctx.dbPath);
+}
+
 namespace {
 // One Danish line for a database that could not be opened or made.
 void MeldFejl(const CliContext& ctx, DbFejl fejl, bool create, const std::string& besked)
 {
     switch (fejl) {
     case DbFejl::FilMangler:
-        CliFejl(create ? "Databasen " + ctx.dbPath + " kan ikke dannes."
-                       : "Databasen " + ctx.dbPath + " findes ikke. Dan den med \"kvedra-cli --db " + ctx.dbPath +
-                             " init\".");
+        CliFejl(create ? "Databasen " + CliDbNavn(ctx) + " kan ikke dannes."
+                       : "Databasen " + CliDbNavn(ctx) + " findes ikke. Dan den med \"kvedra-cli --db " +
+                             CliDbNavn(ctx) + " init\".");
         break;
     case DbFejl::IBrug:
-        CliFejl("Databasen " + ctx.dbPath + " bruges allerede af et andet program.");
+        CliFejl("Databasen " + CliDbNavn(ctx) + " bruges allerede af et andet program.");
         break;
     case DbFejl::ForkertFormat:
-        CliFejl("Filen " + ctx.dbPath + " er ikke en database fra dette program (forkert format).");
+        CliFejl((ErServerAdresse(ctx.dbPath) ? "Databasen " : "Filen ") + CliDbNavn(ctx) +
+                " er ikke en database fra dette program (forkert format).");
         break;
     case DbFejl::Skrivebeskyttet:
-        CliFejl("Databasen " + ctx.dbPath + " eller mappen den ligger i er skrivebeskyttet.");
+        CliFejl("Databasen " + CliDbNavn(ctx) + " eller mappen den ligger i er skrivebeskyttet.");
+        break;
+    case DbFejl::Adgangskode:
+    case DbFejl::Server:
+        CliFejl("Databaseserveren " + CliDbNavn(ctx) + " kan ikke bruges: " + besked);
         break;
     default:
-        CliFejl("Databasen " + ctx.dbPath + " kan ikke åbnes. " + besked);
+        CliFejl("Databasen " + CliDbNavn(ctx) + " kan ikke åbnes. " + besked);
         break;
     }
 }
@@ -36,10 +46,13 @@ void MeldFejl(const CliContext& ctx, DbFejl fejl, bool create, const std::string
 // no database for any other command, and must not be turned into one.
 bool FindesIkke(const CliContext& ctx)
 {
+    if (ErServerAdresse(ctx.dbPath))
+        return false;
     struct stat st {};
     if (::stat(ctx.dbPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
         return false;
-    CliFejl("Databasen " + ctx.dbPath + " findes ikke. Dan den med \"kvedra-cli --db " + ctx.dbPath + " init\".");
+    CliFejl("Databasen " + CliDbNavn(ctx) + " findes ikke. Dan den med \"kvedra-cli --db " + CliDbNavn(ctx) +
+            " init\".");
     return true;
 }
 } // namespace
@@ -64,7 +77,8 @@ bool CliOpenAsIs(CliContext& ctx, CDbSession& session)
     const DbFejl fejl = session.Open(ctx.dbPath);
     if (fejl == DbFejl::Ingen)
         return true;
-    MeldFejl(ctx, fejl, false, DbFejlTekst(fejl));
+    MeldFejl(ctx, fejl, false,
+             fejl == DbFejl::Server || fejl == DbFejl::Adgangskode ? session.SidsteFejl() : DbFejlTekst(fejl));
     return false;
 }
 

@@ -11,6 +11,9 @@ bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create = false, 
 // Opens the command's database as it is, without making tables or upgrading
 // (for commands that only copy it); errors as for CliOpenDatabase.
 bool CliOpenAsIs(CliContext& ctx, CDbSession& session);
+// The database as the user may see it: the file, or the server's address
+// without a password.
+std::string CliDbNavn(const CliContext& ctx);
 // Checks that a company exists; prints the error otherwise.
 bool CliCheckCompany(CDbSession& session, long firmaid);
 // Names on stderr every asset of the company whose stored values cannot be

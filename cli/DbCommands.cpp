@@ -19,7 +19,7 @@ int RunInit(CliContext& ctx)
     CStartResultat res;
     if (!CliOpenDatabase(ctx, session, true, &res))
         return 1;
-    std::printf("%s: %s\n", ctx.dbPath.c_str(), res.nyDatabase ? "databasen er dannet" : "databasen er åbnet");
+    std::printf("%s: %s\n", CliDbNavn(ctx).c_str(), res.nyDatabase ? "databasen er dannet" : "databasen er åbnet");
     for (const auto& t : res.tabellerOprettet)
         std::printf("tabel dannet: %s\n", t.c_str());
     for (const auto& u : res.opgraderinger)

@@ -94,7 +94,10 @@ CSkatGraenser SkatGraenser(const CliContext& ctx)
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     std::error_code ec2;
-    const std::filesystem::path data = std::filesystem::absolute(ctx.dbPath, ec2).parent_path();
+    // A register on a server has no data folder.
+    const std::filesystem::path data = ErServerAdresse(ctx.dbPath)
+                                           ? std::filesystem::path()
+                                           : std::filesystem::absolute(ctx.dbPath, ec2).parent_path();
     std::vector<std::string> fejl;
     CSkatGraenser g = CSkatGraenser::ForMapper(CSkatGraenser::Mapper(program.string(), data.string()), &fejl);
     for (const std::string& f : fejl)

@@ -79,7 +79,7 @@ void Indsaet(CDbSession& s, const std::string& tabel, const std::vector<std::str
         sql += (i ? ", " : "") + felter[i];
         marks += i ? ", ?" : "?";
     }
-    SqliteStatement st(s.Db(), sql + ") VALUES (" + marks + ")");
+    DbStatement st(s.Db(), sql + ") VALUES (" + marks + ")");
     Tjek(st.Ok() && st.BindAll(vaerdier) == 0);
     st.Step();
 }

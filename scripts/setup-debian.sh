@@ -6,6 +6,8 @@ packages=(
   ninja-build
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsqlite3-dev sqlite3
+  libpq-dev
+  postgresql-15
   libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xvfb xauth xdotool imagemagick

@@ -137,7 +137,7 @@ void BM_AktivSkift5000(benchmark::State& state)
 {
     BenchVindue b;
     {
-        SqliteTransaction tx(b.session->Db());
+        DbTransaction tx(b.session->Db());
         auto engine = CAfskrivBeregning::Lav(0);
         for (int i = 0; i < kAktiver; ++i) {
             CAktiv a;

@@ -446,7 +446,7 @@ void CAfskrivSide::Genberegn()
 bool CAfskrivSide::GemAlle()
 {
     CGenberegning genberegning(m_session);
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     if (!genberegning.Gem(m_hoved))
         return false;
     for (CAktiv& under : m_under) {

@@ -195,7 +195,7 @@ std::string CAktivTabel::LagretFejl(const CAktiv& aktiv)
 
 bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
 {
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     if (isNew && aktiv.hovedaktiv) {
         aktiv.koebt = m_session.Clock().Idag();
         long maxNr = 0;
@@ -267,7 +267,7 @@ bool CAktivTabel::DeleteAktiv(long id)
     }
     m_aktioner.Close();
 
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     bool ok = true;
     for (size_t i = 0; i < ids.size(); ++i) {
         ok = m_afskriv.ExecuteSql(Sql("delete from %s where aktivid = %d", m_afskriv.TableName(), ids[i])) == 1 && ok;
@@ -497,7 +497,7 @@ bool CAktivTabel::SetGroups(long id, int hovedgrp, int undergrp)
 
 bool CAktivTabel::DeleteSubAsset(long id)
 {
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     if (ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) != 1)
         return false;
     if (m_afskriv.ExecuteSql(Sql("delete from %s where aktivid = %d", m_afskriv.TableName(), id)) != 1)

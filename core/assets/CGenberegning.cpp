@@ -201,7 +201,7 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
     // One commit per asset would wait on the log for every asset, one for the
     // whole run would lose it all to a kill and keep other writers out until
     // the end; a batch of assets per commit does neither.
-    std::optional<SqliteTransaction> tx;
+    std::optional<DbTransaction> tx;
     size_t iBatch = 0;
     long gemtIBatch = 0;
     auto commit = [&] {

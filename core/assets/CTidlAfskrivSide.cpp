@@ -99,7 +99,7 @@ bool CTidlAfskrivSide::Gem(CDbSession& session, const Tekster& tekster)
 {
     Saml(tekster);
     CTidlAfskrivTabel tabel(session);
-    SqliteTransaction tx(session.Db());
+    DbTransaction tx(session.Db());
     // Only over the years as they were shown: what another program changed
     // meanwhile is neither overwritten nor put back.
     CAktiv aktiv;

@@ -38,7 +38,7 @@ bool CTidlAfskrivTabel::StoreForAktiv(long aktivId, const std::vector<CTidlAfskr
     const std::vector<CTidlAfskriv> stored = ReadRows<CTidlAfskriv>(
         Sql("select * from %s where aktivid = %d order by aar", TableName(), aktivId), [&](CTidlAfskriv& t) { ReadRow(t); });
 
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     bool ok = true;
     if (stored.empty()) {
         for (CTidlAfskriv t : aarene) {

@@ -39,7 +39,7 @@ bool LavUnderaktiv(CDbSession& session, const CAktiv& hovedaktiv, CAktion& aktio
     if (engine)
         BeregnSkema(*engine, under, regnskabsmd);
 
-    SqliteTransaction tx(session.Db());
+    DbTransaction tx(session.Db());
     CAktivTabel tabel(session);
     if (!tabel.Store(under, true))
         return false;

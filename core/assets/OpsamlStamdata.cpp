@@ -130,7 +130,7 @@ bool LevetidFraGruppe(CDbSession& session, CAktiv& aktiv)
 int UnderaktiverFoelgerGruppe(CDbSession& session, const CAktiv& aktiv)
 {
     CAktivTabel tabel(session);
-    SqliteTransaction tx(session.Db());
+    DbTransaction tx(session.Db());
     int aendret = 0;
     for (const CAktion& aktion : aktiv.aktioner) {
         if (!HarUnderaktiv(aktion))

@@ -31,7 +31,7 @@ double VaerdiVedSalg(CDbSession& session, const CAktiv& aktiv, CAfskrivBeregning
     if (!harUnderaktiver)
         return vaerdi;
     CAktivTabel tabel(session);
-    SqliteTransaction tx(session.Db());
+    DbTransaction tx(session.Db());
     for (const CAktion& aktion : aktiv.aktioner) {
         if (aktion.refid == CAktion::kIngenRef || aktion.refid == CAktion::kNyRef)
             continue;

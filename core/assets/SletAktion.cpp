@@ -12,7 +12,7 @@ bool SletAktion(CDbSession& session, CAktiv& hovedaktiv, std::size_t indeks, std
     const bool harUnderaktiv = aktion.refid != CAktion::kIngenRef && aktion.refid != CAktion::kNyRef;
 
     CAktivTabel tabel(session);
-    SqliteTransaction tx(session.Db());
+    DbTransaction tx(session.Db());
     if (harUnderaktiv) {
         if (!tabel.DeleteSubAsset(aktion.refid))
             return false;

@@ -5,7 +5,7 @@
 
 bool SletGruppe(CDbSession& session, long gruppeId)
 {
-    SqliteTransaction tx(session.Db());
+    DbTransaction tx(session.Db());
     CAktivTabel aktiver(session);
     CGruppeTabel grupper(session);
     if (!aktiver.DetachGroup(gruppeId) || !grupper.DeleteGroup(gruppeId))
@@ -15,7 +15,7 @@ bool SletGruppe(CDbSession& session, long gruppeId)
 
 bool SletUndergruppe(CDbSession& session, long undergruppeId)
 {
-    SqliteTransaction tx(session.Db());
+    DbTransaction tx(session.Db());
     CAktivTabel aktiver(session);
     CGruppeTabel grupper(session);
     if (!aktiver.DetachSubgroup(undergruppeId) || !grupper.DeleteSubgroup(undergruppeId))

@@ -61,7 +61,7 @@ int CGruppeTabel::CreateTable()
         {"Andre tilgodehavender", 2, 0, 0},
         {"Egne kapitalandele", 2, 0, 0},
     };
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     if (CTabel::CreateTable() == -1)
         return -1;
     for (const Default& d : defaults) {
@@ -159,7 +159,7 @@ long CGruppeTabel::InsertGroup(long scope, long type, long hovedid)
     static std::mt19937 random(static_cast<unsigned>(std::time(nullptr)));
     const std::string tempName = "txt" + std::to_string(random() % 1000000000u);
 
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     CGruppe temp;
     temp.navn = tempName;
     temp.type = type;
@@ -199,7 +199,7 @@ long CGruppeTabel::InsertGroup(long scope, long type, long hovedid)
 
 bool CGruppeTabel::DeleteGroup(long id)
 {
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     // The group stays when its subgroups could not be removed.
     if (ExecuteSql(Sql("delete from %s where hovedid = %d", TableName(), id)) == -1) {
         tx.Commit();
@@ -211,7 +211,7 @@ bool CGruppeTabel::DeleteGroup(long id)
 
 bool CGruppeTabel::DeleteSubgroup(long id)
 {
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     bool ok = ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
     return tx.Commit() && ok;
 }

@@ -120,7 +120,7 @@ bool CGruppekontoTabel::ApplyToAll(long gruppeid, long type, KontoAlleValg valg,
     common.knt = value;
     switch (valg) {
     case KontoAlleValg::Uanset: {
-        SqliteTransaction tx(m_session.Db());
+        DbTransaction tx(m_session.Db());
         if (ExecuteSql(Sql("delete from %s where gruppeid = %d and type = %d", TableName(), gruppeid, type)) == -1)
             return false;
         if (!value.empty() && !Save(common, true))

@@ -668,7 +668,7 @@ bool CAktivImport::Gem(std::string& aarsag)
         aarsag = "filen er kun kontrolleret; intet er gemt";
         return false;
     }
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     // Another window may have numbered an asset since the file was read.
     {
         CAktivTabel aktiver(m_session);
@@ -728,7 +728,7 @@ bool CAktivImport::LaesOgGem(const std::string& aktivBytes, const std::string& a
 
     // Then the files are read again and each asset stored as its row is read,
     // its actions gathered first.
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     CAktivTabel tabel(m_session);
     CGenberegning genberegning(m_session);
     m_tabel = &tabel;

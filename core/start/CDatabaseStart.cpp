@@ -127,7 +127,8 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
                                      bool create)
 {
     CStartResultat res;
-    const bool useMarker = !markerDir.empty();
+    const bool server = ErServerAdresse(dbPath);
+    const bool useMarker = !markerDir.empty() && !server;
     const std::string moduleDir = markerDir;
     auto CreateMarker = [&](const std::string& dir) {
         if (useMarker)
@@ -186,6 +187,11 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
         case DbFejl::Skrivebeskyttet:
             res.besked = kSkrivebeskyttet;
             return res;
+        case DbFejl::Adgangskode:
+        case DbFejl::Server:
+            res.besked = "Programmet kan ikke få forbindelse til databaseserveren " + UdenAdgangskode(dbPath) + ": " +
+                         session.SidsteFejl();
+            return res;
         default:
             res.besked = "Programmet kan ikke startes!";
             return res;
@@ -193,6 +199,15 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
     }
     if (newMode && !markerExisted)
         CreateMarker(moduleDir);
+    if (server && session.TomServer()) {
+        if (!create) {
+            session.Close();
+            res.fejl = DbFejl::FilMangler;
+            res.besked = "Databasen " + UdenAdgangskode(dbPath) + " indeholder ingen tabeller.";
+            return res;
+        }
+        res.nyDatabase = true;
+    }
 
     EnsureTables(session, res);
 

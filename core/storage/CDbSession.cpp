@@ -63,9 +63,67 @@ CDbSession::~CDbSession()
     Close();
 }
 
+namespace {
+// The mark this program leaves on the server schema it keeps its tables in,
+// as the application id marks a file.
+const std::string kServerMaerke = "Kvedra " + std::to_string(CDbSession::kApplicationId);
+} // namespace
+
+DbFejl CDbSession::OpenServer(const std::string& uri, const std::string& password, bool create)
+{
+    const int rc = m_db.OpenServer(uri, password);
+    if (rc != SQLITE_OK) {
+        m_sidsteFejl = m_db.LastError();
+        return rc == SQLITE_AUTH ? DbFejl::Adgangskode : rc == SQLITE_NOMEM ? DbFejl::Hukommelse : DbFejl::Server;
+    }
+    m_path = uri;
+    const DbFejl fejl = VerifyServer();
+    if (fejl != DbFejl::Ingen) {
+        m_db.Close();
+        m_path.clear();
+        return fejl;
+    }
+    if (create && m_tomServer) {
+        // Marked as ours when the schema can be; a database owned by someone
+        // else is recognised by its tables alone.
+        DbStatement navn(m_db, "SELECT quote_ident(current_schema())");
+        if (navn.Step() == SQLITE_ROW)
+            m_db.Exec("COMMENT ON SCHEMA " + DbText(navn.Column(0)) + " IS '" + kServerMaerke + "'");
+    }
+    return DbFejl::Ingen;
+}
+
+DbFejl CDbSession::VerifyServer()
+{
+    m_tomServer = false;
+    DbStatement st(m_db, "SELECT current_schema() IS NOT NULL, coalesce(obj_description(n.oid, 'pg_namespace'), '') "
+                         "FROM pg_namespace n WHERE n.nspname = current_schema()");
+    int rc = st.Step();
+    if (rc != SQLITE_ROW) {
+        m_sidsteFejl = FejlAarsag(m_db.LastErrorCode(), m_db.LastError());
+        return rc == SQLITE_DONE ? DbFejl::ForkertFormat : rc == kDbForbindelseTabt ? DbFejl::Server : DbFejl::Andet;
+    }
+    const bool voresMaerke = DbText(st.Column(1)) == kServerMaerke;
+    const std::vector<std::string> tabeller = m_db.Tabeller();
+    m_tomServer = tabeller.empty();
+    if (voresMaerke)
+        return DbFejl::Ingen;
+    for (const auto& t : tabeller)
+        if (!kOwnTables.count(t))
+            return DbFejl::ForkertFormat;
+    return DbFejl::Ingen;
+}
+
+std::string CDbSession::Visningsnavn() const
+{
+    return ErServer() ? UdenAdgangskode(m_path) : m_path;
+}
+
 DbFejl CDbSession::Create(const std::string& path)
 {
     Close();
+    if (ErServerAdresse(path))
+        return OpenServer(path, "", true);
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0))
         return DbFejl::Andet;
@@ -105,6 +163,8 @@ std::string CDbSession::FejlAarsag(int rc, const std::string& detalje)
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         return "databasen kan ikke skrives (" + detalje + ")";
+    case kDbForbindelseTabt & 0xff:
+        return detalje;
     default:
         return "fejl i databasen (" + detalje + ")";
     }
@@ -118,7 +178,7 @@ void CDbSession::NoterFejl()
 void CDbSession::SetSkrivning(Skrivning skrivning)
 {
     m_skrivning = skrivning;
-    if (IsOpen())
+    if (IsOpen() && !ErServer())
         Tune();
 }
 
@@ -137,9 +197,11 @@ void CDbSession::Tune()
     m_db.SetCheckpointEfterCommit(hver);
 }
 
-DbFejl CDbSession::Open(const std::string& path, bool exclusive, const std::string& /*password*/)
+DbFejl CDbSession::Open(const std::string& path, bool exclusive, const std::string& password)
 {
     Close();
+    if (ErServerAdresse(path))
+        return OpenServer(path, password, false);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return DbFejl::FilMangler;
@@ -190,7 +252,7 @@ DbFejl CDbSession::Verify()
 {
     int appId = 0;
     {
-        SqliteStatement st(m_db, "PRAGMA application_id");
+        DbStatement st(m_db, "PRAGMA application_id");
         if (!st.Ok())
             return FromSqlite(st.PrepareResult());
         int rc = st.Step();
@@ -202,7 +264,7 @@ DbFejl CDbSession::Verify()
         return DbFejl::Ingen;
     if (appId != 0)
         return DbFejl::ForkertFormat;
-    SqliteStatement st(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    DbStatement st(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'");
     if (!st.Ok())
         return FromSqlite(st.PrepareResult());
     int rc;
@@ -235,6 +297,10 @@ std::string DbFejlTekst(DbFejl fejl)
         return "Der er ikke hukommelse nok til at åbne databasen.";
     case DbFejl::Skrivebeskyttet:
         return "Databasen er skrivebeskyttet.";
+    case DbFejl::Adgangskode:
+        return "Databaseserveren kræver en adgangskode, eller afviste den angivne.";
+    case DbFejl::Server:
+        return "Databaseserveren kan ikke nås.";
     case DbFejl::Andet:
         break;
     }
@@ -243,7 +309,7 @@ std::string DbFejlTekst(DbFejl fejl)
 
 std::vector<std::string> CDbSession::EgneFiler() const
 {
-    if (m_path.empty())
+    if (m_path.empty() || ErServerAdresse(m_path))
         return {};
     return {m_path, m_path + "-wal", m_path + "-shm", m_path + "-journal"};
 }

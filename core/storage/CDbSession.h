@@ -2,7 +2,7 @@
 
 #include "base/IClock.h"
 #include "base/IMessageSink.h"
-#include "storage/SqliteDb.h"
+#include "storage/Db.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +16,8 @@ enum class DbFejl {
     ForkertFormat,   // not a database, or a database of another program
     Hukommelse,      // out of memory
     Skrivebeskyttet, // the file or its folder cannot be written
+    Adgangskode,     // the server wants a password, or refused the one given
+    Server,          // the server cannot be reached
     Andet,
 };
 
@@ -44,13 +46,23 @@ public:
 
     // Creates a new, empty database file, or a database in an empty file (any
     // other existing file is left alone and reported as Andet). The new
-    // database is open afterwards.
+    // database is open afterwards. For a server address: opens the server's
+    // database, which must be empty or this program's, and marks it as ours.
     DbFejl Create(const std::string& path);
     // Opens an existing database read-write, shared unless exclusive. An empty
     // file holds no database (FilMangler); a device or folder is not one
-    // (ForkertFormat). SQLite has no password of its own; the argument is kept
-    // for callers and ignored.
+    // (ForkertFormat). path may also be a PostgreSQL connection URI: the
+    // password, when the server wants one that libpq's own sources (~/.pgpass,
+    // PGPASSWORD, a service file) do not give, is the argument; a file ignores
+    // it. A server's database that holds tables of another program is
+    // ForkertFormat; exclusive applies to a file only.
     DbFejl Open(const std::string& path, bool exclusive = false, const std::string& password = "");
+    bool ErServer() const { return m_db.ErServer(); }
+    // Where the database is, for the user: the file, or the server's address
+    // without any password.
+    std::string Visningsnavn() const;
+    // A server's database that held no tables when opened.
+    bool TomServer() const { return m_tomServer; }
     void Close();
 
     // Takes effect at once and for every later Open and Create.
@@ -62,7 +74,7 @@ public:
     // The open database file and the files SQLite keeps beside it (its log, shared
     // memory and journal): no output file may ever take the place of one of them.
     std::vector<std::string> EgneFiler() const;
-    SqliteConnection& Db() { return m_db; }
+    DbConnection& Db() { return m_db; }
     IMessageSink& Sink() { return *m_sink; }
     IClock& Clock() { return *m_clock; }
     void SetSink(IMessageSink& sink) { m_sink = &sink; }
@@ -80,14 +92,17 @@ public:
 
 private:
     DbFejl Verify();
+    DbFejl VerifyServer();
+    DbFejl OpenServer(const std::string& uri, const std::string& password, bool create);
     void Tune();
 
-    SqliteConnection m_db;
+    DbConnection m_db;
     IMessageSink* m_sink;
     IClock* m_clock;
     std::string m_path;
     std::string m_sidsteFejl;
     Skrivning m_skrivning = Skrivning::Samlet;
+    bool m_tomServer = false;
 };
 
 // A readable Danish text for a failure class (for the command-line tool).

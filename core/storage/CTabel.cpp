@@ -17,9 +17,9 @@ std::string IndexName(const std::string& tabel, const std::string& indeks)
     return tabel + "_" + indeks;
 }
 
-bool IsMissingTable(SqliteConnection& db, int rc)
+bool IsMissingTable(DbConnection& db, int rc)
 {
-    return rc == SQLITE_ERROR && db.LastError().rfind("no such table", 0) == 0;
+    return db.ManglendeTabel(rc);
 }
 } // namespace
 
@@ -39,7 +39,7 @@ const TabelLayout& CTabel::Layout() const
 int CTabel::CreateTable()
 {
     const TabelLayout& layout = Layout();
-    SqliteConnection& db = m_session.Db();
+    DbConnection& db = m_session.Db();
     if (TableName().empty() || layout.felter.empty() || !db.IsOpen()) {
         m_session.Sink().Show(MessageIcon::None, "", "Couldn't create new table!");
         return -1;
@@ -54,7 +54,7 @@ int CTabel::CreateTable()
     }
     sql += ")";
 
-    SqliteTransaction tx(db);
+    DbTransaction tx(db);
     if (db.Exec(sql) != SQLITE_OK) {
         tx.Rollback();
         m_session.Sink().Show(MessageIcon::None, "", "Couldn't create new table!");
@@ -84,23 +84,15 @@ int CTabel::CreateTable()
 
 bool CTabel::TableExists()
 {
-    SqliteStatement st(m_session.Db(), "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", true);
-    if (!st.Ok() || st.Bind(1, FraTekst(TableName())) != SQLITE_OK)
-        return false;
-    return st.Step() == SQLITE_ROW && DbText(st.Column(0)) == TableName();
+    return m_session.Db().TabelFindes(TableName());
 }
 
 int CTabel::OpenTableDef()
 {
     Close();
     m_defFields.clear();
-    SqliteStatement st(m_session.Db(), "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-    if (!st.Ok() || st.Bind(1, FraTekst(TableName())) != SQLITE_OK)
-        return -1;
-    int rc;
-    while ((rc = st.Step()) == SQLITE_ROW)
-        m_defFields.push_back(DbText(st.Column(0)));
-    if (rc != SQLITE_DONE || m_defFields.empty())
+    m_defFields = m_session.Db().Felter(TableName());
+    if (m_defFields.empty())
         return -1;
     m_openedBySql = false;
     return 1;
@@ -125,25 +117,16 @@ int CTabel::AppendField(const FeltDef& felt)
 
 bool CTabel::NameTaken(const std::string& navn)
 {
-    SqliteStatement q(m_session.Db(), "SELECT 1 FROM sqlite_master WHERE name = ?");
-    q.Bind(1, FraTekst(navn));
-    return q.Step() == SQLITE_ROW;
+    return m_session.Db().NavnFindes(navn);
 }
 
 bool CTabel::KeepAs(const std::string& navn)
 {
     Close();
-    SqliteConnection& db = m_session.Db();
-    SqliteTransaction tx(db);
+    DbConnection& db = m_session.Db();
+    DbTransaction tx(db);
     const bool moved = db.Exec("ALTER TABLE " + TableName() + " RENAME TO \"" + navn + "\"") == SQLITE_OK;
-    std::vector<std::string> indexes;
-    {
-        SqliteStatement q(db,
-                          "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
-        q.Bind(1, FraTekst(navn));
-        while (q.Step() == SQLITE_ROW)
-            indexes.push_back(DbText(q.Column(0)));
-    }
+    const std::vector<std::string> indexes = db.Indekser(navn);
     for (const auto& i : indexes)
         db.Exec("DROP INDEX \"" + i + "\"");
     return moved && tx.Commit();
@@ -153,12 +136,12 @@ int CTabel::OpenQuery(const std::string& sql, const std::vector<DbValue>& params
 {
     Close();
     m_laeseFejl = false;
-    SqliteConnection& db = m_session.Db();
+    DbConnection& db = m_session.Db();
     std::vector<DbValue> values = params;
     const std::string text = params.empty() ? ParameterizeNumbers(sql, values) : sql;
     int fejlKode = SQLITE_OK;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        SqliteStatement st(db, text, true);
+        DbStatement st(db, text, true);
         int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
         if (rc == SQLITE_OK) {
             m_stmt = std::move(st);
@@ -233,7 +216,7 @@ bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
     std::string sql = "SELECT * FROM \"" + TableName() + "\" WHERE " + lhs + " >= " + rhs + " ORDER BY " + order;
     Close();
     m_laeseFejl = false;
-    SqliteStatement st(m_session.Db(), sql, true);
+    DbStatement st(m_session.Db(), sql, true);
     const int rc = st.Ok() ? st.BindAll(keys) : st.PrepareResult();
     if (rc != SQLITE_OK) {
         m_laeseFejl = true;
@@ -321,7 +304,7 @@ DbValue CTabel::GetValue(const std::string& felt) const
 DbValue CTabel::GetValue(int position) const
 {
     return position >= 0 && static_cast<size_t>(position) < m_row.size() ? m_row[static_cast<size_t>(position)]
-                                                                          : DbValue();
+                                                                         : DbValue();
 }
 
 void CTabel::AddNew()
@@ -384,12 +367,11 @@ int CTabel::Update()
     }
     int rc = SQLITE_OK;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        SqliteStatement st(m_session.Db(), sql, true);
+        DbStatement st(m_session.Db(), sql, true);
         rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
         if (rc == SQLITE_OK)
             rc = st.Step();
-        if (attempt == 0 && m_editMode == EditMode::Add && IsMissingTable(m_session.Db(), rc) &&
-            CreateTable() == 1)
+        if (attempt == 0 && m_editMode == EditMode::Add && IsMissingTable(m_session.Db(), rc) && CreateTable() == 1)
             continue;
         break;
     }
@@ -417,7 +399,7 @@ int CTabel::ExecuteSql(const std::string& sql, const std::vector<DbValue>& param
 {
     std::vector<DbValue> values = params;
     const std::string text = params.empty() ? ParameterizeNumbers(sql, values) : sql;
-    SqliteStatement st(m_session.Db(), text, true);
+    DbStatement st(m_session.Db(), text, true);
     int rc = st.Ok() ? st.BindAll(values) : st.PrepareResult();
     if (rc == SQLITE_OK) {
         rc = st.Step();
@@ -425,9 +407,9 @@ int CTabel::ExecuteSql(const std::string& sql, const std::vector<DbValue>& param
             return 1;
     }
     m_session.NoterFejl();
-    m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
-                          Replace(Replace("Tabellen %s er låst eller fejl i SQL sætning: %s!", "%s", TableName()),
-                                  "%s", sql));
+    m_session.Sink().Show(
+        MessageIcon::Warning, kCaptionAdvarsel,
+        Replace(Replace("Tabellen %s er låst eller fejl i SQL sætning: %s!", "%s", TableName()), "%s", sql));
     return -1;
 }
 
@@ -449,9 +431,8 @@ void CTabel::MeddelLaesefejl(int rc)
         return;
     default:
         // Not a lock: a missing column, a table of another shape, damaged pages.
-        m_session.Sink().Show(
-            MessageIcon::Warning, kCaptionAdvarsel,
-            Replace("Tabellen %s kan ikke læses: dens opbygning er beskadiget!", "%s", TableName()));
+        m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                              Replace("Tabellen %s kan ikke læses: dens opbygning er beskadiget!", "%s", TableName()));
     }
 }
 

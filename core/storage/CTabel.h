@@ -118,12 +118,12 @@ private:
     void LaesRaekke();
     int ColumnIndex(const std::string& felt) const;
 
-    SqliteStatement m_stmt;
+    DbStatement m_stmt;
     bool m_open = false;
     bool m_openedBySql = false;
     bool m_hasRow = false;
     bool m_hadFirstRow = false;
-    std::shared_ptr<const SqliteKolonner> m_kolonner;
+    std::shared_ptr<const DbKolonner> m_kolonner;
     std::vector<DbValue> m_row;
     enum class EditMode { None, Add, Edit } m_editMode = EditMode::None;
     // Fields set since AddNew or Edit, in the order set.

@@ -31,9 +31,9 @@ KopiResultat Afvist(const CUdFil& fil)
 }
 
 // The copy itself, into the empty file at sti: SQLITE_DONE or why not.
-int Kopier(SqliteConnection& kilde, const std::string& sti)
+int Kopier(DbConnection& kilde, const std::string& sti)
 {
-    SqliteConnection maal;
+    DbConnection maal;
     // The file was made for the copy; a link put in its place meanwhile is not followed.
     int rc = maal.Open(sti, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
     if (rc != SQLITE_OK)
@@ -60,6 +60,9 @@ KopiResultat Sikkerhedskopier(CDbSession& session, const std::string& maal, bool
 {
     if (!session.IsOpen())
         return {KopiFejl::Database, "Der er ingen åben database at kopiere."};
+    if (session.ErServer())
+        return {KopiFejl::Database, "Databasen ligger på en databaseserver. Tag sikkerhedskopien med pg_dump, eller "
+                                    "kopier databasen til en fil med \"kvedra-cli copy\"."};
     CUdFil fil(maal, session.EgneFiler());
     if (!fil.Kontroller())
         return Afvist(fil);

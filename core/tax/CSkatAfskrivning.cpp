@@ -46,7 +46,7 @@ CSkatAfskrivning::Udfald CSkatAfskrivning::NytAar(const CAktiv& aktiv, int regns
         ny = CSkatBeregning::NaesteAar(aar.back(), aktiv, regnskabsmd);
     }
     // The year is computed whole, the sale rule included, before it is stored.
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     if (!Tilfoej(ny))
         return Udfald::Fejl;
     return tx.Commit() ? Udfald::Dannet : Udfald::Fejl;
@@ -59,7 +59,7 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
     CAktivTabel aktivTabel(m_session);
     std::vector<CAktiv> aktiver = aktivTabel.CompanyAssets(aktiv.firmaid);
 
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     CSkatTabel skat(m_session);
     int antal = 0;
     bool alleGemt = true;
@@ -132,7 +132,7 @@ int CSkatAfskrivning::AfstemSalgsaarForFirma(long firmaid, int regnskabsmd, bool
 {
     CAktivTabel aktivTabel(m_session);
     const std::vector<CAktiv> aktiver = aktivTabel.CompanyAssets(firmaid);
-    SqliteTransaction tx(m_session.Db());
+    DbTransaction tx(m_session.Db());
     int antal = 0;
     bool alleGemt = true;
     for (const CAktiv& a : aktiver) {

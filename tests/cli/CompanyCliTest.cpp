@@ -4,7 +4,7 @@
 
 #include "storage/CDbSession.h"
 #include "storage/DbValue.h"
-#include "storage/SqliteDb.h"
+#include "storage/Db.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ TEST_F(CompanyCliTest, CompanyWithAssetsNeedsForce)
     RecordingSink sink;
     CDbSession session(sink);
     ASSERT_EQ(session.Open(db), DbFejl::Ingen);
-    SqliteStatement st(session.Db(), "select count(*) from aktiv where firmaid = 1");
+    DbStatement st(session.Db(), "select count(*) from aktiv where firmaid = 1");
     ASSERT_EQ(st.Step(), 100);
     EXPECT_EQ(DbLong(st.Column(0)), 1);
 }

@@ -275,7 +275,7 @@ TEST_F(EngineCliTest, RecalcLeavesAssetsWhoseActionsCannotBeReadAlone)
     EXPECT_NE(err.find("Aktiv med id 3 kunne ikke læses helt og er ikke genberegnet."), std::string::npos) << err;
     EXPECT_NE(err.find("3 aktiver er ikke genberegnet."), std::string::npos) << err;
     ASSERT_EQ(session.Open(db), DbFejl::Ingen);
-    SqliteStatement st(session.Db(), "SELECT count(*) FROM afskriv");
+    DbStatement st(session.Db(), "SELECT count(*) FROM afskriv");
     ASSERT_EQ(st.Step(), 100);
     EXPECT_EQ(DbLong(st.Column(0)), 0);
 
@@ -523,10 +523,10 @@ TEST(RecalcKilled, EveryAssetIsWholeOrUntouchedAndARerunFinishesTheWork)
     }
     // Killed as soon as the first batch shows.
     auto gemte = [&] {
-        SqliteConnection laeser;
+        DbConnection laeser;
         if (laeser.Open(db, SQLITE_OPEN_READONLY) != SQLITE_OK)
             return -1L;
-        SqliteStatement st(laeser, "SELECT count(DISTINCT aktivid) FROM afskriv");
+        DbStatement st(laeser, "SELECT count(DISTINCT aktivid) FROM afskriv");
         return st.Step() == SQLITE_ROW ? static_cast<long>(DbLong(st.Column(0))) : -1L;
     };
     int status = 0;

@@ -24,5 +24,6 @@ inline void LoadReportFixture(TestDb& db, const std::string& navn)
         const std::string grund = sql.substr(kBruger.size(), sql.find('\n') - kBruger.size());
         LoadReportFixture(db, grund);
     }
-    ASSERT_EQ(db.session.Db().Exec(sql), 0) << "fixture.sql of " << navn << " does not run";
+    ASSERT_EQ(db.session.Db().Exec(sql), 0)
+        << "fixture.sql of " << navn << " does not run: " << db.session.Db().LastError();
 }

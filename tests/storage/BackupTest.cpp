@@ -38,7 +38,7 @@ protected:
 // one it has not committed: the copy holds the first and not the second, by itself.
 TEST_F(BackupTest, CopyHoldsEveryCommittedChangeWhileAnotherProgramWrites)
 {
-    SqliteConnection andet;
+    DbConnection andet;
     ASSERT_EQ(andet.Open(db.path, 2 /* READWRITE */), 0);
     ASSERT_EQ(
         andet.Exec("PRAGMA wal_autocheckpoint = 0; UPDATE firma SET navn = 'Gemt' WHERE id = " + std::to_string(id)),

@@ -18,7 +18,7 @@ TEST(Session, FailureClasses)
 
     {
         // An SQLite database of another program.
-        SqliteConnection other;
+        DbConnection other;
         ASSERT_EQ(other.Open(dir.File("other.db"), 6 /* READWRITE|CREATE */), 0);
         other.Exec("CREATE TABLE customers (id INTEGER, name TEXT)");
     }
@@ -40,7 +40,7 @@ TEST(Session, ExclusiveHolderMeansInUse)
 {
     TestDb db;
     db.session.Close();
-    SqliteConnection holder;
+    DbConnection holder;
     ASSERT_EQ(holder.Open(db.path, 2 /* READWRITE */), 0);
     ASSERT_EQ(holder.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE firma SET navn = navn; COMMIT"), 0);
     RecordingSink sink;

@@ -9,7 +9,7 @@ namespace {
 // name:type of every column in order, as the table holds it.
 std::string Columns(CDbSession& s, const std::string& table)
 {
-    SqliteStatement st(s.Db(), "SELECT name, type FROM pragma_table_info(?) ORDER BY cid");
+    DbStatement st(s.Db(), "SELECT name, type FROM pragma_table_info(?) ORDER BY cid");
     st.Bind(1, FraTekst(table));
     std::string out;
     while (st.Step() == 100)
@@ -19,7 +19,7 @@ std::string Columns(CDbSession& s, const std::string& table)
 
 std::string Indexes(CDbSession& s, const std::string& table)
 {
-    SqliteStatement st(s.Db(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT "
+    DbStatement st(s.Db(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT "
                                "NULL ORDER BY name");
     st.Bind(1, FraTekst(table));
     std::string out;
@@ -146,7 +146,7 @@ TEST(Start, TaxTableOfTheEarlierLayoutIsKeptAndReplaced)
     EXPECT_EQ(Columns(s, "skat"),
               "id:INTEGER,aktivid:INTEGER,aar:INTEGER,primo:REAL,op:REAL,til:REAL,pct:REAL,afskriv:REAL,ultimo:REAL");
     EXPECT_EQ(Indexes(s, "skat"), "skat_aktivid");
-    SqliteStatement st(s.Db(), std::string("SELECT regulertxt FROM ") + CDatabaseStart::kGammelSkat);
+    DbStatement st(s.Db(), std::string("SELECT regulertxt FROM ") + CDatabaseStart::kGammelSkat);
     ASSERT_EQ(st.Step(), 100);
     EXPECT_EQ(DbText(st.Column(0)), "gammel");
 }

@@ -54,7 +54,7 @@ TEST(Tabel, FailedStatementNamesTheTableObjectAndTheStatement)
 TEST(Tabel, WriteLockOfAnotherProgramGivesTheStatementMessage)
 {
     TestDb db;
-    SqliteConnection holder;
+    DbConnection holder;
     ASSERT_EQ(holder.Open(db.path, 2), 0);
     ASSERT_EQ(holder.Exec("BEGIN IMMEDIATE; UPDATE firma SET navn = navn"), 0);
     CFirmaTabel firma(db.session);

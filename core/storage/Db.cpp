@@ -1,4 +1,6 @@
-#include "storage/SqliteDb.h"
+#include "storage/Db.h"
+
+#include "storage/PgDb.h"
 
 #include <sqlite3.h>
 
@@ -94,8 +96,7 @@ std::string SmaaBogstaver(const std::string& navn)
 }
 } // namespace
 
-SqliteKolonner::SqliteKolonner(sqlite3_stmt* stmt)
-    : m_genforberedt(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0))
+DbKolonner::DbKolonner(sqlite3_stmt* stmt) : m_genforberedt(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0))
 {
     const int antal = sqlite3_column_count(stmt);
     m_navne.reserve(static_cast<size_t>(antal));
@@ -107,24 +108,59 @@ SqliteKolonner::SqliteKolonner(sqlite3_stmt* stmt)
     }
 }
 
-int SqliteKolonner::Find(const std::string& navn) const
+DbKolonner::DbKolonner(std::vector<std::string> navne) : m_navne(std::move(navne))
+{
+    for (size_t i = 0; i < m_navne.size(); ++i)
+        m_efterNavn.emplace(SmaaBogstaver(m_navne[i]), static_cast<int>(i));
+}
+
+int DbKolonner::Find(const std::string& navn) const
 {
     auto it = m_efterNavn.find(SmaaBogstaver(navn));
     return it == m_efterNavn.end() ? -1 : it->second;
 }
 
-bool SqliteKolonner::Gaelder(sqlite3_stmt* stmt) const
+bool DbKolonner::Gaelder(sqlite3_stmt* stmt) const
 {
     return sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) == m_genforberedt &&
            static_cast<size_t>(sqlite3_column_count(stmt)) == m_navne.size();
 }
 
-SqliteConnection::~SqliteConnection()
+bool ErServerAdresse(const std::string& db)
+{
+    return db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0;
+}
+
+std::string UdenAdgangskode(const std::string& adresse)
+{
+    // postgresql://user:password@host/... : the part between the colon after
+    // the user and the @ goes; so does a password=... parameter.
+    std::string ud = adresse;
+    const size_t start = ud.find("://");
+    if (start != std::string::npos) {
+        const size_t slut = ud.find_first_of("/?", start + 3);
+        const size_t at = ud.rfind('@', slut == std::string::npos ? ud.size() : slut);
+        if (at != std::string::npos && at > start) {
+            const size_t kolon = ud.find(':', start + 3);
+            if (kolon != std::string::npos && kolon < at)
+                ud.replace(kolon, at - kolon, ":***");
+        }
+    }
+    for (size_t p = ud.find("password="); p != std::string::npos; p = ud.find("password=", p + 1)) {
+        const size_t slut = ud.find('&', p);
+        ud.replace(p + 9, (slut == std::string::npos ? ud.size() : slut) - p - 9, "***");
+    }
+    return ud;
+}
+
+DbConnection::DbConnection() = default;
+
+DbConnection::~DbConnection()
 {
     Close();
 }
 
-int SqliteConnection::Open(const std::string& path, int flags)
+int DbConnection::Open(const std::string& path, int flags)
 {
     Close();
     int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
@@ -143,8 +179,94 @@ int SqliteConnection::Open(const std::string& path, int flags)
     return rc;
 }
 
-void SqliteConnection::Close()
+int DbConnection::OpenServer(const std::string& uri, const std::string& password)
 {
+    Close();
+    m_pg = std::make_unique<PgForbindelse>();
+    const int rc = m_pg->Aabn(uri, password);
+    if (rc != SQLITE_OK) {
+        m_serverFejl = m_pg->Fejl();
+        m_pg.reset();
+    }
+    return rc;
+}
+
+bool DbConnection::ITransaktion() const
+{
+    if (m_pg)
+        return m_pg->ITransaktion();
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+bool DbConnection::ManglendeTabel(int rc) const
+{
+    if (m_pg)
+        return m_pg->ManglendeTabel();
+    return rc == SQLITE_ERROR && LastError().rfind("no such table", 0) == 0;
+}
+
+namespace {
+std::vector<std::string> Navne(DbConnection& db, const char* sql, const std::string& arg)
+{
+    std::vector<std::string> ud;
+    DbStatement st(db, sql, true);
+    if (!st.Ok() || (!arg.empty() && st.Bind(1, FraTekst(arg)) != SQLITE_OK))
+        return ud;
+    while (st.Step() == SQLITE_ROW)
+        ud.push_back(DbText(st.Column(0)));
+    return ud;
+}
+} // namespace
+
+bool DbConnection::TabelFindes(const std::string& tabel)
+{
+    return !Navne(*this,
+                  m_pg ? "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename = ?"
+                       : "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?",
+                  tabel)
+                .empty();
+}
+
+std::vector<std::string> DbConnection::Felter(const std::string& tabel)
+{
+    return Navne(*this,
+                 m_pg ? "SELECT column_name::text FROM information_schema.columns WHERE table_schema = "
+                        "current_schema() AND table_name = ? ORDER BY ordinal_position"
+                      : "SELECT name FROM pragma_table_info(?) ORDER BY cid",
+                 tabel);
+}
+
+bool DbConnection::NavnFindes(const std::string& navn)
+{
+    return !Navne(*this,
+                  m_pg ? "SELECT c.relname::text FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                         "WHERE n.nspname = current_schema() AND c.relname = ?"
+                       : "SELECT name FROM sqlite_master WHERE name = ?",
+                  navn)
+                .empty();
+}
+
+std::vector<std::string> DbConnection::Indekser(const std::string& tabel)
+{
+    return Navne(*this,
+                 m_pg ? "SELECT i.relname::text FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
+                        "JOIN pg_class t ON t.oid = x.indrelid JOIN pg_namespace n ON n.oid = t.relnamespace "
+                        "WHERE n.nspname = current_schema() AND t.relname = ? AND NOT x.indisprimary"
+                      : "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
+                 tabel);
+}
+
+std::vector<std::string> DbConnection::Tabeller()
+{
+    return Navne(*this,
+                 m_pg ? "SELECT tablename::text FROM pg_tables WHERE schemaname = current_schema() ORDER BY 1"
+                      : "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY 1",
+                 "");
+}
+
+void DbConnection::Close()
+{
+    m_pg.reset();
     for (auto& [sql, entry] : m_cache)
         sqlite3_finalize(entry.stmt);
     m_cache.clear();
@@ -154,65 +276,75 @@ void SqliteConnection::Close()
     }
 }
 
-void SqliteConnection::SetCheckpointEfterCommit(bool paa)
+void DbConnection::SetCheckpointEfterCommit(bool paa)
 {
     m_checkpointVenter = false;
     if (!m_db)
         return;
     if (paa)
-        sqlite3_wal_hook(m_db, &SqliteConnection::EfterCommit, this);
+        sqlite3_wal_hook(m_db, &DbConnection::EfterCommit, this);
     else
         sqlite3_wal_autocheckpoint(m_db, 1000);
 }
 
-bool SqliteConnection::Checkpoint()
+bool DbConnection::Checkpoint()
 {
     // PASSIVE never waits: pages a reader in another program still needs
     // follow at the next commit or when the last connection closes.
     return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_LOCKED;
 }
 
-int SqliteConnection::EfterCommit(void* forbindelse, sqlite3*, const char*, int)
+int DbConnection::EfterCommit(void* forbindelse, sqlite3*, const char*, int)
 {
-    auto* self = static_cast<SqliteConnection*>(forbindelse);
+    auto* self = static_cast<DbConnection*>(forbindelse);
     self->m_checkpointVenter = !self->Checkpoint();
     return SQLITE_OK;
 }
 
-void SqliteConnection::StatementSlut()
+void DbConnection::StatementSlut()
 {
     if (m_checkpointVenter && m_db && sqlite3_get_autocommit(m_db))
         m_checkpointVenter = !Checkpoint();
 }
 
-int SqliteConnection::Exec(const std::string& sql)
+int DbConnection::Exec(const std::string& sql)
 {
+    if (m_pg)
+        return m_pg->Exec(sql);
     if (!m_db)
         return SQLITE_MISUSE;
     return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
-std::int64_t SqliteConnection::LastInsertId() const
+std::int64_t DbConnection::LastInsertId() const
 {
+    if (m_pg)
+        return m_pg->LastInsertId();
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
-int SqliteConnection::Changes() const
+int DbConnection::Changes() const
 {
+    if (m_pg)
+        return m_pg->Changes();
     return m_db ? sqlite3_changes(m_db) : 0;
 }
 
-std::string SqliteConnection::LastError() const
+std::string DbConnection::LastError() const
 {
-    return m_db ? sqlite3_errmsg(m_db) : "no database";
+    if (m_pg)
+        return m_pg->Fejl();
+    return m_db ? sqlite3_errmsg(m_db) : m_serverFejl.empty() ? "no database" : m_serverFejl;
 }
 
-int SqliteConnection::LastErrorCode() const
+int DbConnection::LastErrorCode() const
 {
+    if (m_pg)
+        return m_pg->FejlKode();
     return m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
 }
 
-sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc, std::shared_ptr<const SqliteKolonner>* kolonner)
+sqlite3_stmt* DbConnection::Cached(const std::string& sql, int* rc, std::shared_ptr<const DbKolonner>* kolonner)
 {
     if (!m_db) {
         if (rc)
@@ -256,8 +388,7 @@ sqlite3_stmt* SqliteConnection::Cached(const std::string& sql, int* rc, std::sha
     return stmt;
 }
 
-void SqliteConnection::Return(const std::string& sql, sqlite3_stmt* stmt,
-                              const std::shared_ptr<const SqliteKolonner>& kolonner)
+void DbConnection::Return(const std::string& sql, sqlite3_stmt* stmt, const std::shared_ptr<const DbKolonner>& kolonner)
 {
     auto it = m_cache.find(sql);
     if (it == m_cache.end() || it->second.stmt != stmt)
@@ -270,8 +401,14 @@ void SqliteConnection::Return(const std::string& sql, sqlite3_stmt* stmt,
     StatementSlut();
 }
 
-SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached) : m_db(&db)
+DbStatement::DbStatement(DbConnection& db, const std::string& sql, bool cached) : m_db(&db)
 {
+    if (db.Pg()) {
+        // The server prepares it at the first step, once per text when cached.
+        m_pg = std::make_unique<PgSaetning>(*db.Pg(), sql, cached);
+        m_prepareRc = SQLITE_OK;
+        return;
+    }
     if (cached) {
         m_stmt = db.Cached(sql, &m_prepareRc, &m_kolonner);
         if (m_stmt) {
@@ -293,24 +430,27 @@ SqliteStatement::SqliteStatement(SqliteConnection& db, const std::string& sql, b
     }
 }
 
-SqliteStatement::~SqliteStatement()
+DbStatement::DbStatement() = default;
+
+DbStatement::~DbStatement()
 {
     Finalize();
 }
 
-SqliteStatement::SqliteStatement(SqliteStatement&& o) noexcept
-    : m_stmt(o.m_stmt), m_db(o.m_db), m_cacheOwner(o.m_cacheOwner), m_kolonner(std::move(o.m_kolonner)),
-      m_sql(std::move(o.m_sql)), m_prepareRc(o.m_prepareRc)
+DbStatement::DbStatement(DbStatement&& o) noexcept
+    : m_stmt(o.m_stmt), m_pg(std::move(o.m_pg)), m_db(o.m_db), m_cacheOwner(o.m_cacheOwner),
+      m_kolonner(std::move(o.m_kolonner)), m_sql(std::move(o.m_sql)), m_prepareRc(o.m_prepareRc)
 {
     o.m_stmt = nullptr;
     o.m_cacheOwner = nullptr;
 }
 
-SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
+DbStatement& DbStatement::operator=(DbStatement&& o) noexcept
 {
     if (this != &o) {
         Finalize();
         m_stmt = o.m_stmt;
+        m_pg = std::move(o.m_pg);
         m_db = o.m_db;
         m_cacheOwner = o.m_cacheOwner;
         m_kolonner = std::move(o.m_kolonner);
@@ -322,8 +462,9 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept
     return *this;
 }
 
-void SqliteStatement::Finalize()
+void DbStatement::Finalize()
 {
+    m_pg.reset();
     if (m_stmt) {
         if (m_cacheOwner) {
             m_cacheOwner->Return(m_sql, m_stmt, m_kolonner);
@@ -337,15 +478,22 @@ void SqliteStatement::Finalize()
     m_kolonner.reset();
 }
 
-const std::shared_ptr<const SqliteKolonner>& SqliteStatement::Kolonner()
+const std::shared_ptr<const DbKolonner>& DbStatement::Kolonner()
 {
+    if (m_pg) {
+        if (!m_kolonner || m_kolonner->Antal() != static_cast<size_t>(m_pg->ColumnCount()))
+            m_kolonner = std::make_shared<const DbKolonner>(m_pg->ColumnNames());
+        return m_kolonner;
+    }
     if (m_stmt && (!m_kolonner || !m_kolonner->Gaelder(m_stmt)))
-        m_kolonner = std::make_shared<const SqliteKolonner>(m_stmt);
+        m_kolonner = std::make_shared<const DbKolonner>(m_stmt);
     return m_kolonner;
 }
 
-int SqliteStatement::Bind(int pos, const DbValue& v)
+int DbStatement::Bind(int pos, const DbValue& v)
 {
+    if (m_pg)
+        return m_pg->Bind(pos, v);
     if (!m_stmt)
         return SQLITE_MISUSE;
     if (auto p = std::get_if<std::int64_t>(&v))
@@ -357,7 +505,7 @@ int SqliteStatement::Bind(int pos, const DbValue& v)
     return sqlite3_bind_null(m_stmt, pos);
 }
 
-int SqliteStatement::BindAll(const std::vector<DbValue>& values)
+int DbStatement::BindAll(const std::vector<DbValue>& values)
 {
     for (size_t i = 0; i < values.size(); ++i) {
         int rc = Bind(static_cast<int>(i + 1), values[i]);
@@ -367,24 +515,32 @@ int SqliteStatement::BindAll(const std::vector<DbValue>& values)
     return SQLITE_OK;
 }
 
-int SqliteStatement::Step()
+int DbStatement::Step()
 {
+    if (m_pg)
+        return m_pg->Step();
     return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
 }
 
-int SqliteStatement::ColumnCount() const
+int DbStatement::ColumnCount() const
 {
+    if (m_pg)
+        return m_pg->ColumnCount();
     return m_stmt ? sqlite3_column_count(m_stmt) : 0;
 }
 
-std::string SqliteStatement::ColumnName(int i) const
+std::string DbStatement::ColumnName(int i) const
 {
+    if (m_pg)
+        return m_pg->ColumnName(i);
     const char* n = m_stmt ? sqlite3_column_name(m_stmt, i) : nullptr;
     return n ? n : "";
 }
 
-DbValue SqliteStatement::Column(int i) const
+DbValue DbStatement::Column(int i) const
 {
+    if (m_pg)
+        return m_pg->Column(i);
     switch (sqlite3_column_type(m_stmt, i)) {
     case SQLITE_INTEGER:
         return DbValue(static_cast<std::int64_t>(sqlite3_column_int64(m_stmt, i)));
@@ -401,8 +557,12 @@ DbValue SqliteStatement::Column(int i) const
     }
 }
 
-void SqliteStatement::Reset()
+void DbStatement::Reset()
 {
+    if (m_pg) {
+        m_pg->Reset();
+        return;
+    }
     if (m_stmt) {
         sqlite3_reset(m_stmt);
         m_db->StatementSlut();
@@ -419,7 +579,7 @@ bool IsOuter(const std::string& name)
 }
 } // namespace
 
-SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db)
+DbTransaction::DbTransaction(DbConnection& db) : m_db(db)
 {
     m_name = "kvedra_sp" + std::to_string(++g_savepointCounter);
     // The outermost transaction takes the write lock at once: waiting for it
@@ -429,26 +589,32 @@ SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db)
     // The outermost transaction is no savepoint itself (its name ends in
     // "_top"): the savepoints inside it then each start their undo record anew,
     // instead of one record growing over a whole batch of stores.
-    if (m_db.IsOpen() && sqlite3_get_autocommit(m_db.Handle()) && m_db.Exec("BEGIN IMMEDIATE") == SQLITE_OK) {
+    // On a server, rows are locked one by one as they are written, so a plain
+    // BEGIN does the same.
+    if (m_db.IsOpen() && !m_db.ITransaktion() &&
+        m_db.Exec(m_db.ErServer() ? "BEGIN" : "BEGIN IMMEDIATE") == SQLITE_OK) {
         m_name += kTop;
         m_active = true;
+        if (m_db.Pg())
+            m_db.Pg()->TransaktionStart();
         return;
     }
     m_active = m_db.Exec("SAVEPOINT " + m_name) == SQLITE_OK;
 }
 
-
-SqliteTransaction::~SqliteTransaction()
+DbTransaction::~DbTransaction()
 {
     if (m_active)
         Rollback();
 }
 
-bool SqliteTransaction::Commit()
+bool DbTransaction::Commit()
 {
     if (!m_active)
         return false;
     m_active = false;
+    if (IsOuter(m_name) && m_db.Pg())
+        m_db.Pg()->TransaktionSlut();
     if (IsOuter(m_name) ? m_db.Exec("COMMIT") == SQLITE_OK : m_db.Exec("RELEASE " + m_name) == SQLITE_OK)
         return true;
     // A failed commit (disk full, lock) must not leave a half-open transaction.
@@ -461,12 +627,14 @@ bool SqliteTransaction::Commit()
     return false;
 }
 
-void SqliteTransaction::Rollback()
+void DbTransaction::Rollback()
 {
     if (!m_active)
         return;
     m_active = false;
     if (IsOuter(m_name)) {
+        if (m_db.Pg())
+            m_db.Pg()->TransaktionSlut();
         m_db.Exec("ROLLBACK");
         return;
     }

@@ -10,6 +10,19 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class PgForbindelse;
+class PgSaetning;
+
+// Result codes of every statement, on either backend: SQLite's own numbers
+// (0 ok, 5 busy, 19 constraint, 100 row, 101 done ...); the PostgreSQL backend
+// maps its errors onto them. One code of our own: the connection to the
+// database server is lost.
+inline constexpr int kDbForbindelseTabt = 200;
+
+// Whether a --db argument names a PostgreSQL server rather than a file.
+bool ErServerAdresse(const std::string& db);
+// The address without a password, safe to show or log.
+std::string UdenAdgangskode(const std::string& adresse);
 
 // The name of the collation every connection registers: names compared without
 // regard to case in Danish alphabetical order, ... x, y, z, æ, ø, å. Queries
@@ -23,9 +36,10 @@ int DanskSammenlign(std::string_view a, std::string_view b);
 
 // The result columns of a prepared statement, with their positions by name
 // worked out once, so that reading a row field by field searches nothing.
-class SqliteKolonner {
+class DbKolonner {
 public:
-    explicit SqliteKolonner(sqlite3_stmt* stmt);
+    explicit DbKolonner(sqlite3_stmt* stmt);
+    explicit DbKolonner(std::vector<std::string> navne);
     size_t Antal() const { return m_navne.size(); }
     const std::string& Navn(size_t i) const { return m_navne[i]; }
     // The position of the column, its name compared without regard to case as
@@ -41,21 +55,44 @@ private:
     int m_genforberedt = 0;
 };
 
-// A thin owner of one SQLite connection; every connection opened has the
-// DANSK collation. Errors are returned as SQLite result
-// codes; nothing here throws.
-class SqliteConnection {
+// A thin owner of one database connection: an SQLite file, or a PostgreSQL
+// server. Every SQLite connection opened has the DANSK collation; on a server
+// "collate DANSK" reads as the server's Danish ICU collation. Statements are
+// written in one dialect (SQLite's "?" parameters and type names) and turned
+// into the server's where they differ. Errors are returned as the result codes
+// above; nothing here throws.
+class DbConnection {
 public:
-    SqliteConnection() = default;
-    ~SqliteConnection();
-    SqliteConnection(const SqliteConnection&) = delete;
-    SqliteConnection& operator=(const SqliteConnection&) = delete;
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
 
     // flags as for sqlite3_open_v2; returns an SQLite result code.
     int Open(const std::string& path, int flags);
+    // A PostgreSQL server by its connection URI; the password comes from
+    // libpq's own sources unless given. kDbOk, or an error code with LastError.
+    int OpenServer(const std::string& uri, const std::string& password = "");
     void Close();
-    bool IsOpen() const { return m_db != nullptr; }
+    bool IsOpen() const { return m_db != nullptr || m_pg != nullptr; }
+    bool ErServer() const { return m_pg != nullptr; }
+    // The SQLite handle; nullptr on a server.
     sqlite3* Handle() const { return m_db; }
+    PgForbindelse* Pg() const { return m_pg.get(); }
+    // Whether a transaction is open on this connection.
+    bool ITransaktion() const;
+
+    // The database's own catalogue, alike on both backends.
+    bool TabelFindes(const std::string& tabel);
+    // The table's field names in their order; empty when there is no table.
+    std::vector<std::string> Felter(const std::string& tabel);
+    // Whether a table, an index or another object has that name.
+    bool NavnFindes(const std::string& navn);
+    // The indexes made for a table (not the ones behind its key).
+    std::vector<std::string> Indekser(const std::string& tabel);
+    std::vector<std::string> Tabeller();
+    // Whether the last failed statement failed because its table is missing.
+    bool ManglendeTabel(int rc) const;
 
     // Runs one or more statements without results.
     int Exec(const std::string& sql);
@@ -68,9 +105,9 @@ public:
     // error, or with rc SQLITE_BUSY when someone else has it checked out. Its
     // columns, once known, are kept with it (kolonner).
     sqlite3_stmt* Cached(const std::string& sql, int* rc = nullptr,
-                         std::shared_ptr<const SqliteKolonner>* kolonner = nullptr);
+                         std::shared_ptr<const DbKolonner>* kolonner = nullptr);
     void Return(const std::string& sql, sqlite3_stmt* stmt,
-                const std::shared_ptr<const SqliteKolonner>& kolonner = nullptr);
+                const std::shared_ptr<const DbKolonner>& kolonner = nullptr);
 
     // After every commit, the log's pages are copied into the database file.
     // A commit made while a read of this connection is still open (a record
@@ -88,25 +125,27 @@ private:
     struct CacheEntry {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
-        std::shared_ptr<const SqliteKolonner> kolonner;
+        std::shared_ptr<const DbKolonner> kolonner;
     };
     sqlite3* m_db = nullptr;
+    std::unique_ptr<PgForbindelse> m_pg;
+    std::string m_serverFejl;
     std::unordered_map<std::string, CacheEntry> m_cache;
     bool m_checkpointVenter = false;
 };
 
 // A prepared statement. Owns the statement unless it came from the cache.
-class SqliteStatement {
+class DbStatement {
 public:
-    SqliteStatement() = default;
-    SqliteStatement(SqliteConnection& db, const std::string& sql, bool cached = false);
-    ~SqliteStatement();
-    SqliteStatement(SqliteStatement&& o) noexcept;
-    SqliteStatement& operator=(SqliteStatement&& o) noexcept;
-    SqliteStatement(const SqliteStatement&) = delete;
-    SqliteStatement& operator=(const SqliteStatement&) = delete;
+    DbStatement();
+    DbStatement(DbConnection& db, const std::string& sql, bool cached = false);
+    ~DbStatement();
+    DbStatement(DbStatement&& o) noexcept;
+    DbStatement& operator=(DbStatement&& o) noexcept;
+    DbStatement(const DbStatement&) = delete;
+    DbStatement& operator=(const DbStatement&) = delete;
 
-    bool Ok() const { return m_stmt != nullptr; }
+    bool Ok() const { return m_stmt != nullptr || m_pg != nullptr; }
     int PrepareResult() const { return m_prepareRc; }
     // Binding positions count from 1.
     int Bind(int pos, const DbValue& v);
@@ -117,35 +156,36 @@ public:
     std::string ColumnName(int i) const;
     // The result columns; null without a statement. A statement from the cache
     // gets them from there, found once for every use of the statement.
-    const std::shared_ptr<const SqliteKolonner>& Kolonner();
+    const std::shared_ptr<const DbKolonner>& Kolonner();
     DbValue Column(int i) const;
     void Reset();
     void Finalize();
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
-    SqliteConnection* m_db = nullptr;
-    SqliteConnection* m_cacheOwner = nullptr; // set while checked out of the cache
-    std::shared_ptr<const SqliteKolonner> m_kolonner;
+    std::unique_ptr<PgSaetning> m_pg;
+    DbConnection* m_db = nullptr;
+    DbConnection* m_cacheOwner = nullptr; // set while checked out of the cache
+    std::shared_ptr<const DbKolonner> m_kolonner;
     std::string m_sql;
     int m_prepareRc = 0;
 };
 
 // A transaction that rolls back unless committed. Nests: an inner one is a
 // savepoint of the outer, so a multi-step store can call other stores.
-class SqliteTransaction {
+class DbTransaction {
 public:
-    explicit SqliteTransaction(SqliteConnection& db);
-    ~SqliteTransaction();
-    SqliteTransaction(const SqliteTransaction&) = delete;
-    SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+    explicit DbTransaction(DbConnection& db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction&) = delete;
+    DbTransaction& operator=(const DbTransaction&) = delete;
 
     bool Active() const { return m_active; }
     bool Commit();
     void Rollback();
 
 private:
-    SqliteConnection& m_db;
+    DbConnection& m_db;
     std::string m_name;
     bool m_active = false;
 };

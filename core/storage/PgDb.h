@@ -1,0 +1,109 @@
+#pragma once
+
+#include "storage/DbValue.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+// A statement of the program's dialect (SQLite's) in the server's: "?" becomes
+// $1, $2 ...; "collate DANSK" the server's Danish collation; in a table's
+// definition the SQLite types become bigint, double precision and text in byte
+// order, and the auto-increment key an identity column. antalParametre gets
+// the number of parameters.
+std::string PgOversaet(const std::string& sql, int* antalParametre = nullptr);
+
+// One connection to a PostgreSQL server through libpq. Results and errors are
+// given as the program's result codes (SQLite's numbers); nothing throws.
+class PgForbindelse {
+public:
+    PgForbindelse() = default;
+    ~PgForbindelse();
+    PgForbindelse(const PgForbindelse&) = delete;
+    PgForbindelse& operator=(const PgForbindelse&) = delete;
+
+    int Aabn(const std::string& uri, const std::string& password);
+    // Runs statements without parameters or results.
+    int Exec(const std::string& sql);
+    // Runs one statement: prepared once per text and parameter types when
+    // cached, otherwise sent with its parameters. Takes ownership of nothing;
+    // the result is the caller's to clear (PQclear), nullptr on failure.
+    pg_result* Udfoer(const std::string& pgsql, const std::vector<DbValue>& params, bool cached, int* rc);
+
+    int FejlKode() const { return m_fejlKode; }
+    const std::string& Fejl() const { return m_fejl; }
+    bool ManglendeTabel() const { return m_manglendeTabel; }
+    std::int64_t LastInsertId() const { return m_lastInsertId; }
+    int Changes() const { return m_changes; }
+    void SetLastInsertId(std::int64_t id) { m_lastInsertId = id; }
+    void SetChanges(int n) { m_changes = n; }
+    bool ITransaktion() const;
+    // The transactions this program has open on the connection: a lost
+    // connection is only made again outside them, so that the rest of a store
+    // whose transaction was lost never runs on its own.
+    void TransaktionStart() { ++m_dybde; }
+    void TransaktionSlut()
+    {
+        if (m_dybde > 0)
+            --m_dybde;
+    }
+    // Moves every identity key sequence of the schema past the highest id
+    // its table holds, after rows were written with their ids given.
+    int FlytNoegler();
+    // Host, port and database, for messages (never the password).
+    const std::string& Server() const { return m_server; }
+
+    // The result code of a finished command, with its error kept.
+    int Kode(pg_result* res);
+
+private:
+    bool SikrForbindelse();
+    void Indstil();
+    void Tabt();
+
+    pg_conn* m_conn = nullptr;
+    std::string m_server;
+    std::map<std::string, std::string> m_forberedte; // text and types -> prepared name
+    int m_naesteNavn = 0;
+    int m_fejlKode = 0;
+    std::string m_fejl;
+    bool m_manglendeTabel = false;
+    std::int64_t m_lastInsertId = 0;
+    int m_changes = 0;
+    int m_dybde = 0;
+};
+
+// One statement on a server, run at its first step; its rows are then read one
+// by one from the whole result.
+class PgSaetning {
+public:
+    PgSaetning(PgForbindelse& db, const std::string& sql, bool cached);
+    ~PgSaetning();
+    PgSaetning(const PgSaetning&) = delete;
+    PgSaetning& operator=(const PgSaetning&) = delete;
+
+    int Bind(int pos, const DbValue& v);
+    int Step();
+    int ColumnCount() const;
+    std::string ColumnName(int i) const;
+    std::vector<std::string> ColumnNames() const;
+    DbValue Column(int i) const;
+    void Reset();
+    void ClearBindings() { m_params.assign(m_params.size(), DbValue()); }
+
+private:
+    PgForbindelse& m_db;
+    std::string m_sql;
+    bool m_cached;
+    bool m_indsaet = false; // an INSERT, given "RETURNING id" for its new id
+    std::vector<DbValue> m_params;
+    pg_result* m_res = nullptr;
+    int m_raekke = -1;
+    int m_antal = 0;
+    bool m_koert = false;
+};
