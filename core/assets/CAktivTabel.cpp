@@ -19,36 +19,25 @@ CAktivTabel::CAktivTabel(CDbSession& session)
 
 const TabelLayout& CAktivTabel::Layout() const
 {
-    static const TabelLayout layout{{{"id", FeltType::Long, 4, kAttrAutoIncr},
-                                     {"firmaid", FeltType::Long, 4, kAttrFixed},
-                                     {"hovedaktiv", FeltType::Boolean, 1, kAttrFixed},
-                                     {"koebt", FeltType::Date, 8, kAttrFixed},
-                                     {"solgt", FeltType::Date, 8, kAttrFixed},
-                                     {"fkoebt", FeltType::Double, 8, kAttrFixed},
-                                     {"fsolgt", FeltType::Double, 8, kAttrFixed},
-                                     {"ftab", FeltType::Double, 8, kAttrFixed},
-                                     {"navn", FeltType::Text, 255, kAttrVariable},
-                                     {"nr", FeltType::Long, 4, kAttrVariable},
-                                     {"bemaerk", FeltType::Memo, 0, kAttrVariable},
-                                     {"filnavn", FeltType::Text, 255, kAttrVariable},
-                                     {"scrap", FeltType::Double, 8, kAttrFixed},
-                                     {"ejafskriv", FeltType::Double, 8, kAttrFixed},
-                                     {"bilag", FeltType::Text, 70, kAttrVariable},
-                                     {"solgttil", FeltType::Text, 255, kAttrVariable},
-                                     {"koebtaf", FeltType::Text, 255, kAttrVariable},
-                                     {"metode", FeltType::Integer, 2, kAttrFixed},
-                                     {"princip", FeltType::Integer, 2, kAttrFixed},
-                                     {"levetid", FeltType::Double, 8, kAttrFixed},
-                                     {"kategori", FeltType::Integer, 2, kAttrFixed},
-                                     {"hovedgrp", FeltType::Integer, 2, kAttrFixed},
-                                     {"undergrp", FeltType::Integer, 2, kAttrFixed},
-                                     {"moms", FeltType::Boolean, 1, kAttrFixed},
-                                     {"straks", FeltType::Boolean, 1, kAttrFixed}},
-                                    {{"id", {"id"}, true, true},
-                                     {"firmaid", {"firmaid"}},
-                                     // Not needed by any query's meaning: it lets the next asset
-                                     // number be found without reading every asset of the company.
-                                     {"firmaid_nr", {"firmaid", "nr"}}}};
+    static const TabelLayout layout{
+        {{"id", FeltType::Long, 4, kAttrAutoIncr},         {"firmaid", FeltType::Long, 4, kAttrFixed},
+         {"hovedaktiv", FeltType::Boolean, 1, kAttrFixed}, {"koebt", FeltType::Date, 8, kAttrFixed},
+         {"solgt", FeltType::Date, 8, kAttrFixed},         {"fkoebt", FeltType::Double, 8, kAttrFixed},
+         {"fsolgt", FeltType::Double, 8, kAttrFixed},      {"ftab", FeltType::Double, 8, kAttrFixed},
+         {"navn", FeltType::Text, 255, kAttrVariable},     {"nr", FeltType::Long, 4, kAttrVariable},
+         {"bemaerk", FeltType::Memo, 0, kAttrVariable},    {"filnavn", FeltType::Text, 255, kAttrVariable},
+         {"scrap", FeltType::Double, 8, kAttrFixed},       {"ejafskriv", FeltType::Double, 8, kAttrFixed},
+         {"bilag", FeltType::Text, 70, kAttrVariable},     {"solgttil", FeltType::Text, 255, kAttrVariable},
+         {"koebtaf", FeltType::Text, 255, kAttrVariable},  {"metode", FeltType::Integer, 2, kAttrFixed},
+         {"princip", FeltType::Integer, 2, kAttrFixed},    {"levetid", FeltType::Double, 8, kAttrFixed},
+         {"kategori", FeltType::Integer, 2, kAttrFixed},   {"hovedgrp", FeltType::Integer, 2, kAttrFixed},
+         {"undergrp", FeltType::Integer, 2, kAttrFixed},   {"moms", FeltType::Boolean, 1, kAttrFixed},
+         {"straks", FeltType::Boolean, 1, kAttrFixed}},
+        {{"id", {"id"}, true, true},
+         {"firmaid", {"firmaid"}},
+         // Not needed by any query's meaning: it lets the next asset
+         // number be found without reading every asset of the company.
+         {"firmaid_nr", {"firmaid", "nr"}}}};
     return layout;
 }
 
@@ -199,8 +188,7 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
     if (isNew && aktiv.hovedaktiv) {
         aktiv.koebt = m_session.Clock().Idag();
         long maxNr = 0;
-        if (OpenSql(Sql("select max(nr) from %s where firmaid = %d", TableName(), aktiv.firmaid)) == 1 &&
-            HasRecords())
+        if (OpenSql(Sql("select max(nr) from %s where firmaid = %d", TableName(), aktiv.firmaid)) == 1 && HasRecords())
             maxNr = static_cast<long>(DbLong(GetValue(0)));
         Close();
         aktiv.nr = maxNr + 1;
@@ -258,8 +246,8 @@ bool CAktivTabel::StoreAktioner(CAktiv& aktiv)
 bool CAktivTabel::DeleteAktiv(long id)
 {
     std::vector<long> ids{id};
-    if (m_aktioner.OpenSql(
-            Sql("select * from %s where aktivid = %d and refid <> -1", m_aktioner.TableName(), id)) == 1) {
+    if (m_aktioner.OpenSql(Sql("select * from %s where aktivid = %d and refid <> -1", m_aktioner.TableName(), id)) ==
+        1) {
         while (!m_aktioner.IsEOF()) {
             ids.push_back(static_cast<long>(DbLong(m_aktioner.GetValue("refid"))));
             m_aktioner.MoveNext();
@@ -304,9 +292,8 @@ void CAktivTabel::Merge(CAktiv& whole, const CAktiv& sub)
             same->bogf += l.bogf;
             continue;
         }
-        auto later = std::find_if(whole.linjer.begin(), whole.linjer.end(), [&](const CAfskrivLinje& w) {
-            return w.aar * 12 + w.md > l.aar * 12 + l.md;
-        });
+        auto later = std::find_if(whole.linjer.begin(), whole.linjer.end(),
+                                  [&](const CAfskrivLinje& w) { return w.aar * 12 + w.md > l.aar * 12 + l.md; });
         whole.linjer.insert(later, l);
     }
     if (!sub.aktioner.empty())
@@ -315,7 +302,8 @@ void CAktivTabel::Merge(CAktiv& whole, const CAktiv& sub)
 
 bool CAktivTabel::DetachGroup(long hovedgrp)
 {
-    return ExecuteSql(Sql("update %s set hovedgrp = -1, undergrp = -1 where hovedgrp = %d", TableName(), hovedgrp)) != -1;
+    return ExecuteSql(Sql("update %s set hovedgrp = -1, undergrp = -1 where hovedgrp = %d", TableName(), hovedgrp)) !=
+           -1;
 }
 
 bool CAktivTabel::DetachSubgroup(long undergrp)
@@ -325,27 +313,26 @@ bool CAktivTabel::DetachSubgroup(long undergrp)
 
 const char* CAktivTabel::OrderBy(Orden orden)
 {
+    // Rows that agree on every key come in the order they were made (id), on
+    // any database: a report or a voucher is then the same every time.
     switch (orden) {
     case Orden::Id:
+    case Orden::Ingen:
         return " order by id";
     case Orden::Nr:
-        return " order by nr";
+        return " order by nr, id";
     case Orden::HovedgrpNr:
-        return " order by hovedgrp, nr";
+        return " order by hovedgrp, nr, id";
     case Orden::HovedgrpUndergrpNr:
-        return " order by hovedgrp, undergrp, nr";
+        return " order by hovedgrp, undergrp, nr, id";
     case Orden::Hovedgrp:
-        return " order by hovedgrp";
-    case Orden::HovedgrpUndergrp:
-        return " order by hovedgrp, undergrp";
     case Orden::HovedgrpId:
         return " order by hovedgrp, id";
+    case Orden::HovedgrpUndergrp:
     case Orden::HovedgrpUndergrpId:
         return " order by hovedgrp, undergrp, id";
-    case Orden::Ingen:
-        break;
     }
-    return "";
+    return " order by id";
 }
 
 std::vector<CAktiv> CAktivTabel::Select(const std::string& sql)
@@ -380,7 +367,7 @@ std::vector<long> CAktivTabel::SelectIds(const std::string& sql)
 
 std::vector<CAktiv> CAktivTabel::CompanyAssets(long firmaid)
 {
-    return Select(Sql("select * from %s where firmaid = %d", TableName(), firmaid));
+    return Select(Sql("select * from %s where firmaid = %d order by id", TableName(), firmaid));
 }
 
 std::vector<CAktiv> CAktivTabel::MainAssets(long firmaid, Orden orden)

@@ -33,8 +33,8 @@ bool CGruppekontoTabel::Save(const CGruppekonto& k, bool isNew)
 bool CGruppekontoTabel::Read(long firmaid, long gruppeid, long type, CGruppekonto& k)
 {
     bool found = false;
-    if (OpenSql(Sql("select * from %s where firmaid = %d and gruppeid = %d and type = %d", TableName(), firmaid,
-                    gruppeid, type)) == 1 &&
+    if (OpenSql(Sql("select * from %s where firmaid = %d and gruppeid = %d and type = %d order by id", TableName(),
+                    firmaid, gruppeid, type)) == 1 &&
         !IsEOF()) {
         ReadRow(k);
         found = true;

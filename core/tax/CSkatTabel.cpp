@@ -66,7 +66,7 @@ std::vector<CSkatAar> CSkatTabel::LoadForAktiv(long aktivId)
 
 std::vector<long> CSkatTabel::AktiverMedAar()
 {
-    return ReadRows<long>(Sql("select distinct aktivid from %s", TableName()),
+    return ReadRows<long>(Sql("select distinct aktivid from %s order by aktivid", TableName()),
                           [&](long& id) { id = static_cast<long>(DbLong(GetValue(0))); });
 }
 

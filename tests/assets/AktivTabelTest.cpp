@@ -112,7 +112,7 @@ TEST_F(AktivTabelTest, SmallerLastMonthAndAMidWriteUpStartNewRuns)
     a.linjer.back().afskrest = a.linjer.back().bogf = 500.0;
     CAktivTabel t(db.session);
     ASSERT_TRUE(t.Store(a, false));
-    EXPECT_EQ(db.Scalar("SELECT group_concat(antal) FROM (SELECT antal FROM afskriv ORDER BY id)"), "59,1");
+    EXPECT_EQ(db.Scalar("SELECT group_concat(antal) FROM (SELECT antal FROM afskriv ORDER BY id) AS r"), "59,1");
 
     // A write-up of 3.000 in month 10 lifts the book value but not the monthly amount.
     std::vector<CAfskrivLinje> lines = EqualMonths(20);
@@ -120,7 +120,7 @@ TEST_F(AktivTabelTest, SmallerLastMonthAndAMidWriteUpStartNewRuns)
         lines[i].bogf += 3000.0;
     a.linjer = lines;
     ASSERT_TRUE(t.Store(a, false));
-    EXPECT_EQ(db.Scalar("SELECT group_concat(antal) FROM (SELECT antal FROM afskriv ORDER BY id)"), "10,10");
+    EXPECT_EQ(db.Scalar("SELECT group_concat(antal) FROM (SELECT antal FROM afskriv ORDER BY id) AS r"), "10,10");
 
     // An empty schedule (no depreciation) removes every row.
     a.linjer.clear();
@@ -295,7 +295,10 @@ TEST_F(AktivTabelTest, StoredValuesOutsideTheLimitsMakeTheAssetUnreadable)
          "salgsdatoen -1e+12 ligger uden for årene 1 til 9999"},
         {"scrap", "UPDATE aktiv SET scrap = 1e13 WHERE id = {id}",
          "scrapværdien 1e+13 er ikke et beløb, programmet kan rumme (højst 999.999.999.999,99)"},
-        {"levetid", "UPDATE aktiv SET levetid = 9e999 WHERE id = {id}",
+        // SQLite reads a number too large as infinity; the server wants it named.
+        {"levetid",
+         std::string("UPDATE aktiv SET levetid = ") + (TestServer().empty() ? "9e999" : "'Infinity'") +
+             " WHERE id = {id}",
          "levetiden inf er ikke et beløb, programmet kan rumme (højst 999.999.999.999,99)"},
         {"aktion dato", "INSERT INTO aktion (aktivid, type, tid, beloeb, refid) VALUES ({id}, 2, 1e9, 1, -1)",
          "aktionens dato 1e+09 ligger uden for årene 1 til 9999"},
@@ -324,7 +327,7 @@ TEST_F(AktivTabelTest, StoredValuesOutsideTheLimitsMakeTheAssetUnreadable)
         std::string sql = s.sql;
         for (size_t p; (p = sql.find("{id}")) != std::string::npos;)
             sql.replace(p, 4, std::to_string(skadet.id));
-        ASSERT_EQ(db.session.Db().Exec(sql), 0);
+        ASSERT_EQ(db.session.Db().Exec(sql), 0) << db.session.Db().LastError();
         db.sink.Clear();
 
         CAktiv laest;

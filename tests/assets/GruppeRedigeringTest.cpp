@@ -264,7 +264,7 @@ TEST_F(GruppeRedigeringTest, EditingACommonAccountMakesTheCompanysOwnRowAndLeave
     Skriv(r, R::Gruppe, [](CGruppeFelter& f) { f.konto[0] = "1300"; });
     r.Gem();
     const std::string raekker = "SELECT group_concat(firmaid || ':' || knt, ' ') FROM (SELECT * FROM gruppekonto "
-                                "WHERE type = 0 ORDER BY firmaid)";
+                                "WHERE type = 0 ORDER BY firmaid) AS r";
     EXPECT_EQ(db.Scalar(raekker), "-1:1200 " + std::to_string(firma) + ":1300");
 
     // A second edit updates the company's own row.
@@ -315,7 +315,7 @@ TEST_F(GruppeRedigeringTest, ApplyToAllKeepsWhatIsTypedInTheOtherAccounts)
     EXPECT_EQ(r.Felter(R::Gruppe).konto[1], "4000");
     EXPECT_EQ(r.Felter(R::Gruppe).konto[2], "5000");
     r.Gem();
-    EXPECT_EQ(db.Scalar("SELECT group_concat(knt, ' ') FROM (SELECT knt FROM gruppekonto ORDER BY type)"),
+    EXPECT_EQ(db.Scalar("SELECT group_concat(knt, ' ') FROM (SELECT knt FROM gruppekonto ORDER BY type) AS r"),
               "1200 4000 5000");
 }
 

@@ -97,6 +97,7 @@ TEST_F(BookTaxCliTest, SimulateSaleStoresNothing)
 // tax show ends with the hints; a limits file in the database's folder adds a year.
 TEST_F(BookTaxCliTest, TaxShowGivesHintsWithTheLimitsOfTheDataFolder)
 {
+    KVEDRA_KUN_FIL();
     std::string out, err;
     ASSERT_EQ(Cli("tax show --asset 3", &out, &err), 0) << err;
     EXPECT_EQ(out.find("Bemærk"), std::string::npos) << "2006 has no known limit";

@@ -80,6 +80,7 @@ TEST(TaxCli, ShowNewYearSetAndDelete)
 // database's folder when the year's limit is unknown.
 TEST(TaxCli, FirstYearsOpenedAtZeroAndUnknownLimits)
 {
+    KVEDRA_KUN_FIL();
     SkatTestDb t;
     const std::string ny = std::to_string(t.NytAktiv(D(2026, 2, 1), 50000.0));
     const std::string gammel = std::to_string(t.NytAktiv(D(2021, 3, 1), 80000.0));

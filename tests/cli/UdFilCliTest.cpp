@@ -44,6 +44,7 @@ protected:
 // backup --force onto a device, a pipe or a link to nothing: refused, each left as it was.
 TEST_F(UdFilCliTest, BackupRefusesWhatIsNoRegularFile)
 {
+    KVEDRA_KUN_FIL();
     ASSERT_EQ(::mkfifo(Sti("kanal").c_str(), 0600), 0);
     ASSERT_EQ(::symlink(Sti("findes-ikke.mdb").c_str(), Sti("link.mdb").c_str()), 0);
     const bool harEnhed = ::mknod(Sti("enhed").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
@@ -76,6 +77,7 @@ TEST_F(UdFilCliTest, BackupRefusesWhatIsNoRegularFile)
 // No command writes its file over the database or the files beside it, by whatever path.
 TEST_F(UdFilCliTest, NoCommandWritesOverTheDatabase)
 {
+    KVEDRA_KUN_FIL();
     fs::create_directory(Sti("under"));
     ASSERT_EQ(::symlink(db.path.c_str(), Sti("link.csv").c_str()), 0);
     ASSERT_EQ(::symlink(db.path.c_str(), Sti("link.txt").c_str()), 0);
@@ -179,6 +181,7 @@ TEST_F(UdFilCliTest, OnAFullDiskTheEarlierFileStaysWhole)
 // next backup to the same file removes both.
 TEST_F(UdFilCliTest, ABackupRemovesWhatAKilledBackupLeft)
 {
+    KVEDRA_KUN_FIL();
     const long doed = DoedProces();
     const std::string rest = Sti(CUdFil::MidlertidigPraefiks("kopi.mdb") + std::to_string(doed) + "-0");
     const std::string tidligere = Sti("kopi.mdb.kopi-" + std::to_string(doed) + "-0");

@@ -29,7 +29,7 @@ protected:
         LoadReportFixture(db, "voucher_assets");
         ASSERT_EQ(db.session.Db().Exec(
                       "INSERT INTO firma (id, navn, regnskabsmd, txt) VALUES (3, 'Naboen A/S', 6, '');"
-                      "INSERT INTO firma (id, navn, regnskabsmd, txt) VALUES (4, '../.x' || char(1) || 'y', 0, '');"
+                      "INSERT INTO firma (id, navn, regnskabsmd, txt) VALUES (4, '../.x\001y', 0, '');"
                       "INSERT INTO aktiv (firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, princip, metode, "
                       "levetid, kategori, hovedgrp, undergrp) VALUES (3, -1, 1, 'Bil', julianday('2006-09-01') - "
                       "2415018.5, 0, 200000, 0, 0, 5, -1, 7, -1);"),

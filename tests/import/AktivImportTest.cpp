@@ -112,9 +112,13 @@ TEST_F(AktivImportTest, EnLagringDerFejlerHalvvejsGemmerIntet)
 {
     const long firma = NytFirma("Tømrer ApS");
     // The database refuses the second asset's earlier year.
-    ASSERT_EQ(db.session.Db().Exec("CREATE TRIGGER nej BEFORE INSERT ON tidl_afskriv WHEN NEW.afskriv = 999 "
-                                   "BEGIN SELECT RAISE(ABORT, 'nej'); END"),
-              0);
+    const char* trigger = TestServer().empty()
+                              ? "CREATE TRIGGER nej BEFORE INSERT ON tidl_afskriv WHEN NEW.afskriv = 999 "
+                                "BEGIN SELECT RAISE(ABORT, 'nej'); END"
+                              : "CREATE FUNCTION nej() RETURNS trigger LANGUAGE plpgsql AS "
+                                "$$ BEGIN IF NEW.afskriv = 999 THEN RAISE EXCEPTION 'nej'; END IF; RETURN NEW; END $$; "
+                                "CREATE TRIGGER nej BEFORE INSERT ON tidl_afskriv FOR EACH ROW EXECUTE FUNCTION nej()";
+    ASSERT_EQ(db.session.Db().Exec(trigger), 0) << db.session.Db().LastError();
     CAktivImport imp(db.session, firma);
     ASSERT_TRUE(imp.Laes(std::string(kOverskrift) + "1;Varebil;15-01-2020;180.000;5;;36.000;36.000\n"
                                                     "2;Truck;15-01-2020;18.000;5;;999;\n"));

@@ -38,6 +38,7 @@ protected:
 // one it has not committed: the copy holds the first and not the second, by itself.
 TEST_F(BackupTest, CopyHoldsEveryCommittedChangeWhileAnotherProgramWrites)
 {
+    KVEDRA_KUN_FIL();
     DbConnection andet;
     ASSERT_EQ(andet.Open(db.path, 2 /* READWRITE */), 0);
     ASSERT_EQ(
@@ -58,6 +59,7 @@ TEST_F(BackupTest, CopyHoldsEveryCommittedChangeWhileAnotherProgramWrites)
 
 TEST_F(BackupTest, ReplacesAFileOnlyWithLeaveAndNeverTheDatabase)
 {
+    KVEDRA_KUN_FIL();
     const std::string kopi = ud.File("kopi.mdb");
     WriteFile(kopi, "gammel");
     KopiResultat res = Sikkerhedskopier(db.session, kopi, false);
@@ -85,6 +87,7 @@ TEST_F(BackupTest, ReplacesAFileOnlyWithLeaveAndNeverTheDatabase)
 // while the program still has it open, holds the change.
 TEST_F(BackupTest, AfterADesktopStoreTheFileAloneHoldsTheChange)
 {
+    KVEDRA_KUN_FIL();
     db.session.SetSkrivning(Skrivning::Hver);
     EXPECT_EQ(db.Scalar("PRAGMA synchronous"), "2"); // FULL
     CFirmaTabel firmaer(db.session);
@@ -104,6 +107,7 @@ namespace {
 // left beside it (neither the new copy nor its journal), and the reason is given.
 TEST_F(BackupTest, AFullDiskLeavesTheEarlierCopyWhole)
 {
+    KVEDRA_KUN_FIL();
     const std::string kopi = ud.File("kopi.mdb");
     WriteFile(kopi, "den gode kopi fra i går");
     CUdFil::SaetIndgreb([](CUdFil::Trin t) { return t == CUdFil::Trin::Synk ? ENOSPC : 0; });

@@ -38,6 +38,7 @@ TEST(Session, FailureClasses)
 
 TEST(Session, ExclusiveHolderMeansInUse)
 {
+    KVEDRA_KUN_FIL();
     TestDb db;
     db.session.Close();
     DbConnection holder;
@@ -67,9 +68,9 @@ TEST(Session, EmptyFilesDevicesAndReadOnlyDatabases)
 
     ASSERT_EQ(s.Create(dir.File("ok.mdb")), DbFejl::Ingen);
     s.Close();
-    std::filesystem::permissions(dir.File("ok.mdb"), std::filesystem::perms::owner_write |
-                                                         std::filesystem::perms::group_write |
-                                                         std::filesystem::perms::others_write,
+    std::filesystem::permissions(dir.File("ok.mdb"),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
     EXPECT_EQ(s.Open(dir.File("ok.mdb")), DbFejl::Skrivebeskyttet);
     std::filesystem::permissions(dir.File("ok.mdb"), std::filesystem::perms::owner_write,

@@ -20,7 +20,7 @@ std::string Columns(CDbSession& s, const std::string& table)
 std::string Indexes(CDbSession& s, const std::string& table)
 {
     DbStatement st(s.Db(), "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT "
-                               "NULL ORDER BY name");
+                           "NULL ORDER BY name");
     st.Bind(1, FraTekst(table));
     std::string out;
     while (st.Step() == 100)
@@ -38,11 +38,12 @@ class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutTest, NewDatabaseHasTheTableExactly)
 {
+    KVEDRA_KUN_FIL();
     TestDb db;
     EXPECT_EQ(Columns(db.session, GetParam().table), GetParam().columns);
     EXPECT_EQ(Indexes(db.session, GetParam().table), GetParam().indexes);
     EXPECT_EQ(db.Scalar(std::string("SELECT sql FROM sqlite_master WHERE name = '") + GetParam().table + "'")
-                  .find("\"id\" INTEGER PRIMARY KEY AUTOINCREMENT") != std::string::npos,
+                      .find("\"id\" INTEGER PRIMARY KEY AUTOINCREMENT") != std::string::npos,
               true);
 }
 

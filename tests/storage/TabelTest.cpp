@@ -53,14 +53,15 @@ TEST(Tabel, FailedStatementNamesTheTableObjectAndTheStatement)
 
 TEST(Tabel, WriteLockOfAnotherProgramGivesTheStatementMessage)
 {
+    KVEDRA_KUN_FIL();
     TestDb db;
     DbConnection holder;
     ASSERT_EQ(holder.Open(db.path, 2), 0);
     ASSERT_EQ(holder.Exec("BEGIN IMMEDIATE; UPDATE firma SET navn = navn"), 0);
     CFirmaTabel firma(db.session);
     EXPECT_EQ(firma.ExecuteSql("delete from firma where id = 1"), -1);
-    EXPECT_EQ(db.sink.Texts(),
-              std::vector<std::string>{"Tabellen firma er låst eller fejl i SQL sætning: delete from firma where id = 1!"});
+    EXPECT_EQ(db.sink.Texts(), std::vector<std::string>{
+                                   "Tabellen firma er låst eller fejl i SQL sætning: delete from firma where id = 1!"});
     holder.Exec("ROLLBACK");
     EXPECT_EQ(firma.ExecuteSql("delete from firma where id = 1"), 1);
 }
@@ -69,13 +70,15 @@ TEST(Tabel, TableThatCannotBeMadeGivesTheCreationAndLayoutMessages)
 {
     TestDb db;
     // A foreign object holding the name of the asset table's index blocks its creation.
-    db.session.Db().Exec("DROP TABLE aktiv; CREATE TABLE aktiv_firmaid (x)");
+    ASSERT_EQ(db.session.Db().Exec("DROP TABLE aktiv; CREATE TABLE aktiv_firmaid (x INTEGER)"), 0);
     CAktivTabel aktiv(db.session);
     CAktiv a;
     EXPECT_FALSE(aktiv.Load(1, a));
     // Not a lock: the table cannot be read at all.
-    EXPECT_EQ(db.sink.Texts(), (std::vector<std::string>{"Couldn't create fields in new table!",
-                                                          "Tabellen aktiv kan ikke læses: dens opbygning er beskadiget!"}));
+    EXPECT_EQ(db.sink.Texts(),
+              (std::vector<std::string>{"Couldn't create fields in new table!",
+                                        "Tabellen aktiv kan ikke læses: dens opbygning er beskadiget!"}));
+    ASSERT_EQ(db.sink.entries.size(), 2u);
     EXPECT_EQ(db.sink.entries[0].icon, MessageIcon::None);
     EXPECT_EQ(db.sink.entries[1].icon, MessageIcon::Warning);
     // The incomplete table is not left behind.
@@ -104,6 +107,6 @@ TEST(Tabel, UserTextIsNeverPartOfTheStatement)
     CFirma back;
     ASSERT_TRUE(firma.Newest(back));
     EXPECT_EQ(back.navn, f.navn);
-    EXPECT_EQ(db.Count("SELECT count(*) FROM sqlite_master WHERE name = 'aktiv'"), 1);
+    EXPECT_TRUE(db.session.Db().TabelFindes("aktiv"));
 }
 } // namespace

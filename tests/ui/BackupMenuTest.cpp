@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "support/TestServer.h"
 
 #include "companies/CFirmaTabel.h"
 #include "support/TempDir.h"
@@ -13,6 +14,7 @@ using BackupMenuTest = UiFixture;
 // it saves is the database, with a message saying where it went.
 TEST_F(BackupMenuTest, FileMenusOfferTheBackupWhichSavesACopy)
 {
+    KVEDRA_KUN_FIL();
     QAction* kopi = frame->Handling("sikkerhedskopi");
     ASSERT_NE(kopi, nullptr);
     EXPECT_EQ(kopi->text(), "&Sikkerhedskopi...");

@@ -161,7 +161,7 @@ TEST_F(DepreciationPageTest, ComputesAndShowsYearsOrMonths)
     SkiftAktiv();
     EXPECT_EQ(Tekst("select levetid || '/' || sum(antal) from aktiv join afskriv on afskriv.aktivid = aktiv.id "
                     "where aktiv.id = " +
-                    Id(aktivId)),
+                    Id(aktivId) + " group by levetid"),
               "1.5/18");
     Sheet()->setCurrentWidget(side);
     EXPECT_EQ(Kolonne(0).size(), 2u);
@@ -448,7 +448,7 @@ TEST_F(DepreciationPageTest, ALifeTypedAndTheAssetLeftIsStoredWithItsSchedule)
     SkiftAktiv();
     EXPECT_EQ(Tekst("select levetid || '/' || sum(antal) from aktiv join afskriv on afskriv.aktivid = aktiv.id "
                     "where aktiv.id = " +
-                    Id(aktivId)),
+                    Id(aktivId) + " group by levetid"),
               "8.0/96");
     EXPECT_EQ(Afvigelse(db, aktivId), "");
 

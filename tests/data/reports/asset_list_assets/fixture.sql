@@ -52,7 +52,8 @@ INSERT INTO aktiv (id, firmaid, hovedaktiv, nr, navn, koebt, solgt, fkoebt, prin
                    hovedgrp, undergrp, bemaerk)
 VALUES (4, 1, -1, 4, 'Kontorinventar', julianday('2005-02-01') - 2415018.5, 0, 25000, 0, 3, 5, -1, 7, -1,
         'Står i kontoret på første sal. Skrivebordene er hæve-sænkeborde med elektrisk motor, købt sammen med '
-        || 'kontorstolene hos den samme leverandør.' || char(13) || char(10) || 'Garanti til 2008.');
+        || 'kontorstolene hos den samme leverandør.
+Garanti til 2008.');
 INSERT INTO afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal)
 VALUES (4, 25000, 400, 400, 24600, 1, 2005, 11);
 INSERT INTO afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal)
