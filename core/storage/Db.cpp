@@ -613,13 +613,19 @@ bool DbTransaction::Commit()
     if (!m_active)
         return false;
     m_active = false;
-    if (IsOuter(m_name) && m_db.Pg())
-        m_db.Pg()->TransaktionSlut();
-    if (IsOuter(m_name) ? m_db.Exec("COMMIT") == SQLITE_OK : m_db.Exec("RELEASE " + m_name) == SQLITE_OK)
+    // A server connection lost meanwhile is not made again for the COMMIT:
+    // that would commit nothing and call it done.
+    const bool ok = IsOuter(m_name) ? m_db.Exec("COMMIT") == SQLITE_OK : m_db.Exec("RELEASE " + m_name) == SQLITE_OK;
+    if (ok) {
+        if (IsOuter(m_name) && m_db.Pg())
+            m_db.Pg()->TransaktionSlut();
         return true;
+    }
     // A failed commit (disk full, lock) must not leave a half-open transaction.
     if (IsOuter(m_name)) {
         m_db.Exec("ROLLBACK");
+        if (m_db.Pg())
+            m_db.Pg()->TransaktionSlut();
         return false;
     }
     m_db.Exec("ROLLBACK TO " + m_name);
@@ -633,9 +639,9 @@ void DbTransaction::Rollback()
         return;
     m_active = false;
     if (IsOuter(m_name)) {
+        m_db.Exec("ROLLBACK");
         if (m_db.Pg())
             m_db.Pg()->TransaktionSlut();
-        m_db.Exec("ROLLBACK");
         return;
     }
     m_db.Exec("ROLLBACK TO " + m_name);
