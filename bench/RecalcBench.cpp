@@ -62,7 +62,7 @@ CAktiv LavAktiv(long firmaid, int i)
 // A fresh database in a folder of its own, holding the assets without schedules.
 class BenchDb : public BenchMappe {
 public:
-    BenchDb() : BenchMappe("recalc")
+    explicit BenchDb(long backend = Fil) : BenchMappe("recalc", backend)
     {
         DbTransaction tx(session->Db());
         CAktivTabel tabel(*session);
@@ -87,29 +87,63 @@ void Genberegn(CDbSession& session, long firmaid, benchmark::State& state)
     state.counters["assets"] = static_cast<double>(antal);
 }
 
+// Both backends, the server only when there is one.
+bool Backend(benchmark::State& state)
+{
+    state.SetLabel(BackendNavn(state.range(0)));
+    if (state.range(0) == Server && BenchServer().empty()) {
+        state.SkipWithError("no server (KVEDRA_BENCH_PG or KVEDRA_TEST_PG)");
+        return false;
+    }
+    return true;
+}
+
 // The first recalc of assets that have no stored schedule yet: every run is inserted.
 void BM_RecalcNewSchedules(benchmark::State& state)
 {
+    if (!Backend(state))
+        return;
     std::unique_ptr<BenchDb> db;
     for (auto _ : state) {
         state.PauseTiming();
         db.reset();
-        db = std::make_unique<BenchDb>();
+        db = std::make_unique<BenchDb>(state.range(0));
         state.ResumeTiming();
         Genberegn(*db->session, db->firmaid, state);
     }
 }
-BENCHMARK(BM_RecalcNewSchedules)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_RecalcNewSchedules)->Unit(benchmark::kSecond)->Iterations(2)->Arg(Fil)->Arg(Server);
 
 // Recalc of a database whose schedules are stored already: every run is rewritten.
 void BM_RecalcStoredSchedules(benchmark::State& state)
 {
-    BenchDb db;
+    if (!Backend(state))
+        return;
+    BenchDb db(state.range(0));
     Genberegn(*db.session, db.firmaid, state);
     for (auto _ : state)
         Genberegn(*db.session, db.firmaid, state);
 }
-BENCHMARK(BM_RecalcStoredSchedules)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_RecalcStoredSchedules)->Unit(benchmark::kSecond)->Iterations(2)->Arg(Fil)->Arg(Server);
+
+// Opening an asset as the asset window does: the asset with its actions,
+// schedule and sub-assets read, among the 10,000 of a company.
+void BM_OpenAsset(benchmark::State& state)
+{
+    if (!Backend(state))
+        return;
+    BenchDb db(state.range(0));
+    Genberegn(*db.session, db.firmaid, state);
+    CAktivTabel tabel(*db.session);
+    const std::vector<long> ider = tabel.AssetIds(db.firmaid);
+    size_t i = 0;
+    for (auto _ : state) {
+        CAktiv a;
+        if (!tabel.Load(ider[(i += 7919) % ider.size()], a))
+            state.SkipWithError("an asset could not be read");
+    }
+}
+BENCHMARK(BM_OpenAsset)->Unit(benchmark::kMillisecond)->Iterations(200)->Arg(Fil)->Arg(Server);
 
 // One stored schedule row, as the bare insert writes it.
 struct Raekke {

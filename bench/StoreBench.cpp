@@ -6,8 +6,8 @@
 #include "assets/CAktivTabel.h"
 #include "base/IMessageSink.h"
 #include "companies/CFirmaTabel.h"
-#include "start/CDatabaseStart.h"
 #include "companies/CUtil.h"
+#include "start/CDatabaseStart.h"
 
 #include <benchmark/benchmark.h>
 

@@ -60,15 +60,11 @@ CAktiv LavAktiv(long firmaid, int i)
 
 // A database of the companies without schedules or tax years, and a settings file with
 // an export layout, in a folder of their own.
-class BenchDb {
+class BenchDb : public BenchMappe {
 public:
-    BenchDb() : dir("/tmp/kvedra-year-end-bench-" + std::to_string(getpid()))
+    explicit BenchDb(long backend) : BenchMappe("year-end", backend, false), dir(Mappe())
     {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        StilleSink sink;
-        CDbSession session(sink);
-        CDatabaseStart::Start(session, dir + "/ravnik.mdb", "", true);
+        CDbSession& session = *this->session;
         DbTransaction tx(session.Db());
         // Common accounts of the two groups, so that the export has lines to write.
         CGruppekontoTabel konti(session);
@@ -102,12 +98,13 @@ public:
         beloeb.vaerdi = CBogfEksportFeltSettings::kBeloebKreditMinus;
         settings.eksport.felter = {nummer, konto, beloeb};
         settings.Save(dir + "/settings.dat");
+        // The command opens the database itself.
+        this->session.reset();
     }
-    ~BenchDb() { std::filesystem::remove_all(dir); }
 
     int YearEnd() const
     {
-        const std::string kommando = std::string(KVEDRA_CLI_PATH) + " --db " + dir + "/ravnik.mdb year-end --year " +
+        const std::string kommando = std::string(KVEDRA_CLI_PATH) + " --db '" + Adresse() + "' year-end --year " +
                                      std::to_string(kAar) + " --all --out " + dir + "/ud --settings " + dir +
                                      "/settings.dat > /dev/null 2>&1";
         return std::system(kommando.c_str());
@@ -139,6 +136,17 @@ double BarnCpu()
            static_cast<double>(brug.ru_utime.tv_usec + brug.ru_stime.tv_usec) / 1e6;
 }
 
+// Both backends, the server only when there is one.
+bool Backend(benchmark::State& state)
+{
+    state.SetLabel(BackendNavn(state.range(0)));
+    if (state.range(0) == Server && BenchServer().empty()) {
+        state.SkipWithError("no server (KVEDRA_BENCH_PG or KVEDRA_TEST_PG)");
+        return false;
+    }
+    return true;
+}
+
 void Tael(benchmark::State& state)
 {
     state.counters["companies"] = kFirmaer;
@@ -148,11 +156,13 @@ void Tael(benchmark::State& state)
 // The first run: every schedule and tax year is new, every file is written.
 void BM_YearEndAllCompanies(benchmark::State& state)
 {
+    if (!Backend(state))
+        return;
     std::unique_ptr<BenchDb> db;
     for (auto _ : state) {
         state.PauseTiming();
         db.reset();
-        db = std::make_unique<BenchDb>();
+        db = std::make_unique<BenchDb>(state.range(0));
         state.ResumeTiming();
         const double cpu = BarnCpu();
         const int status = db->YearEnd();
@@ -166,12 +176,14 @@ void BM_YearEndAllCompanies(benchmark::State& state)
     }
     Tael(state);
 }
-BENCHMARK(BM_YearEndAllCompanies)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_YearEndAllCompanies)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->Arg(Fil)->Arg(Server);
 
 // The run again on unchanged data: every schedule recomputed, nothing written.
 void BM_YearEndAgainUnchanged(benchmark::State& state)
 {
-    BenchDb db;
+    if (!Backend(state))
+        return;
+    BenchDb db(state.range(0));
     if (db.YearEnd() != 0)
         state.SkipWithError("year-end failed");
     for (auto _ : state) {
@@ -182,5 +194,5 @@ void BM_YearEndAgainUnchanged(benchmark::State& state)
     }
     Tael(state);
 }
-BENCHMARK(BM_YearEndAgainUnchanged)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_YearEndAgainUnchanged)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime()->Arg(Fil)->Arg(Server);
 } // namespace

@@ -265,10 +265,33 @@ int PgForbindelse::Kode(pg_result* res)
 int PgForbindelse::Exec(const std::string& sql)
 {
     if (!SikrForbindelse()) {
+        m_vente.clear();
         Tabt();
         return m_fejlKode;
     }
-    PGresult* res = PQexec(m_conn, PgOversaet(sql).c_str());
+    const std::string foerste = FoersteOrd(sql);
+    // Setting and releasing a savepoint inside a transaction waits for the next
+    // statement and goes to the server with it: each store of a batch would
+    // otherwise wait twice for the server. Neither can fail while the
+    // transaction is sound, and a transaction that is not makes the next
+    // statement and the commit fail.
+    if ((foerste == "SAVEPOINT" || foerste == "RELEASE") && m_dybde > 0 &&
+        PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
+        m_vente.push_back(sql);
+        m_fejlKode = SQLITE_OK;
+        return SQLITE_OK;
+    }
+    std::string tekst = PgOversaet(sql);
+    if (foerste == "ROLLBACK" && FoersteOrd(sql.substr(8)) != "TO") {
+        m_vente.clear();
+    } else if (!m_vente.empty()) {
+        std::string foran;
+        for (const std::string& v : m_vente)
+            foran += v + "; ";
+        m_vente.clear();
+        tekst = foran + tekst;
+    }
+    PGresult* res = PQexec(m_conn, tekst.c_str());
     const int rc = Kode(res);
     if (rc == SQLITE_OK) {
         // COMMIT of a transaction that failed earlier ends it as a rollback.
@@ -337,6 +360,8 @@ pg_result* PgForbindelse::Udfoer(const std::string& pgsql, const std::vector<DbV
         noegle += static_cast<char>('0' + v.index());
     }
     PGresult* res = nullptr;
+    if (!m_vente.empty())
+        return UdfoerMedVentende(pgsql, typer, vaerdier, cached, noegle, rc);
     if (cached) {
         auto it = m_forberedte.find(noegle);
         if (it == m_forberedte.end()) {
@@ -366,15 +391,102 @@ pg_result* PgForbindelse::Udfoer(const std::string& pgsql, const std::vector<DbV
     return res;
 }
 
+pg_result* PgForbindelse::UdfoerMedVentende(const std::string& pgsql, const std::vector<unsigned>& typer,
+                                            const std::vector<const char*>& vaerdier, bool cached,
+                                            const std::string& noegle, int* rc)
+{
+    // A statement prepared for the first time is prepared before the rest.
+    std::string navn;
+    if (cached) {
+        auto it = m_forberedte.find(noegle);
+        if (it == m_forberedte.end()) {
+            navn = "k" + std::to_string(++m_naesteNavn);
+            PGresult* forb =
+                PQprepare(m_conn, navn.c_str(), pgsql.c_str(), static_cast<int>(typer.size()), typer.data());
+            const int frc = Kode(forb);
+            PQclear(forb);
+            if (frc != SQLITE_OK) {
+                *rc = frc;
+                return nullptr;
+            }
+            m_forberedte.emplace(noegle, navn);
+        } else {
+            navn = it->second;
+        }
+    }
+    // The waiting savepoints and the statement in one exchange with the server.
+    const std::vector<std::string> vente = std::move(m_vente);
+    m_vente.clear();
+    bool sendt = PQenterPipelineMode(m_conn) == 1;
+    for (const std::string& v : vente)
+        sendt = sendt && PQsendQueryParams(m_conn, v.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    const int n = static_cast<int>(vaerdier.size());
+    sendt = sendt && (cached ? PQsendQueryPrepared(m_conn, navn.c_str(), n, vaerdier.data(), nullptr, nullptr, 0)
+                             : PQsendQueryParams(m_conn, pgsql.c_str(), n, typer.data(), vaerdier.data(), nullptr,
+                                                 nullptr, 0)) == 1;
+    sendt = sendt && PQpipelineSync(m_conn) == 1;
+    PGresult* fejl = nullptr;
+    PGresult* svar = nullptr;
+    // One result and its end for each statement sent, then the sync.
+    for (size_t i = 0; sendt && i <= vente.size(); ++i) {
+        PGresult* r = PQgetResult(m_conn);
+        while (PGresult* rest = PQgetResult(m_conn))
+            PQclear(rest);
+        const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (i == vente.size() && status != PGRES_FATAL_ERROR && status != PGRES_PIPELINE_ABORTED) {
+            svar = r;
+        } else if (!fejl && (status == PGRES_FATAL_ERROR || !r)) {
+            fejl = r;
+        } else {
+            PQclear(r);
+        }
+    }
+    if (sendt) {
+        while (PGresult* r = PQgetResult(m_conn)) {
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync)
+                break;
+        }
+    }
+    PQexitPipelineMode(m_conn);
+    if (!svar) {
+        *rc = Kode(fejl);
+        if (*rc == SQLITE_OK) {
+            m_fejlKode = *rc = SQLITE_ERROR;
+            m_fejl = PQerrorMessage(m_conn);
+        }
+        PQclear(fejl);
+        return nullptr;
+    }
+    PQclear(fejl);
+    *rc = Kode(svar);
+    m_changes = std::atoi(PQcmdTuples(svar));
+    return svar;
+}
+
 PgSaetning::PgSaetning(PgForbindelse& db, const std::string& sql, bool cached) : m_db(db), m_cached(cached)
 {
-    int antal = 0;
-    m_sql = PgOversaet(sql, &antal);
-    m_params.resize(static_cast<size_t>(antal));
-    if (FoersteOrd(sql) == "INSERT" && m_sql.find("RETURNING") == std::string::npos) {
-        m_sql += " RETURNING id";
-        m_indsaet = true;
+    const PgForbindelse::Oversat& o = db.Oversaettelse(sql);
+    m_sql = o.tekst;
+    m_params.resize(static_cast<size_t>(o.parametre));
+    m_indsaet = o.indsaet;
+}
+
+const PgForbindelse::Oversat& PgForbindelse::Oversaettelse(const std::string& sql)
+{
+    auto it = m_oversat.find(sql);
+    if (it != m_oversat.end())
+        return it->second;
+    if (m_oversat.size() >= 1024)
+        m_oversat.clear();
+    Oversat o;
+    o.tekst = PgOversaet(sql, &o.parametre);
+    if (FoersteOrd(sql) == "INSERT" && o.tekst.find("RETURNING") == std::string::npos) {
+        o.tekst += " RETURNING id";
+        o.indsaet = true;
     }
+    return m_oversat.emplace(sql, std::move(o)).first->second;
 }
 
 PgSaetning::~PgSaetning()

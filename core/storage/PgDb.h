@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,17 +59,29 @@ public:
     // Host, port and database, for messages (never the password).
     const std::string& Server() const { return m_server; }
 
+    // A statement of the program's dialect in the server's, worked out once per text.
+    struct Oversat {
+        std::string tekst;
+        int parametre = 0;
+        bool indsaet = false; // an INSERT, given "RETURNING id" for its new id
+    };
+    const Oversat& Oversaettelse(const std::string& sql);
+
     // The result code of a finished command, with its error kept.
     int Kode(pg_result* res);
 
 private:
+    pg_result* UdfoerMedVentende(const std::string& pgsql, const std::vector<unsigned>& typer,
+                                 const std::vector<const char*>& vaerdier, bool cached, const std::string& noegle,
+                                 int* rc);
     bool SikrForbindelse();
     void Indstil();
     void Tabt();
 
     pg_conn* m_conn = nullptr;
     std::string m_server;
-    std::map<std::string, std::string> m_forberedte; // text and types -> prepared name
+    std::unordered_map<std::string, std::string> m_forberedte; // text and types -> prepared name
+    std::unordered_map<std::string, Oversat> m_oversat;
     int m_naesteNavn = 0;
     int m_fejlKode = 0;
     std::string m_fejl;
@@ -76,6 +89,8 @@ private:
     std::int64_t m_lastInsertId = 0;
     int m_changes = 0;
     int m_dybde = 0;
+    // Savepoints set or released, waiting to go with the next statement.
+    std::vector<std::string> m_vente;
 };
 
 // One statement on a server, run at its first step; its rows are then read one
