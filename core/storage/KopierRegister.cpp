@@ -273,8 +273,11 @@ RegisterKopiResultat KopierRegister(DbConnection& kilde, DbConnection& maal, boo
     // What the target holds beside the register's tables (an old tax table
     // the source has not) belongs to the register it holds.
     std::vector<std::string> ryddes;
+    for (const std::string& t : tabeller)
+        if (Har(maaletsTabeller, t))
+            ryddes.push_back(t);
     for (const std::string& t : maaletsTabeller)
-        if (Har(tabeller, t) || GammelSkat(t))
+        if (GammelSkat(t) && !Har(tabeller, t))
             ryddes.push_back(t);
 
     DbTransaction tx(maal);

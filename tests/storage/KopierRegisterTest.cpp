@@ -70,16 +70,6 @@ struct NyDatabase {
     CDbSession session;
 };
 
-// The SQL of a report case with the cases it builds on before it.
-std::string FixtureSql(const std::string& navn)
-{
-    const std::string sql = ReadFile(ReportCaseFolder(navn) + "/fixture.sql");
-    const std::string kBruger = "-- uses: ";
-    if (sql.rfind(kBruger, 0) != 0)
-        return sql;
-    return FixtureSql(sql.substr(kBruger.size(), sql.find('\n') - kBruger.size())) + sql;
-}
-
 // The source, a database file: the asset list's company with its tax years,
 // and values that only a copy bit for bit keeps (thirds, Danish letters, a
 // text beside a number), and a tax table of the earlier layout as the start
@@ -89,7 +79,7 @@ protected:
     void SetUp() override
     {
         DbConnection& db = kilde.Db();
-        ASSERT_EQ(db.Exec(FixtureSql("book_and_tax_assets")), 0) << db.LastError();
+        ASSERT_EQ(db.Exec(ReportFixtureSql("book_and_tax_assets")), 0) << db.LastError();
         ASSERT_EQ(db.Exec("INSERT INTO firma (id, navn, regnskabsmd, txt) VALUES (17, 'Æblegården ApS', 6, '')"), 0);
         DbStatement tidl(db, "INSERT INTO tidl_afskriv (aktivid, aar, afskriv) VALUES (?, ?, ?)");
         ASSERT_TRUE(tidl.Ok());
