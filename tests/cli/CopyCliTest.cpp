@@ -137,3 +137,31 @@ TEST_F(CopyCliTest, FileServerFileGivesTheSameOutputByteForByte)
     EXPECT_EQ(Udskrifter(tilbage, dir.File("b")), original);
 }
 } // namespace
+
+// A backup of a register on a server is a database file holding the register,
+// written as every output file is.
+TEST_F(CopyCliTest, BackupOfAServerRegisterIsADatabaseFile)
+{
+    if (TestServer().empty())
+        GTEST_SKIP() << "kræver en testserver (KVEDRA_TEST_PG)";
+    TestSchema server;
+    const std::string adresse = "'" + server.Adresse() + "'";
+    ASSERT_EQ(Cli("copy --from " + kilde + " --to " + adresse), 0);
+    const std::string kopi = dir.File("kopi.mdb");
+    WriteFile(kopi, "gammel");
+    std::string out, err;
+    EXPECT_EQ(Cli("--db " + adresse + " backup " + kopi, &out, &err), 1);
+    EXPECT_EQ(err, "kvedra-cli: Filen " + kopi + " findes allerede. Brug --force for at overskrive den.\n");
+    EXPECT_EQ(ReadFile(kopi), "gammel");
+    ASSERT_EQ(Cli("--db " + adresse + " backup --force " + kopi, &out, &err), 0) << err;
+    EXPECT_EQ(out.rfind("Sikkerhedskopien af postgresql://", 0), 0u) << out;
+
+    std::string original, kopiens;
+    ASSERT_EQ(Cli("--db " + kilde + " assets --company 1", &original), 0);
+    ASSERT_EQ(Cli("--db " + kopi + " assets --company 1", &kopiens), 0);
+    EXPECT_EQ(kopiens, original);
+    for (const std::string& rest : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(kopi + rest)) << rest;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+              2); // ravnik.mdb and kopi.mdb
+}
