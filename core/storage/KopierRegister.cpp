@@ -215,6 +215,75 @@ private:
     int m_rc = SQLITE_OK;
 };
 
+// Writes a table's rows into the target many to a statement: a server then
+// answers once for every batch instead of once for every row.
+class Skriver {
+public:
+    Skriver(DbConnection& db, const std::string& tabel, const std::vector<std::string>& kolonner)
+        : m_db(db), m_tabel(tabel), m_kolonner(kolonner),
+          m_parti(std::max<size_t>(1, kMaksParametre / std::max<size_t>(1, kolonner.size())))
+    {
+        m_idPos = static_cast<size_t>(std::find(kolonner.begin(), kolonner.end(), "id") - kolonner.begin());
+        if (m_idPos >= kolonner.size())
+            m_idPos = 0;
+    }
+    // SQLITE_OK, or the error of the batch the row completed.
+    int Tilfoej(const std::vector<DbValue>& raekke)
+    {
+        m_vaerdier.insert(m_vaerdier.end(), raekke.begin(), raekke.end());
+        return ++m_antal == m_parti ? Skriv() : SQLITE_OK;
+    }
+    // Writes the rows added since the last batch.
+    int Skriv()
+    {
+        if (m_antal == 0)
+            return SQLITE_OK;
+        if (m_antal != m_sqlAntal) {
+            m_sql = "INSERT INTO \"" + m_tabel + "\" (" + Kolonner(m_kolonner) + ") VALUES ";
+            std::string raekke = "(";
+            for (size_t i = 0; i < m_kolonner.size(); ++i)
+                raekke += i ? ", ?" : "?";
+            raekke += ")";
+            for (size_t r = 0; r < m_antal; ++r)
+                m_sql += (r ? ", " : "") + raekke;
+            m_sqlAntal = m_antal;
+        }
+        DbStatement st(m_db, m_sql, true);
+        int rc = st.Ok() ? SQLITE_OK : st.PrepareResult();
+        for (size_t i = 0; i < m_vaerdier.size() && rc == SQLITE_OK; ++i)
+            rc = st.Bind(static_cast<int>(i) + 1, m_vaerdier[i]);
+        if (rc == SQLITE_OK && (rc = st.Step()) == SQLITE_DONE)
+            rc = SQLITE_OK;
+        st.Reset();
+        if (rc != SQLITE_OK)
+            return rc;
+        m_vaerdier.clear();
+        m_antal = 0;
+        return SQLITE_OK;
+    }
+    // The ids of the rows of a batch that could not be written, for the message.
+    std::string Ider() const
+    {
+        const std::string foerste = DbText(m_vaerdier[m_idPos]);
+        const std::string sidste = DbText(m_vaerdier[(m_antal - 1) * m_kolonner.size() + m_idPos]);
+        return m_antal == 1 ? "Rækken med id " + foerste : "En af rækkerne med id " + foerste + " til " + sidste;
+    }
+
+private:
+    // Far below the limits of either backend (SQLite 32,766 parameters, the
+    // server 65,535).
+    static constexpr size_t kMaksParametre = 2000;
+    DbConnection& m_db;
+    const std::string& m_tabel;
+    const std::vector<std::string>& m_kolonner;
+    size_t m_parti;
+    size_t m_idPos = 0;
+    std::vector<DbValue> m_vaerdier;
+    size_t m_antal = 0;
+    std::string m_sql;
+    size_t m_sqlAntal = 0;
+};
+
 std::string Fundet(const Summer& s, size_t i)
 {
     if (s.heltal[i] != 0 || s.decimaltal[i] == 0.0)
@@ -308,34 +377,23 @@ RegisterKopiResultat KopierRegister(DbConnection& kilde, DbConnection& maal, boo
             if (rc != SQLITE_OK)
                 return Fejl(F::Database, "Tabellen " + t + " kan ikke dannes i målet: " + Aarsag(maal, rc) + ".");
         }
-        std::string sporgsmaal;
-        for (size_t i = 0; i < kolonner.size(); ++i)
-            sporgsmaal += i ? ", ?" : "?";
-        DbStatement indsaet(maal, "INSERT INTO \"" + t + "\" (" + Kolonner(kolonner) + ") VALUES (" + sporgsmaal + ")",
-                            true);
-        if (!indsaet.Ok())
-            return Fejl(F::Database,
-                        "Tabellen " + t + " kan ikke skrives i målet: " + Aarsag(maal, indsaet.PrepareResult()) + ".");
+        Skriver skriver(maal, t, kolonner);
         Summer kildeSum(kolonner.size());
         Laeser laeser(kilde, t, kolonner);
-        while (laeser.Naeste(raekke)) {
+        for (bool mere = true; mere;) {
+            mere = laeser.Naeste(raekke);
             int rc = SQLITE_OK;
-            for (size_t i = 0; i < raekke.size() && rc == SQLITE_OK; ++i) {
-                kildeSum.Laeg(i, raekke[i]);
-                rc = indsaet.Bind(static_cast<int>(i) + 1, raekke[i]);
+            if (mere) {
+                for (size_t i = 0; i < raekke.size(); ++i)
+                    kildeSum.Laeg(i, raekke[i]);
+                rc = skriver.Tilfoej(raekke);
+            } else {
+                rc = skriver.Skriv();
             }
-            if (rc == SQLITE_OK)
-                rc = indsaet.Step();
-            indsaet.Reset();
-            if (rc != SQLITE_DONE) {
-                const size_t idPos =
-                    static_cast<size_t>(std::find(kolonner.begin(), kolonner.end(), "id") - kolonner.begin());
-                const std::string id = idPos < raekke.size() ? DbText(raekke[idPos]) : "?";
-                return Fejl(F::Database, "Rækken med id " + id + " i tabellen " + t +
+            if (rc != SQLITE_OK)
+                return Fejl(F::Database, skriver.Ider() + " i tabellen " + t +
                                              " kan ikke skrives i målet: " + Aarsag(maal, rc) + ".");
-            }
-            ++kildeSum.raekker;
-            if (fremgang && kildeSum.raekker % kFremgangHver == 0)
+            if (mere && ++kildeSum.raekker % kFremgangHver == 0 && fremgang)
                 fremgang(t, kildeSum.raekker);
         }
         if (laeser.Rc() != SQLITE_OK)

@@ -158,32 +158,36 @@ TEST_F(KopierRegisterTest, TargetHoldingARegisterIsReplacedOnlyWhenAsked)
     EXPECT_EQ(Indhold(maal.Db()), Indhold(db));
 }
 
-// The target changes what is written into it (as a faulty disk or a rule of
-// the server might): the check finds it, and nothing of the copy stays.
-TEST_F(KopierRegisterTest, FailedCheckLeavesTargetAsItWas)
+// The target changes or refuses what is written into it (as a faulty disk or a
+// rule of the server might): the check or the write says so, and nothing of
+// the copy stays.
+TEST_F(KopierRegisterTest, FailedCheckOrWriteLeavesTargetAsItWas)
 {
     struct Raekke {
         const char* navn;
+        const char* tabel;
         const char* udloeser;
+        RegisterKopiFejl fejl;
         const char* besked;
     };
     const Raekke raekker[] = {
-        {"AnotherSum", "UPDATE skat SET afskriv = afskriv + 0.01 WHERE id = new.id",
-         "Kontrollen efter kopieringen fandt en anden sum af feltet afskriv i tabellen skat"},
-        {"RowLost", "DELETE FROM aktion WHERE id = new.id",
-         "Kontrollen efter kopieringen fandt 0 rækker i tabellen "
-         "aktion i målet mod"},
+        {"AnotherSum", "skat", "UPDATE skat SET afskriv = afskriv + 0.01 WHERE id = new.id", RegisterKopiFejl::Kontrol,
+         "Kontrollen efter kopieringen fandt en anden sum af feltet afskriv i tabellen skat i målet (1"},
+        {"RowLost", "aktion", "DELETE FROM aktion WHERE id = new.id", RegisterKopiFejl::Kontrol,
+         "Kontrollen efter kopieringen fandt 0 rækker i tabellen aktion i målet mod 9 i kilden. Intet er kopieret."},
+        {"WriteRefused", "afskriv", "SELECT RAISE(ABORT, 'nej') WHERE new.id = 5", RegisterKopiFejl::Database,
+         "En af rækkerne med id 1 til 13 i tabellen afskriv kan ikke skrives i målet: "},
     };
     for (const Raekke& r : raekker) {
         SCOPED_TRACE(r.navn);
         NyDatabase maal(false);
-        const std::string tabel = std::string(r.udloeser).find("skat") != std::string::npos ? "skat" : "aktion";
-        ASSERT_EQ(maal.Db().Exec("CREATE TRIGGER fejl AFTER INSERT ON " + tabel + " BEGIN " + r.udloeser + "; END"), 0);
+        ASSERT_EQ(maal.Db().Exec(std::string("CREATE TRIGGER fejl AFTER INSERT ON ") + r.tabel + " BEGIN " +
+                                 r.udloeser + "; END"),
+                  0);
         const std::map<std::string, Raekker> foer = Indhold(maal.Db());
         const RegisterKopiResultat res = KopierRegister(kilde.Db(), maal.Db(), false);
-        EXPECT_EQ(res.fejl, RegisterKopiFejl::Kontrol);
-        EXPECT_NE(res.besked.find(r.besked), std::string::npos) << res.besked;
-        EXPECT_NE(res.besked.find("Intet er kopieret."), std::string::npos) << res.besked;
+        EXPECT_EQ(res.fejl, r.fejl);
+        EXPECT_EQ(res.besked.rfind(r.besked, 0), 0u) << res.besked;
         EXPECT_EQ(Indhold(maal.Db()), foer);
         EXPECT_FALSE(maal.Db().ITransaktion());
     }
