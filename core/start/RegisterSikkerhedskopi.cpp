@@ -11,9 +11,16 @@
 namespace {
 KopiResultat Afvist(const CUdFil& fil)
 {
-    if (fil.Fejl() == UdFilFejl::Findes)
+    // The words of the backup of a file.
+    switch (fil.Fejl()) {
+    case UdFilFejl::Beskyttet:
+        return {KopiFejl::SammeFil, "Sikkerhedskopien kan ikke gemmes oven i selve databasen."};
+    case UdFilFejl::Findes:
         return {KopiFejl::FindesAllerede, "Filen " + fil.Maal() + " findes allerede."};
-    return {KopiFejl::KanIkkeSkrives, fil.Besked()};
+    default:
+        return {KopiFejl::KanIkkeSkrives,
+                "Sikkerhedskopien " + fil.Maal() + " kan ikke skrives (" + fil.Aarsag() + ")."};
+    }
 }
 
 // The copy, into the empty file at sti: "" or why not.
