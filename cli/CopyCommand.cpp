@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace {
 // The files SQLite keeps beside a database it made.
 void FjernDatabasefil(const std::string& sti)
@@ -42,7 +44,19 @@ int RunCopy(CliContext& ctx)
     CDbSession maal(*ctx.sink);
     if (!CliOpenDatabase(maalCtx, maal, true))
         return 1;
-    const RegisterKopiResultat res = KopierRegister(kilde.Db(), maal.Db(), ctx.HasOption("--force"));
+    // A long copy shows on a terminal how far it has come, on one line that
+    // goes again before the result.
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    bool vist = false;
+    auto fremgang = [&](const std::string& tabel, long raekker) {
+        if (!terminal)
+            return;
+        std::fprintf(stderr, "\r\033[Kkopierer %s: %ld %s", tabel.c_str(), raekker, raekker == 1 ? "række" : "rækker");
+        vist = true;
+    };
+    const RegisterKopiResultat res = KopierRegister(kilde.Db(), maal.Db(), ctx.HasOption("--force"), fremgang);
+    if (vist)
+        std::fputs("\r\033[K", stderr);
     maal.Close();
     if (!res.Ok()) {
         if (nyFil)

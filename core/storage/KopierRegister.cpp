@@ -68,8 +68,10 @@ std::string Kendetegn(DbConnection& db)
     }
     const char* fil = sqlite3_db_filename(db.Handle(), "main");
     struct stat st {};
-    if (!fil || !*fil || ::stat(fil, &st) != 0)
-        return std::string("fil:") + (fil ? fil : "");
+    if (!fil || !*fil) // a database in memory is its connection's alone
+        return "hukommelse:" + std::to_string(reinterpret_cast<std::uintptr_t>(db.Handle()));
+    if (::stat(fil, &st) != 0)
+        return std::string("fil:") + fil;
     return "fil:" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }
 

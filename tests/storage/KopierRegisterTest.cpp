@@ -113,9 +113,13 @@ TEST_F(KopierRegisterTest, TargetHoldsEveryRowWithItsIdAndValue)
     for (bool server : Maal()) {
         SCOPED_TRACE(server ? "server" : "fil");
         NyDatabase maal(server);
-        const RegisterKopiResultat res = KopierRegister(kilde.Db(), maal.Db(), false);
+        std::map<std::string, long> fremgang;
+        const RegisterKopiResultat res =
+            KopierRegister(kilde.Db(), maal.Db(), false, [&](const std::string& t, long n) { fremgang[t] = n; });
         ASSERT_TRUE(res.Ok()) << res.besked;
         EXPECT_EQ(Indhold(maal.Db()), original);
+        EXPECT_EQ(fremgang.size(), original.size());
+        EXPECT_EQ(fremgang["afskriv"], static_cast<long>(original.at("afskriv").size()));
         ASSERT_EQ(res.tabeller.size(), 9u);
         for (const RegisterKopiTabel& t : res.tabeller)
             EXPECT_EQ(t.raekker, static_cast<long>(original.at(t.navn).size())) << t.navn;
