@@ -64,7 +64,7 @@ int RunCopy(CliContext& ctx)
         switch (res.fejl) {
         case RegisterKopiFejl::MaalIkkeTomt:
             return CliFejl(res.besked + " Brug --force for at erstatte det.");
-        case RegisterKopiFejl::Format:
+        case RegisterKopiFejl::KildeFormat:
             return CliFejl(res.besked + " Opgrader kilden først med \"kvedra-cli --db " + CliDbNavn(kildeCtx) +
                            " init\".");
         default:

@@ -316,9 +316,9 @@ RegisterKopiResultat KopierRegister(DbConnection& kilde, DbConnection& maal, boo
     std::vector<std::string> tabeller;
     for (const std::string& t : kTabeller) {
         if (!Har(kildensTabeller, t))
-            return Fejl(F::Format, "Kilden mangler tabellen " + t + ".");
+            return Fejl(F::KildeFormat, "Kilden mangler tabellen " + t + ".");
         if (!Har(maaletsTabeller, t))
-            return Fejl(F::Format, "Målet mangler tabellen " + t + ".");
+            return Fejl(F::MaalFormat, "Målet mangler tabellen " + t + ".");
         tabeller.push_back(t);
     }
     for (const std::string& t : kildensTabeller)
@@ -328,16 +328,16 @@ RegisterKopiResultat KopierRegister(DbConnection& kilde, DbConnection& maal, boo
     for (const std::string& t : tabeller) {
         std::vector<std::string> kf = kilde.Felter(t);
         if (!HarFelt(kf, "id"))
-            return Fejl(F::Format, "Tabellen " + t + " i kilden har ikke feltet id.");
+            return Fejl(F::KildeFormat, "Tabellen " + t + " i kilden har ikke feltet id.");
         if (Har(maaletsTabeller, t)) {
             const std::vector<std::string> mf = maal.Felter(t);
             for (const std::string& f : mf)
                 if (!HarFelt(kf, f))
-                    return Fejl(F::Format,
+                    return Fejl(F::KildeFormat,
                                 "Tabellen " + t + " i kilden har ikke det aktuelle format (feltet " + f + " mangler).");
             for (const std::string& f : kf)
                 if (!HarFelt(mf, f))
-                    return Fejl(F::Format, "Tabellen " + t + " i målet mangler feltet " + f + ".");
+                    return Fejl(F::MaalFormat, "Tabellen " + t + " i målet mangler feltet " + f + ".");
         }
         felter.push_back(std::move(kf));
     }

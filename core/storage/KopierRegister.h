@@ -10,7 +10,8 @@ enum class RegisterKopiFejl {
     Ingen,
     MaalIkkeTomt,  // the target holds a register and may not be replaced
     SammeDatabase, // source and target are one database
-    Format,        // the source is not of the current layout, or the target not of the source's
+    KildeFormat,   // the source lacks a table or a field of the current layout (an earlier one)
+    MaalFormat,    // the target lacks a table or a field the source has
     Database,      // a read, a write or the commit failed
     Kontrol,       // the target does not hold what the source holds afterwards
 };

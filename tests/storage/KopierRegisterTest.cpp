@@ -211,7 +211,7 @@ TEST_F(KopierRegisterTest, SourceOfAnEarlierLayoutOrTheTargetItselfIsRefused)
     ASSERT_EQ(kilde.Db().Exec("ALTER TABLE aktion DROP COLUMN bBevarLevetid"), 0);
     NyDatabase maal(false);
     const RegisterKopiResultat res = KopierRegister(kilde.Db(), maal.Db(), false);
-    EXPECT_EQ(res.fejl, RegisterKopiFejl::Format);
+    EXPECT_EQ(res.fejl, RegisterKopiFejl::KildeFormat);
     EXPECT_EQ(Smaa(res.besked),
               "tabellen aktion i kilden har ikke det aktuelle format (feltet bbevarlevetid mangler).");
     EXPECT_EQ(Antal(maal.Db(), "SELECT count(*) FROM aktiv"), 0);
