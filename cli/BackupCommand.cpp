@@ -2,7 +2,7 @@
 // command writes to it.
 
 #include "CliDatabase.h"
-#include "storage/Sikkerhedskopi.h"
+#include "start/RegisterSikkerhedskopi.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ int RunBackup(CliContext& ctx)
     CDbSession session(*ctx.sink);
     if (!CliOpenAsIs(ctx, session))
         return 1;
-    const KopiResultat res = Sikkerhedskopier(session, filer[0], ctx.HasOption("--force"));
+    const KopiResultat res = SikkerhedskopierRegister(session, filer[0], ctx.HasOption("--force"));
     if (res.fejl == KopiFejl::FindesAllerede)
         return CliFejl(res.besked + " Brug --force for at overskrive den.");
     if (!res.Ok())
@@ -27,6 +27,7 @@ int RunBackup(CliContext& ctx)
 
 CliRegistrar regBackup("backup", {"backup FIL [--force]",
                                   "Gemmer en sikkerhedskopi af databasen i FIL, også mens programmet kører "
-                                  "(--force overskriver en eksisterende fil)",
+                                  "(--force overskriver en eksisterende fil); fra en databaseserver som en "
+                                  "databasefil",
                                   RunBackup});
 } // namespace

@@ -27,3 +27,14 @@ inline void LoadReportFixture(TestDb& db, const std::string& navn)
     ASSERT_EQ(db.session.Db().Exec(sql), 0)
         << "fixture.sql of " << navn << " does not run: " << db.session.Db().LastError();
 }
+
+// The SQL of a report case, the cases it builds on ("-- uses: OTHER") first,
+// for a database that is no TestDb.
+inline std::string ReportFixtureSql(const std::string& navn)
+{
+    const std::string sql = ReadFile(ReportCaseFolder(navn) + "/fixture.sql");
+    const std::string kBruger = "-- uses: ";
+    if (sql.rfind(kBruger, 0) != 0)
+        return sql;
+    return ReportFixtureSql(sql.substr(kBruger.size(), sql.find('\n') - kBruger.size())) + sql;
+}

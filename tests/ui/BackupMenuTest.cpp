@@ -38,6 +38,9 @@ TEST_F(BackupMenuTest, FileMenusOfferTheBackupWhichSavesACopy)
     ASSERT_TRUE(CFirmaTabel(kopien).Read(id, f));
     EXPECT_EQ(f.navn, "Kopifirma");
 
+    // A register on a server has no file a backup could be written over.
+    if (!TestServer().empty())
+        return;
     db.sink.Clear();
     EXPECT_FALSE(frame->GemSikkerhedskopi(QString::fromStdString(db.path), true));
     ASSERT_EQ(db.sink.entries.size(), 1u);

@@ -15,7 +15,7 @@
 #include "companies/CFirmaTabel.h"
 #include "reports/CPrintIndstillingDlg.h"
 #include "settings/CSettings.h"
-#include "storage/Sikkerhedskopi.h"
+#include "start/RegisterSikkerhedskopi.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -544,7 +544,7 @@ void CMainFrame::OnSikkerhedskopi()
 
 bool CMainFrame::GemSikkerhedskopi(const QString& fil, bool overskriv)
 {
-    const KopiResultat res = Sikkerhedskopier(m_session, fil.toStdString(), overskriv);
+    const KopiResultat res = SikkerhedskopierRegister(m_session, fil.toStdString(), overskriv);
     if (res.Ok())
         m_sink.Show(MessageIcon::Information, kCaptionInformation,
                     "Sikkerhedskopien er gemt i " + fil.toStdString() + ".");
