@@ -31,14 +31,19 @@ start)
   [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
   as_owner "$bin/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
     { cat "$dir/initdb.log" >&2; exit 1; }
-  # A free port: the socket lives in the folder, but its name carries the port.
-  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  # The server listens on a Unix socket in its own folder only, so no port is
+  # shared with anything: the port merely names the socket.
+  port=5432
   as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" \
     -o "-k $dir -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
     -w start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
   as_owner "$bin/createdb" -h "$dir" -p "$port" -U postgres kvedra_test
   # The socket folder in the host part, so the address needs no "&" in a shell.
-  host=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$dir")
+  case "$dir" in
+  /*) abs=$dir ;;
+  *) abs=$PWD/$dir ;;
+  esac
+  host=$(printf '%s' "$abs" | sed 's|%|%25|g; s|/|%2F|g; s| |%20|g')
   echo "postgresql://postgres@$host:$port/kvedra_test"
   ;;
 stop)
