@@ -213,8 +213,9 @@ TEST(DatabaseStart, AServerThatCannotBeReachedOffersTheLocalFile)
     EXPECT_FALSE(spurgt);
     const std::string start = "Programmet kan ikke få forbindelse til databaseserveren " + dir.Path() + ":1/kvedra: ";
     EXPECT_EQ(tilbudt.substr(0, start.size()), start);
-    // libpq's own words follow.
+    // libpq's own words follow, on one line.
     EXPECT_GT(tilbudt.size(), start.size() + 5);
+    EXPECT_EQ(tilbudt.find_first_of("\n\t"), std::string::npos) << tilbudt;
 }
 
 // Runs statements on the test server as its owner.

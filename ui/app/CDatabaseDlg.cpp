@@ -52,13 +52,13 @@ CDatabaseDlg::CDatabaseDlg(const std::string& sti, const QString& filSti, const 
     m_database = Felt(m_gemt.database, "database", m_serverFelter);
     form->addRow(QStringLiteral("Data&base"), m_database);
     m_bruger = Felt(m_gemt.bruger, "bruger", m_serverFelter);
-    form->addRow(QStringLiteral("&Bruger"), m_bruger);
+    form->addRow(QStringLiteral("Br&uger"), m_bruger);
     m_ssl = new QComboBox(m_serverFelter);
     m_ssl->setObjectName(QStringLiteral("sslmode"));
     for (const std::string& s : CDatabaseValg::SslTilstande())
         m_ssl->addItem(QString::fromStdString(s));
     m_ssl->setCurrentText(QString::fromStdString(m_gemt.sslmode));
-    form->addRow(QStringLiteral("SS&L"), m_ssl);
+    form->addRow(QStringLiteral("SSL-&tilstand"), m_ssl);
 
     auto* note = new QLabel(QStringLiteral("Programmet åbner den valgte database, næste gang det startes. "
                                            "Adgangskoden til serveren gemmes ikke: programmet spørger efter "

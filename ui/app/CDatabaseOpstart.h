@@ -9,7 +9,7 @@
 // Opens the server chosen in "Opsætning → Database..." at start-up: an empty
 // database gets its tables as a new file does; a password the server wants
 // and libpq's own sources do not give is asked for, and a server that cannot
-// be reached may be left for the local file. The questions are the caller's
+// be opened may be left for the local file. The questions are the caller's
 // (the start-up's dialogs, a test's answers).
 class CDatabaseOpstart {
 public:
