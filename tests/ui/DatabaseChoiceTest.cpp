@@ -289,6 +289,14 @@ TEST(LostConnection, TheAssetWindowKeepsTheEditAndStoresItAtTheNextTry)
         EXPECT_EQ(navn->text(), "Drejebænk");
         EXPECT_EQ(sink.entries.size(), 1u);
 
+        // Any other window's read names the server too.
+        sink.Clear();
+        CAktiv laest;
+        EXPECT_FALSE(CAktivTabel(session).ReadRow(v->AktivId(), laest));
+        EXPECT_EQ(sink.Texts(), std::vector<std::string>{"Tabellen aktiv kan ikke læses: forbindelsen til "
+                                                         "databaseserveren " +
+                                                         server + " er afbrudt!"});
+
         SomEjer("ALTER ROLE " + rolle + " LOGIN");
         sink.Clear();
         EXPECT_TRUE(v->GemAktiv());
