@@ -124,7 +124,7 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& mod
 }
 
 CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbPath, const std::string& markerDir,
-                                     bool create)
+                                     bool create, const std::string& password)
 {
     CStartResultat res;
     const bool server = ErServerAdresse(dbPath);
@@ -141,7 +141,7 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
         useMarker && (markerExisted || (::stat(dbPath.c_str(), &st) == 0 && HeaderSaysNewEngine(dbPath)));
     res.markerMode = newMode;
 
-    DbFejl fejl = session.Open(dbPath);
+    DbFejl fejl = session.Open(dbPath, false, password);
     if (fejl != DbFejl::Ingen) {
         if (!newMode)
             CreateMarker(moduleDir);
@@ -222,7 +222,7 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
         if (skat.KeepAs(keep)) {
             const std::string path = session.Path();
             session.Close();
-            session.Open(path);
+            session.Open(path, false, password);
             CSkatTabel neu(session);
             if (neu.CreateTable() == 1)
                 res.opgraderinger.push_back("skat: tabellen i det tidligere format er gemt som " + keep +

@@ -34,8 +34,9 @@ public:
     static CStartResultat Start(CDbSession& session, const std::string& moduleDir);
     // The same on any database file. With markerDir "" the marker file is
     // neither read nor written; with create false a missing file is an error.
+    // password: for a server that wants one libpq's own sources do not give.
     static CStartResultat Start(CDbSession& session, const std::string& dbPath, const std::string& markerDir,
-                                bool create);
+                                bool create, const std::string& password = "");
     // Every table in its current layout, in start-up order (also used by init).
     static void EnsureTables(CDbSession& session, CStartResultat& res);
 

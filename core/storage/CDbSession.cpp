@@ -172,7 +172,8 @@ std::string CDbSession::FejlAarsag(int rc, const std::string& detalje)
 
 void CDbSession::NoterFejl()
 {
-    m_sidsteFejl = FejlAarsag(m_db.LastErrorCode(), m_db.LastError());
+    m_sidsteKode = m_db.LastErrorCode();
+    m_sidsteFejl = FejlAarsag(m_sidsteKode, m_db.LastError());
 }
 
 void CDbSession::SetSkrivning(Skrivning skrivning)

@@ -87,6 +87,14 @@ public:
     // so that a caller further up can say why something was not stored.
     void NoterFejl();
     const std::string& SidsteFejl() const { return m_sidsteFejl; }
+    // Whether the failure noted last was the lost connection to the server.
+    bool ForbindelseTabt() const { return m_sidsteKode == kDbForbindelseTabt; }
+    // Before a store whose failure is to be told apart.
+    void GlemFejl()
+    {
+        m_sidsteFejl.clear();
+        m_sidsteKode = 0;
+    }
     // Words for a failed statement's result code ("databasen er skrivebeskyttet", ...).
     static std::string FejlAarsag(int rc, const std::string& detalje);
 
@@ -101,6 +109,7 @@ private:
     IClock* m_clock;
     std::string m_path;
     std::string m_sidsteFejl;
+    int m_sidsteKode = 0;
     Skrivning m_skrivning = Skrivning::Samlet;
     bool m_tomServer = false;
 };

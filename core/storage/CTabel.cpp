@@ -407,6 +407,11 @@ int CTabel::ExecuteSql(const std::string& sql, const std::vector<DbValue>& param
             return 1;
     }
     m_session.NoterFejl();
+    if (m_session.ForbindelseTabt()) {
+        m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                              "Tabellen " + TableName() + " kan ikke skrives: " + m_session.SidsteFejl() + "!");
+        return -1;
+    }
     m_session.Sink().Show(
         MessageIcon::Warning, kCaptionAdvarsel,
         Replace(Replace("Tabellen %s er låst eller fejl i SQL sætning: %s!", "%s", TableName()), "%s", sql));
@@ -428,6 +433,11 @@ void CTabel::MeddelLaesefejl(int rc)
     case SQLITE_NOMEM:
         m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
                               Replace("Tabellen %s kan ikke læses: der er ikke hukommelse nok!", "%s", TableName()));
+        return;
+    case kDbForbindelseTabt & 0xff:
+        // The server named, so that the user knows what to wait for.
+        m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                              "Tabellen " + TableName() + " kan ikke læses: " + m_session.SidsteFejl() + "!");
         return;
     default:
         // Not a lock: a missing column, a table of another shape, damaged pages.

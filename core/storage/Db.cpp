@@ -591,13 +591,22 @@ DbTransaction::DbTransaction(DbConnection& db) : m_db(db)
     // instead of one record growing over a whole batch of stores.
     // On a server, rows are locked one by one as they are written, so a plain
     // BEGIN does the same.
-    if (m_db.IsOpen() && !m_db.ITransaktion() &&
-        m_db.Exec(m_db.ErServer() ? "BEGIN" : "BEGIN IMMEDIATE") == SQLITE_OK) {
-        m_name += kTop;
-        m_active = true;
-        if (m_db.Pg())
+    if (m_db.IsOpen() && !m_db.ITransaktion()) {
+        if (m_db.Exec(m_db.ErServer() ? "BEGIN" : "BEGIN IMMEDIATE") == SQLITE_OK) {
+            m_name += kTop;
+            m_active = true;
+            if (m_db.Pg())
+                m_db.Pg()->TransaktionStart();
+            return;
+        }
+        // A server's BEGIN lost with the connection: the statements of this
+        // transaction must fail, not run one by one on a connection made anew
+        // for the next of them. The next transaction makes it anew.
+        if (m_db.Pg()) {
             m_db.Pg()->TransaktionStart();
-        return;
+            m_spaerret = true;
+            return;
+        }
     }
     m_active = m_db.Exec("SAVEPOINT " + m_name) == SQLITE_OK;
 }
@@ -606,6 +615,8 @@ DbTransaction::~DbTransaction()
 {
     if (m_active)
         Rollback();
+    if (m_spaerret && m_db.Pg())
+        m_db.Pg()->TransaktionSlut();
 }
 
 bool DbTransaction::Commit()

@@ -188,4 +188,7 @@ private:
     DbConnection& m_db;
     std::string m_name;
     bool m_active = false;
+    // A server's BEGIN failed: the connection is held as in a transaction
+    // until this object ends, so that nothing of it runs on its own.
+    bool m_spaerret = false;
 };

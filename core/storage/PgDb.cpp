@@ -200,6 +200,10 @@ void PgForbindelse::Indstil()
 
 bool PgForbindelse::ITransaktion() const
 {
+    // A lost connection is in no transaction of the server's; it is in one of
+    // ours while one is still counted.
+    if (m_conn && PQstatus(m_conn) != CONNECTION_OK)
+        return m_dybde > 0;
     return m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE;
 }
 

@@ -26,8 +26,9 @@ public:
     virtual QString Titel() const = 0;
     // Another document window became active, or this one is closing.
     virtual void Deaktiveret() {}
-    // The window's last chance to write back what it shows (the main window closes).
-    virtual void Gem() {}
+    // The window's last chance to write back what it shows (the main window
+    // closes). False when it could not, and what it shows would be lost.
+    virtual bool Gem() { return true; }
     // The company the main window's commands take from this window (the
     // company list's selected company, the company window's company); -1 for none.
     virtual long ValgtFirma() const { return -1; }

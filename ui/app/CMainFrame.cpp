@@ -2,6 +2,7 @@
 
 #include "CAboutDlg.h"
 #include "CChildFrame.h"
+#include "CDatabaseDlg.h"
 #include "CDatafilerDlg.h"
 #include "CDokumentView.h"
 #include "CGenvejForrang.h"
@@ -16,6 +17,8 @@
 #include "reports/CPrintIndstillingDlg.h"
 #include "settings/CSettings.h"
 #include "start/RegisterSikkerhedskopi.h"
+#include "storage/PgDb.h"
+#include "storage/Sikkerhedskopi.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -159,6 +162,13 @@ void CMainFrame::LavMenuer()
 
     QAction* datafiler = NyHandling("datafiler", QStringLiteral("&Datafiler..."), QString());
     connect(datafiler, &QAction::triggered, this, &CMainFrame::OnDatafiler);
+    QAction* database = NyHandling("database", QStringLiteral("Data&base..."),
+                                   QStringLiteral("Vælg mellem den lokale fil og en databaseserver"));
+    connect(database, &QAction::triggered, this, [this] {
+        CDatabaseDlg dlg(m_katalog.Fil(CDatabaseValg::kFilnavn), m_katalog.sti + QStringLiteral("ravnik.mdb"),
+                         DatabaseNavn(), m_sink, this);
+        dlg.exec();
+    });
     QAction* skrift = NyHandling("udskriftsopsaetning", QStringLiteral("Uds&krift..."),
                                  QStringLiteral("Vælg skrifttype til samtlige udskrifter"));
     connect(skrift, &QAction::triggered, this, [this] {
@@ -203,6 +213,7 @@ void CMainFrame::LavMenuer()
     udskrift->addAction(printer);
     QMenu* opsaetning = mb->addMenu(QStringLiteral("Ops&ætning"));
     opsaetning->addAction(datafiler);
+    opsaetning->addAction(database);
     opsaetning->addAction(skrift);
     QMenu* visMenu = mb->addMenu(QStringLiteral("&Vis"));
     visMenu->addAction(vaerktoej);
@@ -283,6 +294,11 @@ void CMainFrame::LavStatuslinje()
     sb->setObjectName(QStringLiteral("statuslinje"));
     m_klar = new QLabel(QStringLiteral("Klar"), sb);
     sb->addWidget(m_klar, 1);
+    // Which database this run works in: the file, or the server by host, port
+    // and database (an address may carry a password; this never does).
+    auto* database = new QLabel(QStringLiteral("Database: ") + DatabaseNavn(), sb);
+    database->setObjectName(QStringLiteral("databasenavn"));
+    sb->addPermanentWidget(database);
     for (auto t : {CLaasIndikator::Caps, CLaasIndikator::Num, CLaasIndikator::Scroll}) {
         auto* ind = new CLaasIndikator(t, sb);
         m_indikatorer.push_back(ind);
@@ -291,6 +307,13 @@ void CMainFrame::LavStatuslinje()
     sb->setVisible(m_settings.statuslinje);
     QAction* status = Handling("statuslinje");
     connect(status, &QAction::toggled, sb, &QWidget::setVisible);
+}
+
+QString CMainFrame::DatabaseNavn() const
+{
+    // A server by host, port and database: its address may carry a password.
+    const PgForbindelse* pg = m_session.Db().Pg();
+    return QString::fromStdString(pg ? pg->Server() : m_session.Path());
 }
 
 void CMainFrame::OpdaterIndikatorer()
@@ -431,8 +454,11 @@ bool CMainFrame::MaaLukke(CChildFrame* ramme)
 {
     if (m_lukkerProgram)
         return true;
-    if (CDokumentView* aktiv = FindView(kAktivVindue))
-        aktiv->Gem();
+    if (CDokumentView* aktiv = FindView(kAktivVindue)) {
+        // The asset window stays open with what could not be stored.
+        if (!aktiv->Gem() && RammeFor(aktiv) == ramme)
+            return false;
+    }
     if (CountWindows() == 1) {
         // The company list stays; any other last window makes way for it.
         if (ramme->View()->Kind() == kVirksomhedsliste)
@@ -662,8 +688,16 @@ bool CMainFrame::HentFrem()
 
 void CMainFrame::closeEvent(QCloseEvent* e)
 {
-    if (CDokumentView* aktiv = FindView(kAktivVindue))
-        aktiv->Gem();
+    if (CDokumentView* aktiv = FindView(kAktivVindue)) {
+        if (!aktiv->Gem() &&
+            m_sink.Ask(MessageIcon::Warning, kCaptionAdvarsel,
+                       "Det, der ikke er gemt i aktivvinduet, går tabt, hvis programmet afsluttes nu. Vil du "
+                       "afslutte alligevel?",
+                       Buttons::YesNo) != Answer::Yes) {
+            e->ignore();
+            return;
+        }
+    }
     GemPlacering();
     // The active window writes back what it shows, as when it is left.
     if (m_aktivRamme && !m_aktivRamme->Lukket())

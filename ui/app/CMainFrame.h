@@ -73,6 +73,8 @@ public:
     void OnAktiver();
     void OnUdskrifter();
     void OnDatafiler();
+    // The open database for the user: its file, or host:port/database on a server.
+    QString DatabaseNavn() const;
     // Asks for a file and saves a copy of the database in it.
     void OnSikkerhedskopi();
     // The copy into fil, and a message box saying how it went.

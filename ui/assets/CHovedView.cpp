@@ -18,6 +18,37 @@
 #include <QVBoxLayout>
 
 namespace {
+// Holds the messages shown while it stands in for a sink; questions go
+// straight through.
+class CHoldtSink : public IMessageSink {
+public:
+    explicit CHoldtSink(IMessageSink& egen) : m_egen(egen) {}
+    void Show(MessageIcon icon, const std::string& caption, const std::string& text) override
+    {
+        m_beskeder.push_back({icon, caption, text});
+    }
+    Answer Ask(MessageIcon icon, const std::string& caption, const std::string& text, Buttons buttons) override
+    {
+        return m_egen.Ask(icon, caption, text, buttons);
+    }
+    IMessageSink& Egen() const { return m_egen; }
+    void Vis()
+    {
+        for (const Besked& b : m_beskeder)
+            m_egen.Show(b.icon, b.caption, b.text);
+        m_beskeder.clear();
+    }
+
+private:
+    struct Besked {
+        MessageIcon icon;
+        std::string caption;
+        std::string text;
+    };
+    IMessageSink& m_egen;
+    std::vector<Besked> m_beskeder;
+};
+
 QString Indgang(long nr, const QString& navn)
 {
     return QStringLiteral("%1 %2").arg(nr).arg(navn);
@@ -91,8 +122,8 @@ CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
         const bool afskriv = m_sheet->widget(side) == Afskriv() && Afskriv()->Indlaest();
         const bool skat = side == m_sheet->indexOf(m_sheet->Skat()) && m_sheet->Skat()->Indlaest();
         if ((side == 0 && Stamdata()->Indlaest()) || afskriv || skat) {
-            GemAktiv();
-            IndlaesValgt();
+            if (GemAktiv())
+                IndlaesValgt();
         }
     });
 
@@ -125,21 +156,30 @@ void CHovedView::VaelgIndgang(int i)
     m_liste->setCurrentIndex(i);
 }
 
-void CHovedView::GemAktiv()
+bool CHovedView::GemAktiv()
 {
     if (m_aktivId == -1)
-        return;
+        return true;
     Afskriv()->Saml(m_arbejde);
     Stamdata()->SamlIAktiv(m_arbejde);
+    // What the table layer says while storing is held back until it is known
+    // whether the connection to the server was lost: a connection made anew
+    // for the store needs no word, one that stays lost is told once, below.
+    CDbSession& session = Frame().Session();
+    session.GlemFejl();
+    CHoldtSink holdt(session.Sink());
+    session.SetSink(holdt);
     // What is stored is the schedule the asset's data give now: a price, date
     // or life changed without "Beregn forløb" is computed here.
-    CGenberegning(Frame().Session()).Opdater(m_arbejde);
-    if (!m_arbejde.Same(m_indlaest)) {
-        const bool gemt = m_aktiver.Store(m_arbejde, false);
-        if (!gemt) {
-            IkkeGemt();
-            return;
-        }
+    CGenberegning(session).Opdater(m_arbejde);
+    const bool aendret = !m_arbejde.Same(m_indlaest);
+    const bool gemt = !aendret || m_aktiver.Store(m_arbejde, false);
+    session.SetSink(holdt.Egen());
+    if (!session.ForbindelseTabt())
+        holdt.Vis();
+    if (aendret) {
+        if (!gemt)
+            return IkkeGemt();
         // A sale entered or changed here is carried into the stored tax year of the sale
         // at once, not only when the tax page is next shown.
         CFirma firma;
@@ -150,10 +190,20 @@ void CHovedView::GemAktiv()
         emit Doc().AktivAendret(m_firmaId, m_aktivId);
     }
     m_sheet->Skat()->Gem();
+    return true;
 }
 
-void CHovedView::IkkeGemt()
+bool CHovedView::IkkeGemt()
 {
+    if (Frame().Session().ForbindelseTabt()) {
+        // Nothing of it reached the server: what was typed stays, and the
+        // next store (leaving the page, the asset or the window) tries again.
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                            "Aktivet \"" + m_arbejde.navn + "\" er ikke gemt: " + Frame().Session().SidsteFejl() +
+                                ". Det, du har skrevet, står stadig i vinduet og gemmes, når du skifter side eller "
+                                "aktiv eller lukker vinduet, og serveren svarer igen.");
+        return false;
+    }
     CAktiv findes;
     const long id = m_aktivId;
     const std::string navn = m_arbejde.navn;
@@ -166,11 +216,11 @@ void CHovedView::IkkeGemt()
         emit Doc().AktivSlettet(m_firmaId, id);
         if (m_ids.empty()) {
             Frame().CloseWindow(Kind());
-            return;
+            return true;
         }
         VaelgIndgang(static_cast<int>(m_ids.size()) - 1);
         IndlaesValgt();
-        return;
+        return true;
     }
     // Its actions or schedule were changed or deleted meanwhile: nothing was
     // stored, and the asset is shown as it is stored now.
@@ -179,6 +229,16 @@ void CHovedView::IkkeGemt()
                             "\" kunne ikke gemmes; det er ændret af et andet program, siden det blev vist, eller "
                             "databasen afviste det. Det vises nu, som det er gemt.");
     IndlaesValgt();
+    return true;
+}
+
+void CHovedView::VaelgVist()
+{
+    for (size_t i = 0; i < m_ids.size(); ++i)
+        if (m_ids[i] == m_aktivId) {
+            const QSignalBlocker stille(m_liste);
+            m_liste->setCurrentIndex(static_cast<int>(i));
+        }
 }
 
 void CHovedView::IndlaesValgt()
@@ -221,13 +281,18 @@ void CHovedView::OmdoebIndgang(long nr, const QString& navn)
 
 void CHovedView::OnValgSkiftet()
 {
-    GemAktiv();
+    // An asset not stored is not left: its entry is chosen again.
+    if (!GemAktiv()) {
+        VaelgVist();
+        return;
+    }
     IndlaesValgt();
 }
 
 void CHovedView::OnNytAktiv()
 {
-    GemAktiv();
+    if (!GemAktiv())
+        return;
     CAktivRaekke ny;
     if (!CAktivListe::OpretNyt(m_aktiver, m_firmaId, ny))
         return;

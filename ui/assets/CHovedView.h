@@ -26,15 +26,16 @@ public:
     int Kind() const override { return kAktivVindue; }
     QString Titel() const override;
     void Deaktiveret() override { GemAktiv(); }
-    void Gem() override { GemAktiv(); }
+    bool Gem() override { return GemAktiv(); }
 
     long FirmaId() const { return m_firmaId; }
     // The asset shown, -1 when none.
     long AktivId() const { return m_aktivId; }
 
     // Collects the pages into the working copy and stores it when it differs
-    // from the asset as loaded.
-    void GemAktiv();
+    // from the asset as loaded. False when it was not stored and stays in the
+    // pages to be stored at the next try (the connection to the server was lost).
+    bool GemAktiv();
     // Loads the asset of the selected entry into the pages.
     void IndlaesValgt();
     // The selected entry becomes "<number> <name>".
@@ -59,8 +60,11 @@ private:
 
     void VaelgIndgang(int i);
     // The asset could not be stored: deleted or changed by another program
-    // meanwhile, or refused. The user is told; nothing is put back.
-    void IkkeGemt();
+    // meanwhile, or refused. The user is told; nothing is put back. When the
+    // connection to the server was lost, the edit stays in the pages (false).
+    bool IkkeGemt();
+    // After a store that did not take: the entry of the asset shown is selected again.
+    void VaelgVist();
 
     long m_firmaId = -1;
     long m_aktivId = -1;
