@@ -200,8 +200,9 @@ bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
     }
     if (keys.empty() || keys.size() > fields.size())
         return false;
-    // A seek positions a cursor that then walks the index in order, so the
-    // selection starts at the key and runs on past it.
+    // A seek positions a cursor on the key's first row; the walk goes through
+    // the key's rows in index order and ends after the last. Every caller stops
+    // there, and a server then sends the key's rows, not the rest of the table.
     std::string where, order;
     std::string lhs = "(", rhs = "(";
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -213,7 +214,7 @@ bool CTabel::Seek(const std::string& indeks, const std::vector<DbValue>& keys)
     for (const auto& f : fields)
         order += "\"" + f + "\", ";
     order += "id";
-    std::string sql = "SELECT * FROM \"" + TableName() + "\" WHERE " + lhs + " >= " + rhs + " ORDER BY " + order;
+    std::string sql = "SELECT * FROM \"" + TableName() + "\" WHERE " + lhs + " = " + rhs + " ORDER BY " + order;
     Close();
     m_laeseFejl = false;
     DbStatement st(m_session.Db(), sql, true);

@@ -58,7 +58,8 @@ public:
     bool ReadFailed() const { return m_laeseFejl; }
 
     // Positions an OpenTable recordset on the first row whose index fields equal
-    // the keys, walking on in index order afterwards. False when absent.
+    // the keys; MoveNext walks their rows in index order, then reaches the end.
+    // False when absent.
     bool Seek(const std::string& indeks, const std::vector<DbValue>& keys);
 
     // Recordset cursor.
