@@ -5,6 +5,8 @@
 #include "start/CDatabaseStart.h"
 #include "storage/CDbSession.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -33,6 +35,17 @@ enum Backend { Fil = 0, Server = 1 };
 inline const char* BackendNavn(long b)
 {
     return b == Server ? "postgresql" : "sqlite";
+}
+
+// Names the run's backend; false (the run skipped) for the server when there is none.
+inline bool Backend(benchmark::State& state)
+{
+    state.SetLabel(BackendNavn(state.range(0)));
+    if (state.range(0) == Server && BenchServer().empty()) {
+        state.SkipWithError("no server (KVEDRA_BENCH_PG or KVEDRA_TEST_PG)");
+        return false;
+    }
+    return true;
 }
 
 // A fresh database with one company, in a folder of its own named after the

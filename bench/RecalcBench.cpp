@@ -87,17 +87,6 @@ void Genberegn(CDbSession& session, long firmaid, benchmark::State& state)
     state.counters["assets"] = static_cast<double>(antal);
 }
 
-// Both backends, the server only when there is one.
-bool Backend(benchmark::State& state)
-{
-    state.SetLabel(BackendNavn(state.range(0)));
-    if (state.range(0) == Server && BenchServer().empty()) {
-        state.SkipWithError("no server (KVEDRA_BENCH_PG or KVEDRA_TEST_PG)");
-        return false;
-    }
-    return true;
-}
-
 // The first recalc of assets that have no stored schedule yet: every run is inserted.
 void BM_RecalcNewSchedules(benchmark::State& state)
 {

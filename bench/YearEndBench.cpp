@@ -136,17 +136,6 @@ double BarnCpu()
            static_cast<double>(brug.ru_utime.tv_usec + brug.ru_stime.tv_usec) / 1e6;
 }
 
-// Both backends, the server only when there is one.
-bool Backend(benchmark::State& state)
-{
-    state.SetLabel(BackendNavn(state.range(0)));
-    if (state.range(0) == Server && BenchServer().empty()) {
-        state.SkipWithError("no server (KVEDRA_BENCH_PG or KVEDRA_TEST_PG)");
-        return false;
-    }
-    return true;
-}
-
 void Tael(benchmark::State& state)
 {
     state.counters["companies"] = kFirmaer;

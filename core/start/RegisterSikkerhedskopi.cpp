@@ -9,19 +9,6 @@
 #include <system_error>
 
 namespace {
-KopiResultat Afvist(const CUdFil& fil)
-{
-    // The words of the backup of a file.
-    switch (fil.Fejl()) {
-    case UdFilFejl::Beskyttet:
-        return {KopiFejl::SammeFil, "Sikkerhedskopien kan ikke gemmes oven i selve databasen."};
-    case UdFilFejl::Findes:
-        return {KopiFejl::FindesAllerede, "Filen " + fil.Maal() + " findes allerede."};
-    default:
-        return {KopiFejl::KanIkkeSkrives,
-                "Sikkerhedskopien " + fil.Maal() + " kan ikke skrives (" + fil.Aarsag() + ")."};
-    }
-}
 
 // The copy, into the empty file at sti: "" or why not.
 std::string Kopier(CDbSession& server, const std::string& sti)
@@ -42,11 +29,11 @@ KopiResultat SikkerhedskopierRegister(CDbSession& session, const std::string& ma
         return Sikkerhedskopier(session, maal, overskriv);
     CUdFil fil(maal, session.EgneFiler());
     if (!fil.Kontroller())
-        return Afvist(fil);
+        return SikkerhedskopiAfvist(fil);
     if (fil.Findes() && !overskriv)
         return {KopiFejl::FindesAllerede, "Filen " + maal + " findes allerede."};
     if (!fil.Aabn())
-        return Afvist(fil);
+        return SikkerhedskopiAfvist(fil);
     const std::string fejl = Kopier(session, fil.Midlertidig());
     // SQLite's own files beside the temporary one are gone when it closed
     // cleanly; after a failure they may not be.
@@ -58,6 +45,6 @@ KopiResultat SikkerhedskopierRegister(CDbSession& session, const std::string& ma
         return {KopiFejl::Database, "Sikkerhedskopien kunne ikke laves: " + fejl};
     }
     if (!fil.Afslut(overskriv))
-        return Afvist(fil);
+        return SikkerhedskopiAfvist(fil);
     return {};
 }

@@ -367,21 +367,11 @@ pg_result* PgForbindelse::Udfoer(const std::string& pgsql, const std::vector<DbV
     if (!m_vente.empty())
         return UdfoerMedVentende(pgsql, typer, vaerdier, cached, noegle, rc);
     if (cached) {
-        auto it = m_forberedte.find(noegle);
-        if (it == m_forberedte.end()) {
-            const std::string navn = "k" + std::to_string(++m_naesteNavn);
-            PGresult* forb =
-                PQprepare(m_conn, navn.c_str(), pgsql.c_str(), static_cast<int>(typer.size()), typer.data());
-            const int frc = Kode(forb);
-            PQclear(forb);
-            if (frc != SQLITE_OK) {
-                *rc = frc;
-                return nullptr;
-            }
-            it = m_forberedte.emplace(noegle, navn).first;
-        }
-        res = PQexecPrepared(m_conn, it->second.c_str(), static_cast<int>(params.size()), vaerdier.data(), nullptr,
-                             nullptr, 0);
+        const std::string* navn = Forberedt(pgsql, typer, noegle, rc);
+        if (!navn)
+            return nullptr;
+        res = PQexecPrepared(m_conn, navn->c_str(), static_cast<int>(params.size()), vaerdier.data(), nullptr, nullptr,
+                             0);
     } else {
         res = PQexecParams(m_conn, pgsql.c_str(), static_cast<int>(params.size()), typer.data(), vaerdier.data(),
                            nullptr, nullptr, 0);
@@ -395,6 +385,21 @@ pg_result* PgForbindelse::Udfoer(const std::string& pgsql, const std::vector<DbV
     return res;
 }
 
+const std::string* PgForbindelse::Forberedt(const std::string& pgsql, const std::vector<unsigned>& typer,
+                                            const std::string& noegle, int* rc)
+{
+    auto it = m_forberedte.find(noegle);
+    if (it != m_forberedte.end())
+        return &it->second;
+    const std::string navn = "k" + std::to_string(++m_naesteNavn);
+    PGresult* forb = PQprepare(m_conn, navn.c_str(), pgsql.c_str(), static_cast<int>(typer.size()), typer.data());
+    *rc = Kode(forb);
+    PQclear(forb);
+    if (*rc != SQLITE_OK)
+        return nullptr;
+    return &m_forberedte.emplace(noegle, navn).first->second;
+}
+
 pg_result* PgForbindelse::UdfoerMedVentende(const std::string& pgsql, const std::vector<unsigned>& typer,
                                             const std::vector<const char*>& vaerdier, bool cached,
                                             const std::string& noegle, int* rc)
@@ -402,21 +407,10 @@ pg_result* PgForbindelse::UdfoerMedVentende(const std::string& pgsql, const std:
     // A statement prepared for the first time is prepared before the rest.
     std::string navn;
     if (cached) {
-        auto it = m_forberedte.find(noegle);
-        if (it == m_forberedte.end()) {
-            navn = "k" + std::to_string(++m_naesteNavn);
-            PGresult* forb =
-                PQprepare(m_conn, navn.c_str(), pgsql.c_str(), static_cast<int>(typer.size()), typer.data());
-            const int frc = Kode(forb);
-            PQclear(forb);
-            if (frc != SQLITE_OK) {
-                *rc = frc;
-                return nullptr;
-            }
-            m_forberedte.emplace(noegle, navn);
-        } else {
-            navn = it->second;
-        }
+        const std::string* forberedt = Forberedt(pgsql, typer, noegle, rc);
+        if (!forberedt)
+            return nullptr;
+        navn = *forberedt;
     }
     // The waiting savepoints and the statement in one exchange with the server.
     const std::vector<std::string> vente = std::move(m_vente);

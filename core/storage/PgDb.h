@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct pg_conn;
@@ -71,6 +71,10 @@ public:
     int Kode(pg_result* res);
 
 private:
+    // The name of the statement prepared for the text and parameter types
+    // (noegle), preparing it the first time; nullptr with rc on failure.
+    const std::string* Forberedt(const std::string& pgsql, const std::vector<unsigned>& typer,
+                                 const std::string& noegle, int* rc);
     pg_result* UdfoerMedVentende(const std::string& pgsql, const std::vector<unsigned>& typer,
                                  const std::vector<const char*>& vaerdier, bool cached, const std::string& noegle,
                                  int* rc);

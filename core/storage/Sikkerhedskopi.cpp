@@ -18,18 +18,6 @@ KopiResultat KanIkkeSkrive(const std::string& maal, const std::string& aarsag)
     return {KopiFejl::KanIkkeSkrives, "Sikkerhedskopien " + maal + " kan ikke skrives (" + aarsag + ")."};
 }
 
-KopiResultat Afvist(const CUdFil& fil)
-{
-    switch (fil.Fejl()) {
-    case UdFilFejl::Beskyttet:
-        return {KopiFejl::SammeFil, "Sikkerhedskopien kan ikke gemmes oven i selve databasen."};
-    case UdFilFejl::Findes:
-        return {KopiFejl::FindesAllerede, "Filen " + fil.Maal() + " findes allerede."};
-    default:
-        return KanIkkeSkrive(fil.Maal(), fil.Aarsag());
-    }
-}
-
 // The copy itself, into the empty file at sti: SQLITE_DONE or why not.
 int Kopier(DbConnection& kilde, const std::string& sti)
 {
@@ -56,6 +44,18 @@ int Kopier(DbConnection& kilde, const std::string& sti)
 
 } // namespace
 
+KopiResultat SikkerhedskopiAfvist(const CUdFil& fil)
+{
+    switch (fil.Fejl()) {
+    case UdFilFejl::Beskyttet:
+        return {KopiFejl::SammeFil, "Sikkerhedskopien kan ikke gemmes oven i selve databasen."};
+    case UdFilFejl::Findes:
+        return {KopiFejl::FindesAllerede, "Filen " + fil.Maal() + " findes allerede."};
+    default:
+        return KanIkkeSkrive(fil.Maal(), fil.Aarsag());
+    }
+}
+
 KopiResultat Sikkerhedskopier(CDbSession& session, const std::string& maal, bool overskriv)
 {
     if (!session.IsOpen())
@@ -65,11 +65,11 @@ KopiResultat Sikkerhedskopier(CDbSession& session, const std::string& maal, bool
                                     "kopier databasen til en fil med \"kvedra-cli copy\"."};
     CUdFil fil(maal, session.EgneFiler());
     if (!fil.Kontroller())
-        return Afvist(fil);
+        return SikkerhedskopiAfvist(fil);
     if (fil.Findes() && !overskriv)
         return {KopiFejl::FindesAllerede, "Filen " + maal + " findes allerede."};
     if (!fil.Aabn())
-        return Afvist(fil);
+        return SikkerhedskopiAfvist(fil);
     const int rc = Kopier(session.Db(), fil.Midlertidig());
     if (rc != SQLITE_DONE) {
         fil.Afbryd();
@@ -80,6 +80,6 @@ KopiResultat Sikkerhedskopier(CDbSession& session, const std::string& maal, bool
     }
     // A file made meanwhile under the name is not replaced without leave.
     if (!fil.Afslut(overskriv))
-        return Afvist(fil);
+        return SikkerhedskopiAfvist(fil);
     return {};
 }

@@ -27,3 +27,7 @@ struct KopiResultat {
 // An existing maal is replaced only with overskriv, and only when it is a
 // regular file; the database and its own files never.
 KopiResultat Sikkerhedskopier(CDbSession& session, const std::string& maal, bool overskriv);
+
+class CUdFil;
+// The words for a backup file the safe writer refused.
+KopiResultat SikkerhedskopiAfvist(const CUdFil& fil);
