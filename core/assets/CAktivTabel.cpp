@@ -8,8 +8,9 @@
 CAktivTabel::CAktivTabel(CDbSession& session)
     : CTabel(session), m_aktioner(session), m_afskriv(session), m_tidl(session)
 {
-    // Databases from before the straks field get it here; a failure is ignored.
-    if (OpenTableDef() == 1 && !DefFields().empty()) {
+    // Databases from before the straks field get it here, once per connection;
+    // a failure is ignored.
+    if (session.Db().FoersteGang("aktiv") && OpenTableDef() == 1 && !DefFields().empty()) {
         if (!DefHasField("straks"))
             AppendField({"straks", FeltType::Boolean, 1, kAttrFixed});
         session.Db().Exec("CREATE INDEX IF NOT EXISTS \"aktiv_firmaid_nr\" ON \"aktiv\" (\"firmaid\", \"nr\")");

@@ -19,8 +19,9 @@ const char* KategoriNavn(int kategori)
 
 CGruppeTabel::CGruppeTabel(CDbSession& session) : CTabel(session)
 {
-    // Tables from before the tax percentage get the field; old rows read it as 0.
-    if (OpenTableDef() == 1 && !DefFields().empty() && !DefHasField("pct"))
+    // Tables from before the tax percentage get the field (looked at once per
+    // connection); old rows read it as 0.
+    if (session.Db().FoersteGang("gruppe") && OpenTableDef() == 1 && !DefFields().empty() && !DefHasField("pct"))
         AppendField({"pct", FeltType::Double, 8, kAttrFixed});
     Close();
 }

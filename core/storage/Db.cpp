@@ -267,6 +267,7 @@ std::vector<std::string> DbConnection::Tabeller()
 void DbConnection::Close()
 {
     m_pg.reset();
+    m_tjekket.clear();
     for (auto& [sql, entry] : m_cache)
         sqlite3_finalize(entry.stmt);
     m_cache.clear();

@@ -3,6 +3,7 @@
 #include "storage/DbValue.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +92,9 @@ public:
     // The indexes made for a table (not the ones behind its key).
     std::vector<std::string> Indekser(const std::string& tabel);
     std::vector<std::string> Tabeller();
+    // True the first time a name is given on this connection, false after: for
+    // the checks of a table's layout that one look per connection settles.
+    bool FoersteGang(const std::string& hvad) { return m_tjekket.insert(hvad).second; }
     // Whether the last failed statement failed because its table is missing.
     bool ManglendeTabel(int rc) const;
 
@@ -130,6 +134,7 @@ private:
     sqlite3* m_db = nullptr;
     std::unique_ptr<PgForbindelse> m_pg;
     std::string m_serverFejl;
+    std::set<std::string> m_tjekket;
     std::unordered_map<std::string, CacheEntry> m_cache;
     bool m_checkpointVenter = false;
 };
