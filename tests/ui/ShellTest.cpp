@@ -265,6 +265,13 @@ TEST(ModuleFolderTest, ReadOnlyProgramFolderFallsBackToTheUserFolderAndDialogSay
         EXPECT_EQ(label->text(), QString::fromUtf8(etiket));
     }
     EXPECT_EQ(dlg.findChild<QLineEdit*>("database")->text(), brugerKatalog + "/ravnik.mdb");
+    // A database on a server is named as the server's, not as the file the program did not open.
+    CDatafilerDlg serverDlg(k, nullptr, QStringLiteral("db.firma.lan:5432/kvedra"));
+    auto* serverFelt = serverDlg.findChild<QLineEdit*>("database");
+    EXPECT_EQ(serverFelt->text(), "db.firma.lan:5432/kvedra");
+    auto* serverLabel = qobject_cast<QLabel*>(serverDlg.findChild<QFormLayout*>()->labelForField(serverFelt));
+    ASSERT_NE(serverLabel, nullptr);
+    EXPECT_EQ(serverLabel->text(), "Database (PostgreSQL)");
     EXPECT_NE(dlg.findChild<QLabel*>("brugerkatalog"), nullptr);
 
     // Installed in a system folder the program keeps its data per user even

@@ -21,7 +21,7 @@ QLineEdit* Felt(const QString& tekst, const char* navn, QWidget* parent)
 }
 } // namespace
 
-CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent) : QDialog(parent)
+CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent, const QString& server) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Datafiler"));
     CHjaelp::SaetEmne(this, QStringLiteral("dlg-113"));
@@ -29,10 +29,14 @@ CDatafilerDlg::CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent) : QD
 
     auto* form = new QFormLayout;
     // The folder holds the data, which is the program's own folder only when the
-    // program may write there; the database is an SQLite file under its old name.
+    // program may write there; the database is an SQLite file under its old name,
+    // or the database on a server that the program opened instead.
     form->addRow(QStringLiteral("Datakatalog"), Felt(katalog.UdenSkraastreg(), "datakatalog", this));
-    form->addRow(QStringLiteral("Database (SQLite)"),
-                 Felt(katalog.sti + QStringLiteral("ravnik.mdb"), "database", this));
+    if (server.isEmpty())
+        form->addRow(QStringLiteral("Database (SQLite)"),
+                     Felt(katalog.sti + QStringLiteral("ravnik.mdb"), "database", this));
+    else
+        form->addRow(QStringLiteral("Database (PostgreSQL)"), Felt(server, "database", this));
     form->addRow(QStringLiteral("Fil med indstillinger"),
                  Felt(katalog.sti + QStringLiteral("settings.dat"), "indstillinger", this));
 

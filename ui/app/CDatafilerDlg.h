@@ -8,5 +8,7 @@ class CModulKatalog;
 class CDatafilerDlg : public QDialog {
     Q_OBJECT
 public:
-    CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent = nullptr);
+    // server: the open server database as the user may see it (host:port/db);
+    // empty when the database is the file in the data folder.
+    CDatafilerDlg(const CModulKatalog& katalog, QWidget* parent = nullptr, const QString& server = {});
 };

@@ -551,7 +551,9 @@ void CMainFrame::OnAktiver()
 
 void CMainFrame::OnDatafiler()
 {
-    CDatafilerDlg dlg(m_katalog, this);
+    const QString server =
+        m_session.ErServer() && m_session.Db().Pg() ? QString::fromStdString(m_session.Db().Pg()->Server()) : QString();
+    CDatafilerDlg dlg(m_katalog, this, server);
     dlg.exec();
 }
 
