@@ -66,7 +66,9 @@ bool CliOpenDatabase(CliContext& ctx, CDbSession& session, bool create, CStartRe
         *result = res;
     if (res.ok)
         return true;
-    MeldFejl(ctx, res.fejl, create, res.besked);
+    // For a server the reason alone: the line names the server already.
+    const bool server = res.fejl == DbFejl::Server || res.fejl == DbFejl::Adgangskode;
+    MeldFejl(ctx, res.fejl, create, server ? session.SidsteFejl() : res.besked);
     return false;
 }
 

@@ -175,8 +175,16 @@ int PgForbindelse::Aabn(const std::string& uri, const std::string& password)
     m_server = std::string(host && *host ? host : "localhost") + (port && *port ? ":" + std::string(port) : "") + "/" +
                (db ? db : "");
     if (PQstatus(m_conn) != CONNECTION_OK) {
-        std::string fejl = PQerrorMessage(m_conn);
-        while (!fejl.empty() && (fejl.back() == '\n' || fejl.back() == ' '))
+        // libpq's reason on one line, for a message box and stderr alike.
+        std::string fejl;
+        for (const char* p = PQerrorMessage(m_conn); *p; ++p) {
+            const bool blank = *p == '\n' || *p == '\t' || *p == ' ';
+            if (!blank)
+                fejl += *p;
+            else if (!fejl.empty() && fejl.back() != ' ')
+                fejl += ' ';
+        }
+        while (!fejl.empty() && fejl.back() == ' ')
             fejl.pop_back();
         m_fejl = fejl;
         m_fejlKode = PQconnectionNeedsPassword(m_conn) ? SQLITE_AUTH : SQLITE_CANTOPEN;
