@@ -149,7 +149,7 @@ int RunSet(CliContext& ctx)
     if (!LaesFelter(ctx, firma))
         return kCliFejlet;
     if (!tabel.Save(firma, false) || !Gemt(tabel, firma))
-        return CliFejl("Firma " + std::to_string(id) + " kunne ikke gemmes.");
+        return CliFejl("Firma " + std::to_string(id) + " kunne ikke gemmes: " + session.SidsteFejl() + ".");
     std::printf("Firma %ld %s er gemt (regnskabsår %s).\n", id, RenLinje(firma.navn).c_str(),
                 CUtil::PeriodName(firma.regnskabsmd).c_str());
     return kCliUdfoert;

@@ -5,6 +5,7 @@
 #include "assets/CTidlAfskriv.h"
 #include "base/CDato.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     std::vector<CAfskrivLinje> linjer;
     std::vector<CAktion> aktioner;
     std::vector<CTidlAfskriv> tidlAfskriv;
+
+    // The version of the asset when it was loaded (not a field of its row):
+    // a store is refused when someone else has stored the asset since.
+    std::int64_t version = 0;
 
     void CopyFrom(const CAktiv& other) { *this = other; }
     // Whether the two would store the same: every field but hovedaktiv, the lines

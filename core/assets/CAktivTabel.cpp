@@ -6,7 +6,7 @@
 #include <map>
 
 CAktivTabel::CAktivTabel(CDbSession& session)
-    : CTabel(session), m_aktioner(session), m_afskriv(session), m_tidl(session)
+    : CTabel(session), m_aktioner(session), m_afskriv(session), m_tidl(session), m_versioner(session)
 {
     // Databases from before the straks field get it here, once per connection;
     // a failure is ignored.
@@ -103,6 +103,9 @@ bool CAktivTabel::Load(long id, CAktiv& aktiv)
 {
     m_laesteIkkeHelt = false;
     m_lagretFejl.clear();
+    // The version before the rows: a store committed in between then shows as
+    // a newer version at the next store, never as rows taken for the old one.
+    aktiv.version = m_versioner.Laes(VersionsPost::Aktiv, id).version;
     if (!ReadById(id, [&] { ReadFields(aktiv); })) {
         m_laesteIkkeHelt = ReadFailed();
         return false;
@@ -185,30 +188,27 @@ std::string CAktivTabel::LagretFejl(const CAktiv& aktiv)
 
 bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
 {
-    DbTransaction tx(m_session.Db());
-    if (isNew && aktiv.hovedaktiv) {
-        aktiv.koebt = m_session.Clock().Idag();
-        long maxNr = 0;
-        if (OpenSql(Sql("select max(nr) from %s where firmaid = %d", TableName(), aktiv.firmaid)) == 1 && HasRecords())
-            maxNr = static_cast<long>(DbLong(GetValue(0)));
-        Close();
-        aktiv.nr = maxNr + 1;
-    }
-    if (!SaveRecord(aktiv.id, isNew, [&] { SetFields(aktiv); }))
-        return false;
-    if (isNew)
-        aktiv.id = static_cast<long>(LastNewId());
-
-    // The asset row, its actions and its schedule are stored whole or not at all.
-    if (!StoreAktioner(aktiv) || m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer) < 0) {
-        tx.Rollback();
-        return false;
-    }
-    if (!tx.Commit()) {
-        m_session.NoterFejl();
-        return false;
-    }
-    return true;
+    std::int64_t version = aktiv.version;
+    const bool ok = m_versioner.Gem(VersionsPost::Aktiv, aktiv.id, aktiv.firmaid, version, isNew, false, "Aktivet", [&] {
+        if (isNew && aktiv.hovedaktiv) {
+            aktiv.koebt = m_session.Clock().Idag();
+            long maxNr = 0;
+            if (OpenSql(Sql("select max(nr) from %s where firmaid = %d", TableName(), aktiv.firmaid)) == 1 &&
+                HasRecords())
+                maxNr = static_cast<long>(DbLong(GetValue(0)));
+            Close();
+            aktiv.nr = maxNr + 1;
+        }
+        if (!SaveRecord(aktiv.id, isNew, [&] { SetFields(aktiv); }))
+            return false;
+        if (isNew)
+            aktiv.id = static_cast<long>(LastNewId());
+        // The asset row, its actions and its schedule are stored whole or not at all.
+        return StoreAktioner(aktiv) && m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer) >= 0;
+    });
+    if (ok)
+        aktiv.version = version;
+    return ok;
 }
 
 bool CAktivTabel::StoreAktioner(CAktiv& aktiv)
@@ -244,8 +244,10 @@ bool CAktivTabel::StoreAktioner(CAktiv& aktiv)
     return ok && !m_aktioner.ReadFailed();
 }
 
-bool CAktivTabel::DeleteAktiv(long id)
+bool CAktivTabel::DeleteAktiv(long id, std::int64_t forventet)
 {
+    CAktiv rad;
+    const long firmaid = ReadRow(id, rad) ? rad.firmaid : -1;
     std::vector<long> ids{id};
     if (m_aktioner.OpenSql(Sql("select * from %s where aktivid = %d and refid <> -1", m_aktioner.TableName(), id)) ==
         1) {
@@ -256,23 +258,28 @@ bool CAktivTabel::DeleteAktiv(long id)
     }
     m_aktioner.Close();
 
-    DbTransaction tx(m_session.Db());
-    bool ok = true;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        ok = m_afskriv.ExecuteSql(Sql("delete from %s where aktivid = %d", m_afskriv.TableName(), ids[i])) == 1 && ok;
-        if (i == 0) {
-            ok = m_aktioner.ExecuteSql(Sql("delete from %s where aktivid = %d", m_aktioner.TableName(), ids[i])) == 1 &&
+    // A deletion is counted as a store: an asset someone changed since it was
+    // loaded is not deleted unseen, and an open window learns it is gone.
+    // Without a loaded version (a deletion chosen from a list after a
+    // question) it is counted from the version stored now.
+    std::int64_t version = forventet >= 0 ? forventet : m_versioner.Laes(VersionsPost::Aktiv, id).version;
+    return m_versioner.Gem(VersionsPost::Aktiv, id, firmaid, version, false, true, "Aktivet", [&] {
+        bool ok = true;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ok = m_afskriv.ExecuteSql(Sql("delete from %s where aktivid = %d", m_afskriv.TableName(), ids[i])) == 1 &&
                  ok;
-            ok = m_tidl.ExecuteSql(Sql("delete from %s where aktivid = %d", m_tidl.TableName(), ids[i])) == 1 && ok;
+            if (i == 0) {
+                ok = m_aktioner.ExecuteSql(
+                         Sql("delete from %s where aktivid = %d", m_aktioner.TableName(), ids[i])) == 1 &&
+                     ok;
+                ok = m_tidl.ExecuteSql(Sql("delete from %s where aktivid = %d", m_tidl.TableName(), ids[i])) == 1 &&
+                     ok;
+            }
+            ok = ExecuteSql(Sql("delete from %s where id = %d", TableName(), ids[i])) == 1 && ok;
         }
-        ok = ExecuteSql(Sql("delete from %s where id = %d", TableName(), ids[i])) == 1 && ok;
-    }
-    // Half a deletion would leave orphaned schedules behind; all or nothing.
-    if (!ok) {
-        tx.Rollback();
-        return false;
-    }
-    return tx.Commit();
+        // Half a deletion would leave orphaned schedules behind; all or nothing.
+        return ok;
+    });
 }
 
 bool CAktivTabel::SeekId(long id)

@@ -4,9 +4,11 @@
 #include "assets/CAktionTabel.h"
 #include "assets/CAktiv.h"
 #include "assets/CTidlAfskrivTabel.h"
+#include "storage/CAendringTabel.h"
 #include "storage/CTabel.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 // The asset table, and the whole asset with its dependent rows: load, store
@@ -36,9 +38,20 @@ public:
     // Writes the row, then brings the actions and the stored schedule in line
     // with the arrays, all in one transaction. A new main asset gets today's date
     // and the next number of its company. False when the row could not be written.
+    // A store that changes anything counts the asset's version up from the one
+    // it was loaded with (aktiv.version, which then holds the new one); when
+    // someone else stored or deleted the asset since, nothing is stored and
+    // Konflikt() says who and when. Storing over it on purpose: load the
+    // version anew (CAendringTabel::Laes) into aktiv.version and store again.
     bool Store(CAktiv& aktiv, bool isNew);
-    // The asset, its sub-assets and their dependent rows, in one transaction.
-    bool DeleteAktiv(long id);
+    // The asset, its sub-assets and their dependent rows, in one transaction;
+    // refused as Store is when the asset is no longer at the version given
+    // (-1: whatever version it has now).
+    bool DeleteAktiv(long id, std::int64_t forventet = -1);
+    // Who stored or deleted the asset after it was loaded, when the last Store
+    // or DeleteAktiv was refused for that; empty otherwise.
+    const std::optional<CRaekkeVersion>& Konflikt() const { return m_versioner.SidsteKonflikt(); }
+    CAendringTabel& Versioner() { return m_versioner; }
     // Copies the current row of an open selection into the asset (arrays untouched).
     void ReadFields(CAktiv& aktiv);
     bool SeekId(long id);
@@ -127,6 +140,7 @@ private:
     CAktionTabel m_aktioner;
     CAfskrivTabel m_afskriv;
     CTidlAfskrivTabel m_tidl;
+    CAendringTabel m_versioner;
     bool m_laesteIkkeHelt = false;
     std::string m_lagretFejl;
 };

@@ -6,6 +6,7 @@
 #include "companies/CFirmaTabel.h"
 
 #include <optional>
+#include <set>
 
 CGenberegning::CGenberegning(CDbSession& session) : m_session(session), m_aktiver(session)
 {
@@ -204,7 +205,18 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
     std::optional<DbTransaction> tx;
     size_t iBatch = 0;
     long gemtIBatch = 0;
+    // Listeners hear once per batch and company, not once per asset.
+    CAendringTabel& versioner = m_aktiver.Versioner();
+    versioner.SetStille(true);
+    struct Hoejt {
+        CAendringTabel& v;
+        ~Hoejt() { v.SetStille(false); }
+    } hoejt{versioner};
+    std::set<long> firmaerIBatch;
     auto commit = [&] {
+        for (long f : firmaerIBatch)
+            versioner.Meddel(VersionsPost::Aktiver, -1, f, "mange");
+        firmaerIBatch.clear();
         const bool ok = tx->Commit();
         tx.reset();
         iBatch = 0;
@@ -231,8 +243,10 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
                                      " kunne ikke læses helt og er ikke genberegnet.");
         } else if (!Genberegn(aktiv, mangler)) {
             m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, Hvem(aktiv) + ": " + mangler);
-        } else if (m_aktiver.Store(aktiv, false)) {
+        } else if (const std::int64_t foer = aktiv.version; m_aktiver.Store(aktiv, false)) {
             ++gemtIBatch;
+            if (aktiv.version != foer)
+                firmaerIBatch.insert(aktiv.firmaid);
         } else {
             m_ikkeGemt.push_back(Hvem(aktiv) + " er ikke gemt: " + m_session.SidsteFejl() + ".");
         }

@@ -153,17 +153,35 @@ void CGruppeRedigering::GemKolonne(Niveau n)
     Kolonne& kol = m_kol[n];
     if (!kol.vist)
         return;
-    bool kontoGemt = false;
     for (int k = 0; k < 3; ++k) {
-        if (CGruppekontoTabel::Normalize(kol.felter.konto[k]) != kol.konti[k].knt) {
-            m_konti.SaveAccount(m_firmaId, kol.indlaest.id, k, kol.konti[k], kol.felter.konto[k]);
-            kontoGemt = true;
-        }
-    }
-    // What was just saved is what a later save compares with.
-    if (kontoGemt) {
-        for (int k = 0; k < 3; ++k)
+        if (CGruppekontoTabel::Normalize(kol.felter.konto[k]) == kol.konti[k].knt)
+            continue;
+        if (m_konti.SaveAccount(m_firmaId, kol.indlaest.id, k, kol.konti[k], kol.felter.konto[k])) {
+            // What was just saved is what a later save compares with.
             kol.konti[k] = m_konti.Lookup(m_firmaId, kol.indlaest.id, k);
+            continue;
+        }
+        const std::optional<CRaekkeVersion> andenKom = m_konti.Konflikt();
+        if (!andenKom) {
+            m_sink.Show(MessageIcon::Warning, kCaptionAdvarsel,
+                        "Kontonummeret er ikke gemt: " + m_session.SidsteFejl() + ".");
+            continue;
+        }
+        switch (SpoergOmKonflikt(m_sink, KonfliktTekst("Kontonummeret", *andenKom))) {
+        case KonfliktValg::GemOver: {
+            const CKontoOpslag nu = m_konti.Lookup(m_firmaId, kol.indlaest.id, k);
+            if (m_konti.SaveAccount(m_firmaId, kol.indlaest.id, k, nu, kol.felter.konto[k]))
+                kol.konti[k] = m_konti.Lookup(m_firmaId, kol.indlaest.id, k);
+            break;
+        }
+        case KonfliktValg::HentIgen:
+            kol.konti[k] = m_konti.Lookup(m_firmaId, kol.indlaest.id, k);
+            kol.felter.konto[k] = kol.konti[k].knt;
+            break;
+        case KonfliktValg::Behold:
+            // The loaded number stays the base: the next store asks again.
+            break;
+        }
     }
     // A life or a percentage the program cannot hold is refused: the field
     // goes back to what was loaded and the rest is saved.
@@ -189,12 +207,49 @@ void CGruppeRedigering::GemKolonne(Niveau n)
         r.hovedid = -1;
     if (r.firmaid != foer.firmaid || r.hovedid != foer.hovedid || r.type != foer.type || r.navn != foer.navn ||
         r.levetid != foer.levetid || r.pct != foer.pct) {
-        m_grupper.Save(r, false);
+        if (!m_grupper.Save(r, false) && !GemTrods(r)) {
+            // Not stored: what was loaded stays the base of the next store,
+            // and the typed values stay in the fields.
+            return;
+        }
         for (Post& p : kol.poster)
             if (p.id == r.id)
                 p.navn = r.navn;
     }
     kol.indlaest = r;
+}
+
+bool CGruppeRedigering::GemTrods(CGruppe& r)
+{
+    const std::optional<CRaekkeVersion> k = m_grupper.Konflikt();
+    if (!k || k->slettet) {
+        m_sink.Show(MessageIcon::Warning, kCaptionAdvarsel,
+                    GruppeHvad(r) + " er ikke gemt: " +
+                        (k ? KonfliktTekst(GruppeHvad(r), *k) : m_session.SidsteFejl()) + ".");
+        return false;
+    }
+    switch (SpoergOmKonflikt(m_sink, KonfliktTekst(GruppeHvad(r), *k))) {
+    case KonfliktValg::GemOver:
+        r.version = k->version;
+        return m_grupper.Save(r, false) || GemTrods(r);
+    case KonfliktValg::HentIgen:
+        // What is stored now is shown; nothing of the typed values is stored.
+        for (Niveau n : {Gruppe, Undergruppe})
+            if (m_kol[n].vist && m_kol[n].indlaest.id == r.id && m_grupper.Read(r.id, m_kol[n].indlaest)) {
+                Kolonne& kol = m_kol[n];
+                kol.felter.navn = kol.indlaest.navn;
+                kol.felter.levetid = FormatBeloeb(kol.indlaest.levetid);
+                CBeloebFormat f;
+                kol.felter.pct = n == Gruppe ? f.FormatFri(kol.indlaest.pct) : std::string();
+                for (Post& p : kol.poster)
+                    if (p.id == r.id)
+                        p.navn = kol.indlaest.navn;
+            }
+        return false;
+    case KonfliktValg::Behold:
+        return false;
+    }
+    return false;
 }
 
 void CGruppeRedigering::Gem()

@@ -122,6 +122,9 @@ private:
     void Tom(Niveau n);
     void IndlaesKonti(Niveau n);
     void GemKolonne(Niveau n);
+    // A refused store of a group: says why, or asks whether to store over
+    // someone else's store; true when it was stored after all.
+    bool GemTrods(CGruppe& r);
 
     CDbSession& m_session;
     IMessageSink& m_sink;

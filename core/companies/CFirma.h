@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // A company: the unit that owns assets and has its own fiscal year.
@@ -8,6 +9,9 @@ struct CFirma {
     std::string navn;
     int regnskabsmd = 0; // first month of the fiscal year, 0 = January
     std::string txt;     // free note
+    // The version when it was read (not a field of the row): a store is
+    // refused when someone else has stored the company since.
+    std::int64_t version = 0;
 };
 
 // Why the stored first month of a company's fiscal year is no month: "" when it is one

@@ -21,16 +21,31 @@ void CFirmaTabel::ReadRow(CFirma& firma)
 
 bool CFirmaTabel::Read(long id, CFirma& firma)
 {
+    // The version before the row: a store in between shows as newer later.
+    firma.version = m_versioner.Laes(VersionsPost::Firma, id).version;
     return ReadById(id, [&] { ReadRow(firma); });
 }
 
-bool CFirmaTabel::Save(const CFirma& firma, bool isNew)
+bool CFirmaTabel::Save(CFirma& firma, bool isNew)
 {
-    return SaveRecord(firma.id, isNew, [&] {
-        SetValue("navn", FraTekst(firma.navn));
-        SetValue("regnskabsmd", FraLong(firma.regnskabsmd));
-        SetValue("txt", FraTekst(firma.txt));
+    long id = firma.id;
+    std::int64_t version = firma.version;
+    const bool ok = m_versioner.Gem(VersionsPost::Firma, id, id, version, isNew, false, "Firmaet", [&] {
+        if (!SaveRecord(firma.id, isNew, [&] {
+                SetValue("navn", FraTekst(firma.navn));
+                SetValue("regnskabsmd", FraLong(firma.regnskabsmd));
+                SetValue("txt", FraTekst(firma.txt));
+            }))
+            return false;
+        if (isNew)
+            id = static_cast<long>(LastNewId());
+        return true;
     });
+    if (ok) {
+        firma.id = id;
+        firma.version = version;
+    }
+    return ok;
 }
 
 std::vector<CFirma> CFirmaTabel::List()
@@ -57,7 +72,13 @@ long CFirmaTabel::CountAll()
 
 int CFirmaTabel::Delete(long id)
 {
-    return ExecuteSql(Sql("delete from %s where id = %d", TableName(), id));
+    // Counted from the version stored now: the deletion was chosen from the
+    // list after a question, and open windows learn the company is gone.
+    std::int64_t version = m_versioner.Laes(VersionsPost::Firma, id).version;
+    return m_versioner.Gem(VersionsPost::Firma, id, id, version, false, true, "Firmaet",
+                           [&] { return ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1; })
+               ? 1
+               : -1;
 }
 
 long CFirmaTabel::CreateNew()
@@ -65,8 +86,6 @@ long CFirmaTabel::CreateNew()
     CFirma ny;
     ny.navn = "Nyt firma";
     ny.regnskabsmd = 0;
-    if (!Save(ny, true))
-        return -1;
-    CFirma newest;
-    return Newest(newest) ? newest.id : -1;
+    // Its own id, not the newest row's: another user may add one at the same time.
+    return Save(ny, true) ? ny.id : -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // A group (hovedid -1) or a subgroup (hovedid = its group), common to all
@@ -12,6 +13,8 @@ struct CGruppe {
     std::string navn;
     double levetid = 0.0;
     double pct = 0.0;
+    // The version when it was read (not a field of the row).
+    std::int64_t version = 0;
 };
 
 // One account number of a group or subgroup for a company (firmaid -1: common).

@@ -1,7 +1,5 @@
 #include "companies/CGruppeTabel.h"
 
-#include <ctime>
-#include <random>
 
 const char* KategoriNavn(int kategori)
 {
@@ -17,7 +15,7 @@ const char* KategoriNavn(int kategori)
     }
 }
 
-CGruppeTabel::CGruppeTabel(CDbSession& session) : CTabel(session)
+CGruppeTabel::CGruppeTabel(CDbSession& session) : CTabel(session), m_versioner(session)
 {
     // Tables from before the tax percentage get the field (looked at once per
     // connection); old rows read it as 0.
@@ -71,7 +69,8 @@ int CGruppeTabel::CreateTable()
         g.type = d.type;
         g.levetid = d.levetid;
         g.pct = d.pct;
-        Save(g, true);
+        // The table's first rows, before anybody can have loaded them: no version.
+        SkrivRaekke(g, true);
     }
     return tx.Commit() ? 1 : -1;
 }
@@ -89,10 +88,31 @@ void CGruppeTabel::ReadRow(CGruppe& g)
 
 bool CGruppeTabel::Read(long id, CGruppe& g)
 {
+    // The version before the row: a store in between shows as newer later.
+    g.version = m_versioner.Laes(VersionsPost::Gruppe, id).version;
     return ReadById(id, [&] { ReadRow(g); });
 }
 
-bool CGruppeTabel::Save(const CGruppe& g, bool isNew)
+bool CGruppeTabel::Save(CGruppe& g, bool isNew)
+{
+    long id = g.id;
+    std::int64_t version = g.version;
+    const bool ok =
+        m_versioner.Gem(VersionsPost::Gruppe, id, g.firmaid, version, isNew, false, GruppeHvad(g), [&] {
+            if (!SkrivRaekke(g, isNew))
+                return false;
+            if (isNew)
+                id = static_cast<long>(LastNewId());
+            return true;
+        });
+    if (ok) {
+        g.id = id;
+        g.version = version;
+    }
+    return ok;
+}
+
+bool CGruppeTabel::SkrivRaekke(const CGruppe& g, bool isNew)
 {
     return SaveRecord(g.id, isNew, [&] {
         SetValue("firmaid", FraLong(g.firmaid));
@@ -102,6 +122,11 @@ bool CGruppeTabel::Save(const CGruppe& g, bool isNew)
         SetValue("levetid", FraDouble(g.levetid));
         SetValue("pct", FraDouble(g.pct));
     });
+}
+
+std::string GruppeHvad(const CGruppe& g)
+{
+    return std::string(g.hovedid == -1 ? "Gruppen" : "Undergruppen") + " \"" + g.navn + "\"";
 }
 
 bool CGruppeTabel::SeekId(long id)
@@ -157,62 +182,35 @@ long CGruppeTabel::ScopeFor(long firmaid)
 
 long CGruppeTabel::InsertGroup(long scope, long type, long hovedid)
 {
-    static std::mt19937 random(static_cast<unsigned>(std::time(nullptr)));
-    const std::string tempName = "txt" + std::to_string(random() % 1000000000u);
-
-    DbTransaction tx(m_session.Db());
-    CGruppe temp;
-    temp.navn = tempName;
-    temp.type = type;
-    temp.firmaid = scope;
-    temp.hovedid = hovedid;
-    if (!Save(temp, true))
-        return -1;
-
-    long newId = -1;
-    const std::string sql = hovedid == -1
-                                ? Sql("select * from %s order by id desc", TableName())
-                                : Sql("select * from %s where hovedid = %d order by id desc", TableName(), hovedid);
-    if (OpenSql(sql) == 1) {
-        while (!IsEOF()) {
-            if (DbText(GetValue("navn")) == tempName) {
-                newId = static_cast<long>(DbLong(GetValue("id")));
-                break;
-            }
-            MoveNext();
-        }
-    }
-    Close();
-    if (newId == -1) {
-        tx.Commit();
-        return -1;
-    }
     CGruppe g;
-    g.id = newId;
     g.navn = hovedid == -1 ? "Ny hovedgruppe" : "Ny undergruppe";
     g.firmaid = scope;
     g.hovedid = hovedid;
     g.type = type;
-    Save(g, false);
-    tx.Commit();
-    return newId;
+    return Save(g, true) ? g.id : -1;
 }
 
 bool CGruppeTabel::DeleteGroup(long id)
 {
-    DbTransaction tx(m_session.Db());
     // The group stays when its subgroups could not be removed.
-    if (ExecuteSql(Sql("delete from %s where hovedid = %d", TableName(), id)) == -1) {
-        tx.Commit();
-        return false;
-    }
-    bool ok = ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
-    return tx.Commit() && ok;
+    return SletTaelt(id, [&] {
+        return ExecuteSql(Sql("delete from %s where hovedid = %d", TableName(), id)) == 1 &&
+               ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
+    });
 }
 
 bool CGruppeTabel::DeleteSubgroup(long id)
 {
-    DbTransaction tx(m_session.Db());
-    bool ok = ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
-    return tx.Commit() && ok;
+    return SletTaelt(id, [&] { return ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1; });
+}
+
+bool CGruppeTabel::SletTaelt(long id, const std::function<bool()>& slet)
+{
+    // Counted from the version stored now: the deletion was asked about, and
+    // open windows learn the group is gone.
+    CGruppe g;
+    const bool findes = Read(id, g);
+    std::int64_t version = g.version;
+    return m_versioner.Gem(VersionsPost::Gruppe, id, findes ? g.firmaid : -1, version, false, true, GruppeHvad(g),
+                           slet);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companies/CGruppe.h"
+#include "storage/CAendringTabel.h"
 #include "storage/CTabel.h"
 
 #include <vector>
@@ -17,7 +18,11 @@ public:
     int CreateTable() override;
 
     bool Read(long id, CGruppe& gruppe);
-    bool Save(const CGruppe& gruppe, bool isNew);
+    // Stores the row and counts the group's version up from gruppe.version
+    // (then the new one); refused when someone else stored the group after it
+    // was read: Konflikt() then says who and when.
+    bool Save(CGruppe& gruppe, bool isNew);
+    const std::optional<CRaekkeVersion>& Konflikt() const { return m_versioner.SidsteKonflikt(); }
     bool SeekId(long id);
 
     // The groups of one scope (company id or -1) and category, by name.
@@ -47,4 +52,11 @@ public:
 private:
     std::vector<CGruppe> Query(const std::string& sql);
     void ReadRow(CGruppe& g);
+    bool SletTaelt(long id, const std::function<bool()>& slet);
+    bool SkrivRaekke(const CGruppe& g, bool isNew);
+
+    CAendringTabel m_versioner;
 };
+
+// "Gruppen \"Inventar\"" / "Undergruppen \"Pc'er\"", as a refusal names it.
+std::string GruppeHvad(const CGruppe& g);

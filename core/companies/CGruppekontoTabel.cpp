@@ -86,9 +86,35 @@ std::string CGruppekontoTabel::Normalize(const std::string& text)
 bool CGruppekontoTabel::SaveAccount(long firmaid, long gruppeid, long type, const CKontoOpslag& loaded,
                                     const std::string& entered)
 {
+    m_konflikt.reset();
     const std::string value = Normalize(entered);
     if (value == loaded.knt)
         return true;
+    std::int64_t version = m_versioner.Laes(VersionsPost::Konto, firmaid).version;
+    bool andenKom = false;
+    const bool ok =
+        m_versioner.Gem(VersionsPost::Konto, firmaid, firmaid, version, false, false, "Kontonummeret", [&] {
+            // Stored over only as it was loaded: another user's number is not
+            // overwritten unseen.
+            const CKontoOpslag nu = Lookup(firmaid, gruppeid, type);
+            if (nu.knt != loaded.knt || nu.egen != loaded.egen) {
+                andenKom = true;
+                return false;
+            }
+            return SkrivKonto(firmaid, gruppeid, type, loaded, value);
+        });
+    if (andenKom) {
+        m_konflikt = m_versioner.Laes(VersionsPost::Konto, firmaid);
+        m_session.NoterKonflikt(KonfliktTekst("Kontonummeret", *m_konflikt));
+    } else if (!ok) {
+        m_konflikt = m_versioner.SidsteKonflikt();
+    }
+    return ok;
+}
+
+bool CGruppekontoTabel::SkrivKonto(long firmaid, long gruppeid, long type, const CKontoOpslag& loaded,
+                                   const std::string& value)
+{
     if (value.empty()) {
         // An account shown from the common row stays for the other companies.
         if (loaded.egen || firmaid == -1)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companies/CGruppe.h"
+#include "storage/CAendringTabel.h"
 #include "storage/CTabel.h"
 
 // Where a shown account number came from: the company's own row, the common
@@ -22,7 +23,7 @@ enum class KontoAlleValg {
 // as fallback for every company without its own.
 class CGruppekontoTabel : public CTabel {
 public:
-    using CTabel::CTabel;
+    explicit CGruppekontoTabel(CDbSession& session) : CTabel(session), m_versioner(session) {}
     std::string TableName() const override { return "gruppekonto"; }
     const TabelLayout& Layout() const override;
 
@@ -35,7 +36,11 @@ public:
     CKontoOpslag Lookup(long firmaid, long gruppeid, long type);
     // Saves one edited account number given what was loaded; the text is
     // trimmed and cut to 10 characters. Nothing happens when it is unchanged.
+    // Refused when the number stored now is not the one loaded (someone else
+    // stored one since): Konflikt() then says who last changed the company's
+    // account numbers, and when.
     bool SaveAccount(long firmaid, long gruppeid, long type, const CKontoOpslag& loaded, const std::string& entered);
+    const std::optional<CRaekkeVersion>& Konflikt() const { return m_konflikt; }
     // Pushes an account number to all companies.
     bool ApplyToAll(long gruppeid, long type, KontoAlleValg valg, const std::string& entered,
                     const std::string& loaded);
@@ -45,4 +50,8 @@ public:
 
 private:
     void ReadRow(CGruppekonto& k);
+    bool SkrivKonto(long firmaid, long gruppeid, long type, const CKontoOpslag& loaded, const std::string& value);
+
+    CAendringTabel m_versioner;
+    std::optional<CRaekkeVersion> m_konflikt;
 };

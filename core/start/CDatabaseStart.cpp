@@ -8,6 +8,7 @@
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "companies/CGruppekontoTabel.h"
+#include "storage/CAendringTabel.h"
 #include "tax/CSkatTabel.h"
 
 #include <cstdio>
@@ -108,6 +109,7 @@ void CDatabaseStart::EnsureTables(CDbSession& session, CStartResultat& res)
     tables.push_back(std::make_unique<CGruppeTabel>(session));
     tables.push_back(std::make_unique<CGruppekontoTabel>(session));
     tables.push_back(std::make_unique<CSkatTabel>(session));
+    tables.push_back(std::make_unique<CAendringTabel>(session));
     if (straksNew && HasField(*tables[1], "straks"))
         res.opgraderinger.push_back("aktiv: feltet straks tilføjet");
     if (pctNew && HasField(*tables[5], "pct"))

@@ -4,9 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,7 +38,7 @@ bool FilEllerMappeSkrivebeskyttet(const std::string& path)
 // The tables this program makes; a database without our tag is accepted as
 // ours only when it holds none but these.
 const std::set<std::string> kOwnTables = {"firma",  "aktiv",       "afskriv", "aktion",          "tidl_afskriv",
-                                          "gruppe", "gruppekonto", "skat",    "skat_foer_saldo", "sqlite_sequence"};
+                                          "gruppe", "gruppekonto", "skat",    "skat_foer_saldo", "sqlite_sequence", "aendring"};
 
 DbFejl FromSqlite(int rc)
 {
@@ -170,6 +173,33 @@ std::string CDbSession::FejlAarsag(int rc, const std::string& detalje)
     }
 }
 
+const std::string& CDbSession::Bruger()
+{
+    if (!m_bruger.empty())
+        return m_bruger;
+    if (ErServer()) {
+        DbStatement st(m_db, "select current_user");
+        if (st.Ok() && st.Step() == SQLITE_ROW)
+            m_bruger = DbText(st.Column(0));
+    } else {
+        std::string login;
+        if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
+            login = pw->pw_name;
+        else if (const char* u = std::getenv("USER"))
+            login = u;
+        m_bruger = (login.empty() ? "?" : login) + " (" + program_invocation_short_name + ")";
+    }
+    if (m_bruger.empty())
+        m_bruger = "?";
+    return m_bruger;
+}
+
+void CDbSession::NoterNaegtet()
+{
+    m_sidsteKode = SQLITE_READONLY;
+    m_sidsteFejl = FejlAarsag(SQLITE_READONLY, "");
+}
+
 void CDbSession::NoterFejl()
 {
     m_sidsteKode = m_db.LastErrorCode();
@@ -281,6 +311,7 @@ void CDbSession::Close()
     m_db.Close();
     CUdFil::Frigiv(EgneFiler());
     m_path.clear();
+    m_bruger.clear();
 }
 
 std::string DbFejlTekst(DbFejl fejl)

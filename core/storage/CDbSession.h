@@ -86,7 +86,20 @@ public:
     // Keeps why the connection's last statement failed, in words for the user,
     // so that a caller further up can say why something was not stored.
     void NoterFejl();
+    // Notes that a store was refused because the user may not change the data.
+    void NoterNaegtet();
+    // Notes that a store was refused because someone else stored the record
+    // after it was loaded; the text says who and when.
+    void NoterKonflikt(const std::string& tekst)
+    {
+        m_sidsteKode = kDbKonflikt;
+        m_sidsteFejl = tekst;
+    }
+    bool Konflikt() const { return m_sidsteKode == kDbKonflikt; }
     const std::string& SidsteFejl() const { return m_sidsteFejl; }
+    // Who stores through this session, as the change table notes it: the
+    // server's role, or on a file "<login> (<program>)".
+    const std::string& Bruger();
     // Whether the failure noted last was the lost connection to the server.
     bool ForbindelseTabt() const { return m_sidsteKode == kDbForbindelseTabt; }
     // Before a store whose failure is to be told apart.
@@ -112,6 +125,7 @@ private:
     int m_sidsteKode = 0;
     Skrivning m_skrivning = Skrivning::Samlet;
     bool m_tomServer = false;
+    std::string m_bruger;
 };
 
 // A readable Danish text for a failure class (for the command-line tool).

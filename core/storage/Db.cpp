@@ -331,6 +331,13 @@ int DbConnection::Changes() const
     return m_db ? sqlite3_changes(m_db) : 0;
 }
 
+std::int64_t DbConnection::TotalChanges() const
+{
+    if (m_pg)
+        return m_pg->TotalChanges();
+    return m_db ? sqlite3_total_changes64(m_db) : 0;
+}
+
 std::string DbConnection::LastError() const
 {
     if (m_pg)

@@ -16,9 +16,11 @@ class PgSaetning;
 
 // Result codes of every statement, on either backend: SQLite's own numbers
 // (0 ok, 5 busy, 19 constraint, 100 row, 101 done ...); the PostgreSQL backend
-// maps its errors onto them. One code of our own: the connection to the
-// database server is lost.
+// maps its errors onto them. Codes of our own: the connection to the
+// database server is lost; a store was refused because someone else stored
+// the same record after it was loaded.
 inline constexpr int kDbForbindelseTabt = 200;
+inline constexpr int kDbKonflikt = 201;
 
 // Whether a --db argument names a PostgreSQL server rather than a file.
 bool ErServerAdresse(const std::string& db);
@@ -102,6 +104,8 @@ public:
     int Exec(const std::string& sql);
     std::int64_t LastInsertId() const;
     int Changes() const;
+    // Rows inserted, changed or deleted on this connection since it was opened.
+    std::int64_t TotalChanges() const;
     std::string LastError() const;
     int LastErrorCode() const;
 

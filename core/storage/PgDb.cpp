@@ -314,7 +314,7 @@ int PgForbindelse::Exec(const std::string& sql)
             m_fejl = "transaktionen blev rullet tilbage";
             return m_fejlKode;
         }
-        m_changes = std::atoi(PQcmdTuples(res));
+        NoterResultat(res);
     }
     PQclear(res);
     // The program's own rows are added one by one through statements; rows
@@ -389,7 +389,7 @@ pg_result* PgForbindelse::Udfoer(const std::string& pgsql, const std::vector<DbV
         PQclear(res);
         return nullptr;
     }
-    m_changes = std::atoi(PQcmdTuples(res));
+    NoterResultat(res);
     return res;
 }
 
@@ -467,7 +467,7 @@ pg_result* PgForbindelse::UdfoerMedVentende(const std::string& pgsql, const std:
     }
     PQclear(fejl);
     *rc = Kode(svar);
-    m_changes = std::atoi(PQcmdTuples(svar));
+    NoterResultat(svar);
     return svar;
 }
 
@@ -506,6 +506,17 @@ int PgSaetning::Bind(int pos, const DbValue& v)
         return SQLITE_RANGE;
     m_params[static_cast<size_t>(pos - 1)] = v;
     return SQLITE_OK;
+}
+
+void PgForbindelse::NoterResultat(pg_result* res)
+{
+    const int n = std::atoi(PQcmdTuples(res));
+    m_changes = n;
+    // A SELECT's row count is no change.
+    const char* status = PQcmdStatus(res);
+    if (status && (std::strncmp(status, "INSERT", 6) == 0 || std::strncmp(status, "UPDATE", 6) == 0 ||
+                   std::strncmp(status, "DELETE", 6) == 0 || std::strncmp(status, "MERGE", 5) == 0))
+        m_totalChanges += n;
 }
 
 int PgSaetning::Step()

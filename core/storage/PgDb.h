@@ -43,6 +43,9 @@ public:
     int Changes() const { return m_changes; }
     void SetLastInsertId(std::int64_t id) { m_lastInsertId = id; }
     void SetChanges(int n) { m_changes = n; }
+    // A statement's result: its row count, and the rows it wrote.
+    void NoterResultat(pg_result* res);
+    std::int64_t TotalChanges() const { return m_totalChanges; }
     bool ITransaktion() const;
     // The transactions this program has open on the connection: a lost
     // connection is only made again outside them, so that the rest of a store
@@ -92,6 +95,7 @@ private:
     bool m_manglendeTabel = false;
     std::int64_t m_lastInsertId = 0;
     int m_changes = 0;
+    std::int64_t m_totalChanges = 0;
     int m_dybde = 0;
     // Savepoints set or released, waiting to go with the next statement.
     std::vector<std::string> m_vente;

@@ -194,13 +194,20 @@ bool CSkatSide::Gem()
     if (udfald < 0)
         return false;
     if (udfald == 0) {
-        AndetProgram("Skatteåret " + AarTekst(m_gemt.aar) +
-                     " er ændret eller slettet af et andet program, siden det blev vist, eller der er "
-                     "kommet et nyere år. Ændringen er ikke gemt.");
+        AndetProgram("Skatteåret " + AarTekst(m_gemt.aar) + " er ændret eller slettet" + AfHvem(skat) +
+                     ", siden det blev vist, eller der er kommet et nyere år. Ændringen er ikke gemt.");
         return false;
     }
     m_gemt = m_aktuelt;
     return true;
+}
+
+std::string CSkatSide::AfHvem(CSkatTabel& skat) const
+{
+    const CRaekkeVersion v = skat.SidsteAendring(m_aktivId);
+    if (v.version == 0)
+        return " af et andet program";
+    return " af " + v.bruger + " " + VersionTid(v.tid);
 }
 
 void CSkatSide::AndetProgram(const std::string& hvad)
@@ -321,8 +328,8 @@ bool CSkatSide::SletAar()
     if (udfald < 0)
         return false;
     if (udfald == 0) {
-        AndetProgram("Det nyeste skatteår er slettet af et andet program, siden det blev vist, eller der er "
-                     "kommet et nyere år. Intet er slettet.");
+        AndetProgram("Det nyeste skatteår er slettet eller ændret" + AfHvem(skat) +
+                     ", siden det blev vist, eller der er kommet et nyere år. Intet er slettet.");
         return false;
     }
     Fyld(false);

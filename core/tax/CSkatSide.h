@@ -6,6 +6,7 @@
 #include "tax/CSkatDel.h"
 #include "tax/CSkatGraenser.h"
 #include "tax/CSkatRaekke.h"
+#include "tax/CSkatTabel.h"
 
 #include <functional>
 #include <optional>
@@ -114,6 +115,8 @@ public:
 private:
     void Fyld(bool gemSalgsaar);
     // Another program changed the years: the message, then the years read again.
+    // " af anna 16/12-2026 kl. 04:12": who last changed the asset's years.
+    std::string AfHvem(CSkatTabel& skat) const;
     void AndetProgram(const std::string& hvad);
     void VisNyeste();
     void Vis(int aarIndeks);

@@ -87,8 +87,31 @@ bool CSkatTabel::Delete(long id)
     return ExecuteSql(Sql("delete from %s where id = %d", TableName(), id)) == 1;
 }
 
+CRaekkeVersion CSkatTabel::SidsteAendring(long aktivId)
+{
+    return m_versioner.Laes(VersionsPost::Skat, aktivId);
+}
+
+int CSkatTabel::Taelt(long aktivId, const std::function<int()>& skriv)
+{
+    long firmaid = -1;
+    if (OpenSql(Sql("select firmaid from aktiv where id = %d", aktivId)) == 1 && !IsEOF())
+        firmaid = static_cast<long>(DbLong(GetValue(0)));
+    Close();
+    std::int64_t version = m_versioner.Laes(VersionsPost::Skat, aktivId).version;
+    int udfald = -1;
+    const bool gemt = m_versioner.Gem(VersionsPost::Skat, aktivId, firmaid, version, false, false, "Skatteårene", [&] {
+        udfald = skriv();
+        return udfald == 1;
+    });
+    if (udfald == 1 && !gemt)
+        return m_versioner.SidsteKonflikt() ? 0 : -1;
+    return udfald;
+}
+
 int CSkatTabel::SaveSomIndlaest(const CSkatAar& indlaest, const CSkatAar& ny)
 {
+    return Taelt(indlaest.aktivid, [&] {
     // The row's values as read are part of the condition: a row another
     // program changed or deleted meanwhile is left alone, never written back.
     const int rc = ExecuteSql(
@@ -104,15 +127,19 @@ int CSkatTabel::SaveSomIndlaest(const CSkatAar& indlaest, const CSkatAar& ny)
     if (rc != 1)
         return -1;
     return m_session.Db().Changes() == 1 ? 1 : 0;
+    });
 }
 
 int CSkatTabel::DeleteNyesteSomIndlaest(long id, long aktivId)
 {
-    const int rc = ExecuteSql(Sql("delete from %s where id = ? and aktivid = ? and not exists (select 1 from %s as n "
-                                  "where n.aktivid = ? and n.aar > (select aar from %s where id = ?))",
-                                  TableName(), TableName(), TableName()),
-                              {FraLong(id), FraLong(aktivId), FraLong(aktivId), FraLong(id)});
-    if (rc != 1)
-        return -1;
-    return m_session.Db().Changes() == 1 ? 1 : 0;
+    return Taelt(aktivId, [&] {
+        const int rc =
+            ExecuteSql(Sql("delete from %s where id = ? and aktivid = ? and not exists (select 1 from %s as n "
+                           "where n.aktivid = ? and n.aar > (select aar from %s where id = ?))",
+                           TableName(), TableName(), TableName()),
+                       {FraLong(id), FraLong(aktivId), FraLong(aktivId), FraLong(id)});
+        if (rc != 1)
+            return -1;
+        return m_session.Db().Changes() == 1 ? 1 : 0;
+    });
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "storage/CAendringTabel.h"
 #include "storage/CTabel.h"
 #include "tax/CSkatAar.h"
 
+#include <functional>
 #include <vector>
 
 // The tax years of the assets.
 class CSkatTabel : public CTabel {
 public:
-    using CTabel::CTabel;
+    explicit CSkatTabel(CDbSession& session) : CTabel(session), m_versioner(session) {}
     std::string TableName() const override { return "skat"; }
     const TabelLayout& Layout() const override;
 
@@ -35,4 +37,14 @@ public:
     // Deletes the asset's newest year only when it is still the row with that
     // id and still the newest. Results as SaveSomIndlaest.
     int DeleteNyesteSomIndlaest(long id, long aktivId);
+    // Who last stored or deleted a tax year of the asset, and when (version 0
+    // when nobody has since versions were kept).
+    CRaekkeVersion SidsteAendring(long aktivId);
+
+private:
+    // Runs one store of the asset's years (1 stored, 0 refused, -1 failed)
+    // and counts the version of its years when it stored.
+    int Taelt(long aktivId, const std::function<int()>& skriv);
+
+    CAendringTabel m_versioner;
 };

@@ -209,9 +209,11 @@ bool CHovedView::IkkeGemt()
     const std::string navn = m_arbejde.navn;
     if (!m_aktiver.ReadRow(id, findes)) {
         // Deleted by another program: it is not stored again under any id.
+        const std::optional<CRaekkeVersion> k = m_aktiver.Konflikt();
         Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
-                            "Aktivet \"" + navn +
-                                "\" er slettet af et andet program, siden det blev vist. Det gemmes ikke igen.");
+                            (k && k->slettet ? KonfliktTekst("Aktivet \"" + navn + "\"", *k) + "."
+                                             : "Aktivet \"" + navn + "\" er slettet af et andet program, siden det blev vist.") +
+                                " Det gemmes ikke igen.");
         m_aktivId = -1;
         emit Doc().AktivSlettet(m_firmaId, id);
         if (m_ids.empty()) {
@@ -221,6 +223,21 @@ bool CHovedView::IkkeGemt()
         VaelgIndgang(static_cast<int>(m_ids.size()) - 1);
         IndlaesValgt();
         return true;
+    }
+    if (const std::optional<CRaekkeVersion> k = m_aktiver.Konflikt()) {
+        // Someone else stored the asset after it was shown: nothing was
+        // stored, and the user chooses, with the typed values still shown.
+        switch (SpoergOmKonflikt(Frame().Sink(), KonfliktTekst("Aktivet \"" + navn + "\"", *k))) {
+        case KonfliktValg::GemOver:
+            m_arbejde.version = k->version;
+            m_indlaest.version = k->version;
+            return GemAktiv();
+        case KonfliktValg::HentIgen:
+            IndlaesValgt();
+            return true;
+        case KonfliktValg::Behold:
+            return false;
+        }
     }
     // Its actions or schedule were changed or deleted meanwhile: nothing was
     // stored, and the asset is shown as it is stored now.
@@ -312,8 +329,15 @@ void CHovedView::OnSletAktiv()
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + tekst + " ?", Buttons::OkCancel) != Answer::Ok)
         return;
     const long slettet = m_aktivId;
-    if (!m_aktiver.DeleteAktiv(slettet))
+    if (!m_aktiver.DeleteAktiv(slettet, m_indlaest.version)) {
+        // Changed or deleted by someone else since it was shown: said, and shown anew.
+        if (m_aktiver.Konflikt()) {
+            Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                                KonfliktTekst("Aktivet", *m_aktiver.Konflikt()) + ". Det er ikke slettet.");
+            IndlaesValgt();
+        }
         return;
+    }
     // Nothing of the deleted asset may be stored again.
     m_aktivId = -1;
     m_liste->removeItem(i);

@@ -126,15 +126,7 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
     lay->addLayout(knapper, 2, 1);
     lay->addWidget(hint, 3, 0, 1, 2);
 
-    // The company as loaded.
-    if (!m_firmaer.Read(m_firmaId, m_indlaest))
-        m_indlaest = CFirma{m_firmaId, "", 0, ""};
-    // Notes written with CR LF line ends show and compare as plain lines.
-    m_indlaest.txt = QString::fromStdString(m_indlaest.txt).remove(QLatin1Char('\r')).toStdString();
-    m_navn->setText(QString::fromStdString(m_indlaest.navn));
-    m_regnskabsaar->setCurrentIndex(m_indlaest.regnskabsmd >= 0 && m_indlaest.regnskabsmd < 12 ? m_indlaest.regnskabsmd
-                                                                                               : 0);
-    m_bemaerk->setPlainText(QString::fromStdString(m_indlaest.txt));
+    VisFirma();
     FyldAktiver();
     m_vaelg->setEnabled(false);
     m_slet->setEnabled(false);
@@ -344,6 +336,19 @@ void CFirmaView::OnSletAktiv()
         emit Doc().AktivSlettet(m_firmaId, aktivId);
 }
 
+void CFirmaView::VisFirma()
+{
+    // The company as loaded.
+    if (!m_firmaer.Read(m_firmaId, m_indlaest))
+        m_indlaest = CFirma{m_firmaId, "", 0, ""};
+    // Notes written with CR LF line ends show and compare as plain lines.
+    m_indlaest.txt = QString::fromStdString(m_indlaest.txt).remove(QLatin1Char('\r')).toStdString();
+    m_navn->setText(QString::fromStdString(m_indlaest.navn));
+    m_regnskabsaar->setCurrentIndex(m_indlaest.regnskabsmd >= 0 && m_indlaest.regnskabsmd < 12 ? m_indlaest.regnskabsmd
+                                                                                               : 0);
+    m_bemaerk->setPlainText(QString::fromStdString(m_indlaest.txt));
+}
+
 void CFirmaView::GemFirma()
 {
     if (m_slettet)
@@ -355,8 +360,27 @@ void CFirmaView::GemFirma()
     vist.txt = m_bemaerk->toPlainText().toStdString();
     vist.regnskabsmd = m_regnskabsaar->currentIndex();
     if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd) {
-        if (m_firmaer.Save(vist, false))
+        if (m_firmaer.Save(vist, false)) {
+            m_indlaest = vist;
             emit Doc().FirmaAendret(m_firmaId);
+        } else if (const std::optional<CRaekkeVersion> k = m_firmaer.Konflikt()) {
+            // Someone else stored the company after it was shown; the typed
+            // values stay until the user has chosen.
+            if (k->slettet)
+                return;
+            switch (SpoergOmKonflikt(Frame().Sink(), KonfliktTekst("Firmaet \"" + vist.navn + "\"", *k))) {
+            case KonfliktValg::GemOver:
+                m_indlaest.version = k->version;
+                GemFirma();
+                break;
+            case KonfliktValg::HentIgen:
+                VisFirma();
+                emit Doc().FirmaAendret(m_firmaId);
+                break;
+            case KonfliktValg::Behold:
+                break;
+            }
+        }
     }
 }
 

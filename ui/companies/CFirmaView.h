@@ -39,6 +39,8 @@ public:
     // Who chooses the file to import (a file dialog unless a test says otherwise).
     void SaetImportFilVaelger(std::function<QString()> vaelger) { m_importFilVaelger = std::move(vaelger); }
     // Saves the company when what is shown differs from what was loaded.
+    // Shows the company as it is stored now.
+    void VisFirma();
     void GemFirma();
 
     CFeltEdit* NavnFelt() const { return m_navn; }
