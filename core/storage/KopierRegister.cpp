@@ -20,6 +20,8 @@ const std::vector<std::string> kTabeller = {"firma",  "gruppe",  "gruppekonto", 
 // The name under which the start keeps a tax table of the earlier layout,
 // with a number after it when the name was taken.
 const std::string kGammelSkat = "skat_foer_saldo";
+// Each record's version, who stored it and when.
+const std::string kAendring = "aendring";
 constexpr long kFremgangHver = 10000;
 
 bool GammelSkat(const std::string& navn)
@@ -324,6 +326,10 @@ RegisterKopiResultat KopierRegister(DbConnection& kilde, DbConnection& maal, boo
     for (const std::string& t : kildensTabeller)
         if (GammelSkat(t))
             tabeller.push_back(t);
+    // Who stored each record last goes along where both sides keep it; a
+    // register from before it was kept has nothing to give.
+    if (Har(kildensTabeller, kAendring) && Har(maaletsTabeller, kAendring))
+        tabeller.push_back(kAendring);
     std::vector<std::vector<std::string>> felter;
     for (const std::string& t : tabeller) {
         std::vector<std::string> kf = kilde.Felter(t);

@@ -38,7 +38,7 @@ TEST_F(CopyCliTest, CopiesIntoANewFileAndReplacesARegisterOnlyWithForce)
     ASSERT_EQ(Cli("copy --from " + kilde + " --to " + maal, &out, &err), 0) << err;
     EXPECT_EQ(err, "");
     EXPECT_EQ(out, "firma: 2 rækker\ngruppe: 15 rækker\ngruppekonto: 0 rækker\naktiv: 16 rækker\naktion: 9 rækker\n"
-                   "afskriv: 13 rækker\ntidl_afskriv: 0 rækker\nskat: 12 rækker\nRegistret i " +
+                   "afskriv: 13 rækker\ntidl_afskriv: 0 rækker\nskat: 12 rækker\naendring: 0 rækker\nRegistret i " +
                        kilde + " er kopieret til " + maal + " (67 rækker).\n");
     std::string original, kopiens;
     ASSERT_EQ(Cli("--db " + kilde + " assets --company 1", &original), 0);

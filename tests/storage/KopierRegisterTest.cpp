@@ -120,7 +120,7 @@ TEST_F(KopierRegisterTest, TargetHoldsEveryRowWithItsIdAndValue)
         EXPECT_EQ(Indhold(maal.Db()), original);
         EXPECT_EQ(fremgang.size(), original.size());
         EXPECT_EQ(fremgang["afskriv"], static_cast<long>(original.at("afskriv").size()));
-        ASSERT_EQ(res.tabeller.size(), 9u);
+        ASSERT_EQ(res.tabeller.size(), 10u);
         for (const RegisterKopiTabel& t : res.tabeller)
             EXPECT_EQ(t.raekker, static_cast<long>(original.at(t.navn).size())) << t.navn;
         if (server) {

@@ -191,7 +191,7 @@ TEST(Start, MarkerFileRules)
         CStartResultat res = CDatabaseStart::Start(s, dir.Path());
         EXPECT_TRUE(res.ok);
         EXPECT_TRUE(res.nyDatabase);
-        EXPECT_EQ(res.tabellerOprettet.size(), 8u);
+        EXPECT_EQ(res.tabellerOprettet.size(), 9u);
         EXPECT_TRUE(CDatabaseStart::MarkerExists(dir.Path()));
     }
 }

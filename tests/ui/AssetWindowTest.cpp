@@ -365,6 +365,8 @@ TEST_F(AssetWindowTest, AnAssetDeletedByAnotherProgramIsNotStoredAgain)
     CHovedView* v = AabnAktiv(id);
     const long vist = v->AktivId();
     W<CFeltEdit>(*v->Stamdata(), "navn")->setText("Drejebænk");
+    std::string andenBruger;
+    double slettetTid = 0;
     {
         // kvedra-cli or another SQLite client, between the load and the store.
         RecordingSink andenSink;
@@ -372,14 +374,17 @@ TEST_F(AssetWindowTest, AnAssetDeletedByAnotherProgramIsNotStoredAgain)
         ASSERT_EQ(anden.Open(db.path), DbFejl::Ingen);
         CAktivTabel tabel(anden);
         ASSERT_TRUE(tabel.DeleteAktiv(vist));
+        andenBruger = anden.Bruger();
+        slettetTid = tabel.Versioner().Laes(VersionsPost::Aktiv, vist).tid;
     }
     db.sink.Clear();
     v->GemAktiv();
     EXPECT_EQ(db.Count("select count(*) from aktiv where id = " + std::to_string(vist) + " or navn = 'Drejebænk'"), 0);
     EXPECT_EQ(db.Count("select count(*) from aktiv"), 1);
     ASSERT_EQ(db.sink.entries.size(), 1u);
-    EXPECT_EQ(db.sink.entries[0].text,
-              "Aktivet \"Drejebænk\" er slettet af et andet program, siden det blev vist. Det gemmes ikke igen.");
+    // Named with who deleted it and when.
+    EXPECT_EQ(db.sink.entries[0].text, "Aktivet \"Drejebænk\" er slettet af " + andenBruger + " " +
+                                           VersionTid(slettetTid) + ", efter at du hentede det. Det gemmes ikke igen.");
     // The window goes on with the asset that is left.
     EXPECT_NE(v->AktivId(), vist);
     EXPECT_EQ(v->AktivListe()->count(), 1);
