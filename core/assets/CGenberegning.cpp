@@ -206,16 +206,11 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
     size_t iBatch = 0;
     long gemtIBatch = 0;
     // Listeners hear once per batch and company, not once per asset.
-    CAendringTabel& versioner = m_aktiver.Versioner();
-    versioner.SetStille(true);
-    struct Hoejt {
-        CAendringTabel& v;
-        ~Hoejt() { v.SetStille(false); }
-    } hoejt{versioner};
+    CMangeAendringer mange(m_session);
     std::set<long> firmaerIBatch;
     auto commit = [&] {
         for (long f : firmaerIBatch)
-            versioner.Meddel(VersionsPost::Aktiver, -1, f, "mange");
+            mange.Meddel(f);
         firmaerIBatch.clear();
         const bool ok = tx->Commit();
         tx.reset();

@@ -683,6 +683,7 @@ bool CAktivImport::Gem(std::string& aarsag)
     }
     CAktivTabel tabel(m_session);
     CGenberegning genberegning(m_session);
+    CMangeAendringer mange(m_session);
     for (CImportAktiv& ia : m_aktiver)
         if (!GemAktiv(ia, tabel, genberegning, aarsag)) {
             tx.Rollback();
@@ -690,6 +691,7 @@ bool CAktivImport::Gem(std::string& aarsag)
             aarsag += "; intet er gemt";
             return false;
         }
+    mange.Meddel(m_firmaid);
     if (!tx.Commit()) {
         m_session.NoterFejl();
         m_gemteIds.clear();
@@ -731,6 +733,7 @@ bool CAktivImport::LaesOgGem(const std::string& aktivBytes, const std::string& a
     DbTransaction tx(m_session.Db());
     CAktivTabel tabel(m_session);
     CGenberegning genberegning(m_session);
+    CMangeAendringer mange(m_session);
     m_tabel = &tabel;
     m_genberegning = &genberegning;
     m_gemmer = true;
@@ -757,6 +760,7 @@ bool CAktivImport::LaesOgGem(const std::string& aktivBytes, const std::string& a
                                   : "filen har fejl; intet er gemt";
         return false;
     }
+    mange.Meddel(m_firmaid);
     if (!tx.Commit()) {
         m_session.NoterFejl();
         m_gemteIds.clear();

@@ -12,8 +12,10 @@ namespace {
 constexpr const char* kLaes = "select version, bruger, tid, slettet from aendring where tabel = ? and noegle = ?";
 constexpr const char* kTael = "update aendring set version = version + 1, firmaid = ?, bruger = ?, tid = ?, "
                               "slettet = ? where tabel = ? and noegle = ? and version = ?";
+// Someone else's row for the record (made after this one was loaded) is left
+// alone: the store is then refused.
 constexpr const char* kNy = "insert into aendring (tabel, noegle, firmaid, version, bruger, tid, slettet) "
-                            "values (?, ?, ?, 1, ?, ?, ?)";
+                            "values (?, ?, ?, 1, ?, ?, ?) on conflict (tabel, noegle) do nothing";
 constexpr const char* kMeddel = "select pg_notify('kvedra', ?)";
 
 // Now, as a day count with the time of day, in local time.
@@ -67,17 +69,11 @@ VersionUdfald CAendringTabel::Tael(const char* tabel, long noegle, long firmaid,
     if (u == VersionUdfald::Fejl && m_session.Db().ManglendeTabel(m_session.Db().LastErrorCode()) &&
         CreateTable() == 1)
         u = Skriv(tabel, noegle, firmaid, forventet, slettet, nu);
-    if (u == VersionUdfald::Gemt && !m_stille)
+    if (u == VersionUdfald::Gemt && !m_session.ErStille())
         Meddel(tabel, noegle, firmaid, slettet ? "slettet" : forventet == 0 ? "ny" : "aendret");
     else if (u == VersionUdfald::Fejl)
         m_session.NoterFejl();
     return u;
-}
-
-VersionUdfald CAendringTabel::Ny(const char* tabel, long noegle, long firmaid)
-{
-    CRaekkeVersion nu;
-    return Tael(tabel, noegle, firmaid, 0, false, nu);
 }
 
 VersionUdfald CAendringTabel::Skriv(const char* tabel, long noegle, long firmaid, std::int64_t forventet,
@@ -109,29 +105,20 @@ VersionUdfald CAendringTabel::Skriv(const char* tabel, long noegle, long firmaid
     }
 
     // Never counted when loaded: whoever counted it since stored it after.
-    nu = Laes(tabel, noegle);
-    if (nu.version > 0)
-        return VersionUdfald::Konflikt;
-    DbTransaction sp(db);
     DbStatement st(db, kNy, true);
     int rc = st.Ok() ? st.BindAll({FraTekst(tabel), FraLong(noegle), FraLong(firmaid), FraTekst(bruger),
                                    FraDouble(tid), slet})
                      : st.PrepareResult();
     if (rc == SQLITE_OK)
         rc = st.Step();
-    if (rc == SQLITE_DONE && sp.Commit()) {
+    if (rc != SQLITE_DONE)
+        return Naegtet(rc) ? VersionUdfald::Naegtet : VersionUdfald::Fejl;
+    if (db.Changes() == 1) {
         nu = {1, bruger, tid, slettet};
         return VersionUdfald::Gemt;
     }
-    if (Naegtet(rc))
-        return VersionUdfald::Naegtet;
-    if ((rc & 0xff) == SQLITE_CONSTRAINT) {
-        // Someone else made the row between the look and the insert.
-        sp.Rollback();
-        nu = Laes(tabel, noegle);
-        return VersionUdfald::Konflikt;
-    }
-    return VersionUdfald::Fejl;
+    nu = Laes(tabel, noegle);
+    return VersionUdfald::Konflikt;
 }
 
 void CAendringTabel::Meddel(const char* tabel, long noegle, long firmaid, const char* handling)
@@ -167,9 +154,17 @@ bool CAendringTabel::Gem(const char* tabel, const long& noegle, const long& firm
         return false;
     }
     // A store that wrote nothing leaves the version alone: only a change can
-    // overwrite anybody's work.
-    if (!ny && !slettet && db.TotalChanges() == foer)
-        return tx.Commit() || (m_session.NoterFejl(), false);
+    // overwrite anybody's work. A new record has no version yet: whoever
+    // loads it loads version 0, and the first store of it counts.
+    if (ny || (!slettet && db.TotalChanges() == foer)) {
+        if (ny && !m_session.ErStille())
+            Meddel(tabel, noegle, firmaid, "ny");
+        if (!tx.Commit()) {
+            m_session.NoterFejl();
+            return false;
+        }
+        return true;
+    }
     CRaekkeVersion nu;
     switch (Tael(tabel, noegle, firmaid, ny ? 0 : version, slettet, nu)) {
     case VersionUdfald::Gemt:

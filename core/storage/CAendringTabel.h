@@ -57,8 +57,6 @@ public:
     // holds the stored version and the caller rolls back.
     VersionUdfald Tael(const char* tabel, long noegle, long firmaid, std::int64_t forventet, bool slettet,
                        CRaekkeVersion& nu);
-    // As Tael for a record that has just been made (version 1).
-    VersionUdfald Ny(const char* tabel, long noegle, long firmaid);
     // Tells listening programs (a server only) that something changed, without
     // a version: handling is "ny", "aendret", "slettet" or "mange".
     void Meddel(const char* tabel, long noegle, long firmaid, const char* handling);
@@ -74,16 +72,28 @@ public:
     bool Gem(const char* tabel, const long& noegle, const long& firmaid, std::int64_t& version, bool ny, bool slettet,
              const std::string& hvad, const std::function<bool()>& skriv);
     const std::optional<CRaekkeVersion>& SidsteKonflikt() const { return m_konflikt; }
-    // Work on many records at once tells listeners once, with Meddel(Aktiver,
-    // -1, firmaid, "mange") (firmaid -1: every company), not once per record.
-    void SetStille(bool stille) { m_stille = stille; }
 
 private:
     VersionUdfald Skriv(const char* tabel, long noegle, long firmaid, std::int64_t forventet, bool slettet,
                         CRaekkeVersion& nu);
 
     std::optional<CRaekkeVersion> m_konflikt;
-    bool m_stille = false;
+};
+
+// Work on many assets at once (an import, a recalculation, a new tax year for
+// all): while it lives the session's stores send no notice one by one, and
+// Meddel sends one notice that the assets of a company changed (-1: of every
+// company), within the open transaction so that it goes out at commit.
+class CMangeAendringer {
+public:
+    explicit CMangeAendringer(CDbSession& session) : m_session(session) { m_session.SaetStille(true); }
+    ~CMangeAendringer() { m_session.SaetStille(false); }
+    CMangeAendringer(const CMangeAendringer&) = delete;
+    CMangeAendringer& operator=(const CMangeAendringer&) = delete;
+    void Meddel(long firmaid) { CAendringTabel(m_session).Meddel(VersionsPost::Aktiver, -1, firmaid, "mange"); }
+
+private:
+    CDbSession& m_session;
 };
 
 // The refusal of a store, in Danish: "<hvad> er ændret af anna 16/12-2026

@@ -96,6 +96,10 @@ public:
         m_sidsteFejl = tekst;
     }
     bool Konflikt() const { return m_sidsteKode == kDbKonflikt; }
+    // While on (nested), stores send no notice one by one: work on many
+    // records at once sends one notice of many instead.
+    void SaetStille(bool paa) { m_stille += paa ? 1 : -1; }
+    bool ErStille() const { return m_stille > 0; }
     const std::string& SidsteFejl() const { return m_sidsteFejl; }
     // Who stores through this session, as the change table notes it: the
     // server's role, or on a file "<login> (<program>)".
@@ -126,6 +130,7 @@ private:
     Skrivning m_skrivning = Skrivning::Samlet;
     bool m_tomServer = false;
     std::string m_bruger;
+    int m_stille = 0;
 };
 
 // A readable Danish text for a failure class (for the command-line tool).

@@ -61,6 +61,7 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
 
     DbTransaction tx(m_session.Db());
     CSkatTabel skat(m_session);
+    CMangeAendringer mange(m_session);
     int antal = 0;
     bool alleGemt = true;
     for (CAktiv& a : aktiver) {
@@ -100,6 +101,8 @@ int CSkatAfskrivning::NytAarForAlle(const CAktiv& aktiv, int regnskabsmd, int aa
         }
         ++antal;
     }
+    if (antal > 0)
+        mange.Meddel(aktiv.firmaid);
     const bool committed = tx.Commit();
     if (fejlfri)
         *fejlfri = alleGemt && committed;
@@ -133,6 +136,7 @@ int CSkatAfskrivning::AfstemSalgsaarForFirma(long firmaid, int regnskabsmd, bool
     CAktivTabel aktivTabel(m_session);
     const std::vector<CAktiv> aktiver = aktivTabel.CompanyAssets(firmaid);
     DbTransaction tx(m_session.Db());
+    CMangeAendringer mange(m_session);
     int antal = 0;
     bool alleGemt = true;
     for (const CAktiv& a : aktiver) {
@@ -143,6 +147,8 @@ int CSkatAfskrivning::AfstemSalgsaarForFirma(long firmaid, int regnskabsmd, bool
         }
         antal += aendret ? 1 : 0;
     }
+    if (alleGemt && antal > 0)
+        mange.Meddel(firmaid);
     const bool committed = alleGemt && tx.Commit();
     if (fejlfri)
         *fejlfri = committed;
