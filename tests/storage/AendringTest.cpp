@@ -28,12 +28,12 @@ TEST(LaesAendring, ReadsTheFivePartsOfANotification)
         // A role's name may hold a bar; it is the rest of the text.
         {"firma|2|2|slettet|a|b", true, "firma", 2, 2, "slettet", "a|b"},
         {"firma|2|2|slettet|", true, "firma", 2, 2, "slettet", ""},
-        {"", false},
-        {"aktiv|5|1|aendret", false},
-        {"aktiv|x|1|aendret|anna", false},
-        {"aktiv|5|1x|aendret|anna", false},
-        {"|5|1|aendret|anna", false},
-        {"aktiv|5|1||anna", false},
+        {"", false, "", 0, 0, "", ""},
+        {"aktiv|5|1|aendret", false, "", 0, 0, "", ""},
+        {"aktiv|x|1|aendret|anna", false, "", 0, 0, "", ""},
+        {"aktiv|5|1x|aendret|anna", false, "", 0, 0, "", ""},
+        {"|5|1|aendret|anna", false, "", 0, 0, "", ""},
+        {"aktiv|5|1||anna", false, "", 0, 0, "", ""},
     };
     for (const Tilfaelde& t : tilfaelde) {
         const std::optional<DbAendring> a = LaesAendring(t.tekst);
