@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "assets/CAfskrivDlg.h"
 #include "assets/CStamdataDlg.h"
 #include "base/BevaretMaerke.h"
 #include "base/CFeltEdit.h"
@@ -187,13 +188,23 @@ TEST_F(UiFixture, AnOwnChangeOfTheCompanysAssetsKeepsWhatIsTypedInTheAssetWindow
     const CStamdataDlg& s = *v->Stamdata();
     CFeltEdit* koebtaf = W<CFeltEdit>(s, "koebtaf");
     koebtaf->setText(QStringLiteral("Værktøj ApS"));
+    // The life, on the depreciation page.
+    CFeltEdit* levetid = W<CFeltEdit>(*v->Afskriv(), "levetidAar");
+    levetid->setText(QStringLiteral("7"));
 
-    ASSERT_EQ(db.session.Db().Exec("update aktiv set navn = 'Drejebænk', koebtaf = 'Metal I/S' where id = " + id), 0);
+    ASSERT_EQ(db.session.Db().Exec(
+                  "update aktiv set navn = 'Drejebænk', koebtaf = 'Metal I/S', levetid = 6 where id = " + id),
+              0);
     emit frame->Doc().AktiverAendret(firma);
     EXPECT_EQ(W<CFeltEdit>(s, "navn")->text(), "Drejebænk");
     EXPECT_EQ(koebtaf->text(), "Værktøj ApS");
     EXPECT_TRUE(ErBevaret(koebtaf));
     EXPECT_EQ(koebtaf->toolTip(), QStringLiteral("Ændret andetsteds – din indtastning er bevaret"));
+    EXPECT_EQ(levetid->text(), "7");
+    EXPECT_TRUE(ErBevaret(levetid));
     ASSERT_TRUE(v->GemAktiv());
+    EXPECT_FALSE(ErBevaret(koebtaf));
+    EXPECT_FALSE(ErBevaret(levetid));
     EXPECT_EQ(Tekst("select navn || '/' || koebtaf from aktiv where id = " + id), "Drejebænk/Værktøj ApS");
+    EXPECT_EQ(std::stod(Tekst("select levetid from aktiv where id = " + id)), 7.0);
 }

@@ -201,6 +201,7 @@ bool CHovedView::GemAktiv()
         emit Doc().AktivAendret(m_firmaId, m_aktivId);
     }
     Stamdata()->Gemt();
+    Afskriv()->FjernMarkeringer();
     m_sheet->Skat()->Gem();
     return true;
 }
@@ -436,11 +437,19 @@ void CHovedView::GenindlaesMedIndtastning()
     Afskriv()->Saml(redigeret);
     Stamdata()->SamlIAktiv(redigeret);
     const CAktivFletning flettet = FletAktiv(m_indlaest, redigeret, Stamdata()->Indtastet(), gemt);
+    // A depreciation value marked before keeps its mark while it still differs from what is stored.
+    std::vector<std::string> afskrivning = flettet.bevaret;
+    const CAktiv& a = flettet.aktiv;
+    for (const std::string& felt : Afskriv()->Markerede())
+        if ((felt == "levetid" && a.levetid != gemt.levetid) || (felt == "metode" && a.metode != gemt.metode) ||
+            (felt == "princip" && a.princip != gemt.princip) || (felt == "aktioner" && a.aktioner != gemt.aktioner))
+            afskrivning.push_back(felt);
     m_indlaest = gemt;
     m_arbejde = flettet.aktiv;
     Stamdata()->VisBevarede(gemt, m_arbejde, flettet.bevaret, Doc().BevaretTekst());
     CFirma firma;
     m_firmaer.Read(m_firmaId, firma);
     Afskriv()->Indlaes(m_arbejde, firma);
+    Afskriv()->MarkerBevarede(afskrivning, Doc().BevaretTekst());
     OmdoebIndgang(m_arbejde.nr, QString::fromStdString(m_arbejde.navn));
 }
