@@ -1,6 +1,7 @@
 #include "storage/CAendringTabel.h"
 
 #include "base/CDato.h"
+#include "storage/DbAendring.h"
 
 #include <sqlite3.h>
 
@@ -16,7 +17,7 @@ constexpr const char* kTael = "update aendring set version = version + 1, firmai
 // alone: the store is then refused.
 constexpr const char* kNy = "insert into aendring (tabel, noegle, firmaid, version, bruger, tid, slettet) "
                             "values (?, ?, ?, 1, ?, ?, ?) on conflict (tabel, noegle) do nothing";
-constexpr const char* kMeddel = "select pg_notify('kvedra', ?)";
+const std::string kMeddel = std::string("select pg_notify(") + kAendringsKanalSql + ", ?)";
 
 // Now, as a day count with the time of day, in local time.
 double Nu()
@@ -28,24 +29,26 @@ double Nu()
            (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) / 86400.0;
 }
 
-bool Naegtet(int rc) { return rc == SQLITE_READONLY || rc == SQLITE_AUTH || rc == SQLITE_PERM; }
+bool Naegtet(int rc)
+{
+    return rc == SQLITE_READONLY || rc == SQLITE_AUTH || rc == SQLITE_PERM;
+}
 } // namespace
 
 CAendringTabel::CAendringTabel(CDbSession& session) : CTabel(session) {}
 
 const TabelLayout& CAendringTabel::Layout() const
 {
-    static const TabelLayout layout{{{"id", FeltType::Long, 4, kAttrAutoIncr},
-                                     {"tabel", FeltType::Text, 20, kAttrVariable},
-                                     {"noegle", FeltType::Long, 4, kAttrFixed},
-                                     {"firmaid", FeltType::Long, 4, kAttrFixed},
-                                     {"version", FeltType::Long, 4, kAttrFixed},
-                                     {"bruger", FeltType::Text, 70, kAttrVariable},
-                                     {"tid", FeltType::Date, 8, kAttrFixed},
-                                     {"slettet", FeltType::Boolean, 1, kAttrFixed}},
-                                    {{"id", {"id"}, true, true},
-                                     {"tabelnoegle", {"tabel", "noegle"}, false, true},
-                                     {"firmaid", {"firmaid"}}}};
+    static const TabelLayout layout{
+        {{"id", FeltType::Long, 4, kAttrAutoIncr},
+         {"tabel", FeltType::Text, 20, kAttrVariable},
+         {"noegle", FeltType::Long, 4, kAttrFixed},
+         {"firmaid", FeltType::Long, 4, kAttrFixed},
+         {"version", FeltType::Long, 4, kAttrFixed},
+         {"bruger", FeltType::Text, 70, kAttrVariable},
+         {"tid", FeltType::Date, 8, kAttrFixed},
+         {"slettet", FeltType::Boolean, 1, kAttrFixed}},
+        {{"id", {"id"}, true, true}, {"tabelnoegle", {"tabel", "noegle"}, false, true}, {"firmaid", {"firmaid"}}}};
     return layout;
 }
 
@@ -66,8 +69,7 @@ VersionUdfald CAendringTabel::Tael(const char* tabel, long noegle, long firmaid,
                                    CRaekkeVersion& nu)
 {
     VersionUdfald u = Skriv(tabel, noegle, firmaid, forventet, slettet, nu);
-    if (u == VersionUdfald::Fejl && m_session.Db().ManglendeTabel(m_session.Db().LastErrorCode()) &&
-        CreateTable() == 1)
+    if (u == VersionUdfald::Fejl && m_session.Db().ManglendeTabel(m_session.Db().LastErrorCode()) && CreateTable() == 1)
         u = Skriv(tabel, noegle, firmaid, forventet, slettet, nu);
     if (u == VersionUdfald::Gemt && !m_session.ErStille())
         Meddel(tabel, noegle, firmaid, slettet ? "slettet" : forventet == 0 ? "ny" : "aendret");
@@ -76,8 +78,8 @@ VersionUdfald CAendringTabel::Tael(const char* tabel, long noegle, long firmaid,
     return u;
 }
 
-VersionUdfald CAendringTabel::Skriv(const char* tabel, long noegle, long firmaid, std::int64_t forventet,
-                                    bool slettet, CRaekkeVersion& nu)
+VersionUdfald CAendringTabel::Skriv(const char* tabel, long noegle, long firmaid, std::int64_t forventet, bool slettet,
+                                    CRaekkeVersion& nu)
 {
     DbConnection& db = m_session.Db();
     const std::string& bruger = m_session.Bruger();
@@ -106,9 +108,10 @@ VersionUdfald CAendringTabel::Skriv(const char* tabel, long noegle, long firmaid
 
     // Never counted when loaded: whoever counted it since stored it after.
     DbStatement st(db, kNy, true);
-    int rc = st.Ok() ? st.BindAll({FraTekst(tabel), FraLong(noegle), FraLong(firmaid), FraTekst(bruger),
-                                   FraDouble(tid), slet})
-                     : st.PrepareResult();
+    int rc =
+        st.Ok()
+            ? st.BindAll({FraTekst(tabel), FraLong(noegle), FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet})
+            : st.PrepareResult();
     if (rc == SQLITE_OK)
         rc = st.Step();
     if (rc != SQLITE_DONE)

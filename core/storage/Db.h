@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/DbAendring.h"
 #include "storage/DbValue.h"
 
 #include <memory>
@@ -125,6 +126,17 @@ public:
     void SetCheckpointEfterCommit(bool paa);
     // Every statement of this connection reports its end here.
     void StatementSlut();
+
+    // What other connections to the same server store, as it happens. After
+    // LytEfterAendringer (once after opening; a connection made anew listens
+    // again by itself) every store announced by another program arrives on
+    // AendringsSokkel, the socket to watch (-1 when there is nothing to
+    // watch), and NyeAendringer gives what has arrived so far without waiting;
+    // this connection's own stores are not among them. On a file all of this
+    // does nothing: the program announces its own changes itself.
+    bool LytEfterAendringer();
+    int AendringsSokkel() const;
+    std::vector<DbAendring> NyeAendringer();
 
 private:
     static int EfterCommit(void* forbindelse, sqlite3* db, const char* schema, int sider);

@@ -204,6 +204,65 @@ void PgForbindelse::Indstil()
     PQclear(PQexec(m_conn, "SET client_encoding = 'UTF8'; SET lock_timeout = '5s'; "
                            "SET client_min_messages = warning; SET extra_float_digits = 1"));
     m_forberedte.clear();
+    // A connection made anew listens where the lost one did.
+    if (!m_kanal.empty())
+        LytNu();
+}
+
+int PgForbindelse::LytNu()
+{
+    char* navn = PQescapeIdentifier(m_conn, m_kanal.c_str(), m_kanal.size());
+    if (!navn) {
+        m_fejlKode = SQLITE_ERROR;
+        m_fejl = PQerrorMessage(m_conn);
+        return m_fejlKode;
+    }
+    PGresult* res = PQexec(m_conn, ("LISTEN " + std::string(navn)).c_str());
+    PQfreemem(navn);
+    const int rc = Kode(res);
+    PQclear(res);
+    return rc;
+}
+
+int PgForbindelse::Lyt(const std::string& kanal)
+{
+    if (kanal == m_kanal)
+        return SQLITE_OK;
+    if (!SikrForbindelse()) {
+        Tabt();
+        return m_fejlKode;
+    }
+    m_kanal = kanal;
+    const int rc = LytNu();
+    if (rc != SQLITE_OK)
+        m_kanal.clear();
+    return rc;
+}
+
+int PgForbindelse::Sokkel() const
+{
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+        return -1;
+    return PQsocket(m_conn);
+}
+
+std::vector<PgForbindelse::Besked> PgForbindelse::Beskeder()
+{
+    std::vector<Besked> beskeder;
+    if (m_kanal.empty() || !m_conn || PQstatus(m_conn) != CONNECTION_OK || ITransaktion() ||
+        PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
+        return beskeder;
+    // Only what has already arrived is read: no command of ours is under way,
+    // so nothing but notifications and notices can be waiting on the socket.
+    PQconsumeInput(m_conn);
+    const int egen = PQbackendPID(m_conn);
+    while (PGnotify* n = PQnotifies(m_conn)) {
+        // Our own stores are announced in the program as they are made.
+        if (n->be_pid != egen && m_kanal == n->relname)
+            beskeder.push_back({n->extra ? n->extra : "", n->be_pid});
+        PQfreemem(n);
+    }
+    return beskeder;
 }
 
 bool PgForbindelse::ITransaktion() const

@@ -62,6 +62,24 @@ public:
     // Host, port and database, for messages (never the password).
     const std::string& Server() const { return m_server; }
 
+    // Listens for the notifications sent on a channel, from now on and again
+    // whenever the connection is made anew. kDbOk or an error code.
+    int Lyt(const std::string& kanal);
+    bool Lytter() const { return !m_kanal.empty(); }
+    // The socket libpq reads the server from, to watch for notifications;
+    // -1 while there is no sound connection.
+    int Sokkel() const;
+    // One notification: its text and the server process of the connection
+    // that sent it.
+    struct Besked {
+        std::string tekst;
+        int afsender = 0;
+    };
+    // The notifications of other connections received so far. Never waits,
+    // and reads nothing while a transaction of ours is open: they stay queued
+    // until it has ended.
+    std::vector<Besked> Beskeder();
+
     // A statement of the program's dialect in the server's, worked out once per text.
     struct Oversat {
         std::string tekst;
@@ -84,6 +102,7 @@ private:
     bool SikrForbindelse();
     void Indstil();
     void Tabt();
+    int LytNu();
 
     pg_conn* m_conn = nullptr;
     std::string m_server;
@@ -99,6 +118,8 @@ private:
     int m_dybde = 0;
     // Savepoints set or released, waiting to go with the next statement.
     std::vector<std::string> m_vente;
+    // The channel listened on; empty when none.
+    std::string m_kanal;
 };
 
 // One statement on a server, run at its first step; its rows are then read one

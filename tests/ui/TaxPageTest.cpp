@@ -447,3 +447,26 @@ TEST_F(TaxPageTest, APartOfTheAssetIsChosenInDelAfAfskrivning)
     EXPECT_EQ(ListeTekst(side), "2006\t0,00\t7.000,00\t0,00\t1.000,00\n");
     EXPECT_EQ(ListeTekst(side), CliVis(under));
 }
+
+// A colleague deletes the newest year while the user is typing in it: the page
+// does not store the year back when it hears of the change; what is typed
+// stays, with a word under the years, and is dealt with when the asset is left.
+TEST_F(TaxPageTest, AColleaguesChangeIsNotStoredOverWhileAYearIsBeingEdited)
+{
+    const long id = NytAktiv({});
+    NytSkatAar(id, 2005, 0.0, 25.0, 30000.0, 90000.0, 120000.0);
+    CSkatDlg* side = AabnSkat(id);
+    Felt<QLineEdit>(side, "pct")->setText(QStringLiteral("30"));
+    ASSERT_EQ(db.session.Db().Exec("delete from skat where aktivid = " + std::to_string(id)), 0);
+
+    CRavnikDoc& doc = frame->Doc();
+    doc.fraAndre = true;
+    doc.aendretAf = QStringLiteral("bo");
+    emit doc.AktivAendret(firmaId, id);
+    doc.fraAndre = false;
+    doc.aendretAf.clear();
+
+    EXPECT_TRUE(Aar(id).empty());
+    EXPECT_EQ(Felt<QLineEdit>(side, "pct")->text(), "30");
+    EXPECT_TRUE(Felt<QLabel>(side, "hints")->text().contains("Ændret af bo – din indtastning er bevaret"));
+}

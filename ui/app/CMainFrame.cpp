@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "CAboutDlg.h"
+#include "CAendringsVagt.h"
 #include "CChildFrame.h"
 #include "CDatabaseDlg.h"
 #include "CDatafilerDlg.h"
@@ -75,6 +76,7 @@ CMainFrame::CMainFrame(CDbSession& session, CSettings& settings, const CModulKat
     OpdaterMenuer();
     qApp->installEventFilter(this);
     qApp->installEventFilter(new CGenvejForrang(this));
+    m_aendringer = std::make_unique<CAendringsVagt>(m_session.Db(), m_doc);
 }
 
 CMainFrame::~CMainFrame()

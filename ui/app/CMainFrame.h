@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class CAendringsVagt;
 class CChildFrame;
 class CDbSession;
 class CDokumentView;
@@ -42,6 +43,7 @@ public:
     CSettings& Settings() const override { return m_settings; }
     IMessageSink& Sink() const override { return m_sink; }
     CRavnikDoc& Doc() override { return m_doc; }
+    CAendringsVagt& Aendringer() const { return *m_aendringer; }
     const CModulKatalog& Katalog() const { return m_katalog; }
     QMdiArea* Mdi() const { return m_mdi; }
     QPrinter& Printer() override;
@@ -125,6 +127,8 @@ private:
     IMessageSink& m_sink;
     VindueFabrik m_fabrik;
     CRavnikDoc m_doc;
+    // Announces in the document what others store on the server.
+    std::unique_ptr<CAendringsVagt> m_aendringer;
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;

@@ -33,6 +33,18 @@ public:
     };
     std::map<long, UdskriftPeriode> udskriftPerioder;
 
+    // On while a change stored by another program on the server is announced,
+    // with who made it; off for this program's own changes.
+    bool fraAndre = false;
+    QString aendretAf;
+    // A field's mark when it keeps what the user typed over a change made elsewhere.
+    QString BevaretTekst() const
+    {
+        const QString hvem = fraAndre && !aendretAf.isEmpty() ? QStringLiteral("Ændret af ") + aendretAf
+                                                              : QStringLiteral("Ændret andetsteds");
+        return hvem + QStringLiteral(" – din indtastning er bevaret");
+    }
+
 signals:
     void FirmaOprettet(long firmaId);
     // Name, fiscal period, note or other fields of the company row.

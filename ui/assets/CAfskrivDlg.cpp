@@ -5,6 +5,7 @@
 #include "CNyScrapDlg.h"
 #include "COpNedskrivDlg.h"
 #include "app/IHovedvindue.h"
+#include "base/BevaretMaerke.h"
 #include "base/CBeloebFormat.h"
 #include "base/CFeltEdit.h"
 #include "base/FeltGraenser.h"
@@ -199,6 +200,7 @@ CAfskrivDlg::CAfskrivDlg(IHovedvindue& frame, QWidget* parent)
 
 void CAfskrivDlg::Indlaes(const CAktiv& aktiv, const CFirma& firma)
 {
+    FjernMarkeringer();
     m_side.Load(aktiv, firma.regnskabsmd);
     VisLevetid();
     VisKontroller();
@@ -216,6 +218,39 @@ void CAfskrivDlg::Saml(CAktiv& vinduesKopi)
 void CAfskrivDlg::HovedaktivGemt(const CAktiv& gemt)
 {
     m_side.HovedaktivGemt(gemt);
+}
+
+std::vector<QWidget*> CAfskrivDlg::Felter(const std::string& felt) const
+{
+    if (felt == "levetid")
+        return {m_aar, m_maaneder};
+    if (felt == "metode")
+        return {m_metode};
+    if (felt == "princip")
+        return {m_normal, m_ingen};
+    if (felt == "aktioner")
+        return {m_liste};
+    return {};
+}
+
+void CAfskrivDlg::MarkerBevarede(const std::vector<std::string>& bevaret, const QString& tekst)
+{
+    for (const std::string& felt : bevaret) {
+        const std::vector<QWidget*> w = Felter(felt);
+        if (w.empty())
+            continue;
+        m_markeret.insert(felt);
+        for (QWidget* f : w)
+            MarkerBevaret(f, tekst);
+    }
+}
+
+void CAfskrivDlg::FjernMarkeringer()
+{
+    for (const std::string& felt : m_markeret)
+        for (QWidget* f : Felter(felt))
+            FjernBevaret(f);
+    m_markeret.clear();
 }
 
 // ---- showing ----

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <set>
+#include <string>
+#include <vector>
+
 class CFeltEdit;
 class IHovedvindue;
 class QButtonGroup;
@@ -32,6 +36,12 @@ public:
     void Saml(CAktiv& vinduesKopi);
     // The window stored the asset.
     void HovedaktivGemt(const CAktiv& gemt);
+    // Marks the page's fields that keep the user's value over a change made
+    // elsewhere (levetid, metode, princip, aktioner as FletAktiv names them);
+    // the marks go when the asset is loaded again or stored.
+    void MarkerBevarede(const std::vector<std::string>& bevaret, const QString& tekst);
+    void FjernMarkeringer();
+    const std::set<std::string>& Markerede() const { return m_markeret; }
 
     const CAfskrivSide& Side() const { return m_side; }
 
@@ -67,8 +77,11 @@ private:
     // Tells the document when the page stored something itself.
     void Meld();
 
+    std::vector<QWidget*> Felter(const std::string& felt) const;
+
     IHovedvindue& m_frame;
     CAfskrivSide m_side;
+    std::set<std::string> m_markeret;
     // The edit typed in last since the life was shown: none (the life as
     // shown holds, unrounded), the years edit or the months edit.
     enum class Kilde { Ingen, Aar, Maaneder };

@@ -4,6 +4,7 @@
 #include "CDataPropertySheet.h"
 #include "CStamdataDlg.h"
 #include "app/CHjaelp.h"
+#include "assets/AktivFletning.h"
 #include "assets/CAktivListe.h"
 #include "assets/CGenberegning.h"
 #include "base/CKortComboBox.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -131,6 +133,14 @@ CHovedView::CHovedView(IHovedvindue& frame, QWidget* parent)
     connect(&doc, &CRavnikDoc::AktivOprettet, this, &CHovedView::AktivTilfoejet);
     connect(&doc, &CRavnikDoc::AktivSlettet, this, &CHovedView::AktivFjernet);
     connect(&doc, &CRavnikDoc::FirmaSlettet, this, &CHovedView::FirmaFjernet);
+    connect(&doc, &CRavnikDoc::AktivAendret, this, [this](long firmaId, long aktivId) {
+        if (firmaId == m_firmaId)
+            AktivAendretAndetsteds(aktivId);
+    });
+    connect(&doc, &CRavnikDoc::AktiverAendret, this, [this](long firmaId) {
+        if (firmaId == m_firmaId)
+            AktiverAendretAndetsteds();
+    });
 }
 
 CStamdataDlg* CHovedView::Stamdata() const
@@ -160,6 +170,7 @@ bool CHovedView::GemAktiv()
 {
     if (m_aktivId == -1)
         return true;
+    const QScopedValueRollback optaget(m_optaget, true);
     Afskriv()->Saml(m_arbejde);
     Stamdata()->SamlIAktiv(m_arbejde);
     // What the table layer says while storing is held back until it is known
@@ -189,6 +200,8 @@ bool CHovedView::GemAktiv()
         Afskriv()->HovedaktivGemt(m_arbejde);
         emit Doc().AktivAendret(m_firmaId, m_aktivId);
     }
+    Stamdata()->Gemt();
+    Afskriv()->FjernMarkeringer();
     m_sheet->Skat()->Gem();
     return true;
 }
@@ -393,4 +406,74 @@ void CHovedView::FirmaFjernet(long firmaId)
     // The company's assets stay; the window stores its asset as it closes.
     if (firmaId == m_firmaId)
         Frame().CloseWindow(Kind());
+}
+
+void CHovedView::AktivAendretAndetsteds(long aktivId)
+{
+    if (m_optaget)
+        return;
+    if (aktivId != m_aktivId) {
+        CAktiv a;
+        for (size_t i = 0; i < m_ids.size(); ++i)
+            if (m_ids[i] == aktivId && m_aktiver.ReadRow(aktivId, a))
+                m_liste->setItemText(static_cast<int>(i), Indgang(a.nr, QString::fromStdString(a.navn)));
+        return;
+    }
+    // The asset shown changes in this program only through this window.
+    if (Doc().fraAndre)
+        GenindlaesMedIndtastning();
+}
+
+void CHovedView::AktiverAendretAndetsteds()
+{
+    if (m_optaget)
+        return;
+    // The list as stored; the asset shown keeps its entry while it is there.
+    std::vector<long> ids;
+    QStringList tekster;
+    for (const CAktivRaekke& a : CAktivListe::HovedAktiver(m_aktiver, m_firmaId)) {
+        ids.push_back(a.id);
+        tekster.push_back(Indgang(a.nr, QString::fromStdString(a.navn)));
+    }
+    if (m_aktivId != -1 && std::find(ids.begin(), ids.end(), m_aktivId) == ids.end()) {
+        AktivFjernet(m_firmaId, m_aktivId);
+        return;
+    }
+    {
+        const QSignalBlocker stille(m_liste);
+        m_liste->clear();
+        m_liste->addItems(tekster);
+        m_ids = ids;
+    }
+    VaelgVist();
+    GenindlaesMedIndtastning();
+}
+
+void CHovedView::GenindlaesMedIndtastning()
+{
+    if (m_aktivId == -1)
+        return;
+    const QScopedValueRollback optaget(m_optaget, true);
+    CAktiv gemt;
+    if (!m_aktiver.Load(m_aktivId, gemt) || gemt.Same(m_indlaest))
+        return;
+    CAktiv redigeret = m_arbejde;
+    Afskriv()->Saml(redigeret);
+    Stamdata()->SamlIAktiv(redigeret);
+    const CAktivFletning flettet = FletAktiv(m_indlaest, redigeret, Stamdata()->Indtastet(), gemt);
+    // A depreciation value marked before keeps its mark while it still differs from what is stored.
+    std::vector<std::string> afskrivning = flettet.bevaret;
+    const CAktiv& a = flettet.aktiv;
+    for (const std::string& felt : Afskriv()->Markerede())
+        if ((felt == "levetid" && a.levetid != gemt.levetid) || (felt == "metode" && a.metode != gemt.metode) ||
+            (felt == "princip" && a.princip != gemt.princip) || (felt == "aktioner" && a.aktioner != gemt.aktioner))
+            afskrivning.push_back(felt);
+    m_indlaest = gemt;
+    m_arbejde = flettet.aktiv;
+    Stamdata()->VisBevarede(gemt, m_arbejde, flettet.bevaret, Doc().BevaretTekst());
+    CFirma firma;
+    m_firmaer.Read(m_firmaId, firma);
+    Afskriv()->Indlaes(m_arbejde, firma);
+    Afskriv()->MarkerBevarede(afskrivning, Doc().BevaretTekst());
+    OmdoebIndgang(m_arbejde.nr, QString::fromStdString(m_arbejde.navn));
 }

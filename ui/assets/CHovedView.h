@@ -57,6 +57,14 @@ private:
     void AktivTilfoejet(long firmaId, long aktivId);
     void AktivFjernet(long firmaId, long aktivId);
     void FirmaFjernet(long firmaId);
+    // An asset of the company was stored elsewhere: its entry shows its
+    // number and name, and the asset shown is shown as stored, with the
+    // fields the user has changed and not yet stored kept and marked. The
+    // window's own stores, and those of its pages, are not news to it.
+    void AktivAendretAndetsteds(long aktivId);
+    void AktiverAendretAndetsteds();
+    // Shows the stored asset under what the user has typed.
+    void GenindlaesMedIndtastning();
 
     void VaelgIndgang(int i);
     // The asset could not be stored: deleted or changed by another program
@@ -68,6 +76,9 @@ private:
 
     long m_firmaId = -1;
     long m_aktivId = -1;
+    // On while the window stores or shows its asset anew: what it announces
+    // then is its own.
+    bool m_optaget = false;
     std::vector<long> m_ids;
     CAktiv m_indlaest;
     CAktiv m_arbejde;

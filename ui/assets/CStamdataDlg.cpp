@@ -6,6 +6,7 @@
 #include "assets/AktionsRegler.h"
 #include "assets/OpsamlStamdata.h"
 #include "assets/StamdataGrupper.h"
+#include "base/BevaretMaerke.h"
 #include "base/CBeloebFelt.h"
 #include "base/CBeloebFormat.h"
 #include "base/CDatoFelt.h"
@@ -15,6 +16,7 @@
 #include "companies/CGruppeDlg.h"
 #include "storage/CDbSession.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -243,6 +245,34 @@ CStamdataDlg::CStamdataDlg(IHovedvindue& frame, QWidget* parent) : QWidget(paren
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
             m_filnavn->setText(dlg.selectedFiles().front());
     });
+
+    // A kept field the user changes back to the stored value is no longer marked.
+    for (QLineEdit* e :
+         std::initializer_list<QLineEdit*>{m_nr, m_navn, m_fkoebt, m_fsolgt, m_scrap, m_ejafskriv, m_koebtaf,
+                                           m_solgttil, m_filnavn, m_bilag, m_koebt->Tekstfelt(), m_solgt->Tekstfelt()})
+        connect(e, &QLineEdit::textChanged, this, &CStamdataDlg::TjekMarkerede);
+    connect(m_solgt, &CDatoFelt::afkrydsningSkiftet, this, &CStamdataDlg::TjekMarkerede);
+    connect(m_bemaerk, &QPlainTextEdit::textChanged, this, &CStamdataDlg::TjekMarkerede);
+    for (QCheckBox* c : {m_moms, m_straks})
+        connect(c, &QCheckBox::toggled, this, &CStamdataDlg::TjekMarkerede);
+    for (QComboBox* c : {m_gruppe, m_undergruppe})
+        connect(c, &QComboBox::currentIndexChanged, this, &CStamdataDlg::TjekMarkerede);
+    for (QPushButton* k : m_kategori)
+        connect(k, &QPushButton::toggled, this, &CStamdataDlg::TjekMarkerede);
+
+    // Groups a colleague added, renamed or deleted are offered at once; the
+    // choice shown stays. The page's own changes come from the groups dialog,
+    // after which it fills the lists itself.
+    connect(&m_frame.Doc(), &CRavnikDoc::GrupperAendret, this, [this](long firmaId) {
+        if (!m_indlaest || !m_frame.Doc().fraAndre || (firmaId != -1 && firmaId != m_firmaId))
+            return;
+        const long gruppe = ValgtGruppe();
+        const long under = ValgtUndergruppe();
+        FyldGrupper(gruppe);
+        VaelgGruppe(gruppe);
+        FyldUndergrupper();
+        VaelgUndergruppe(under);
+    });
 }
 
 bool CStamdataDlg::KontrolFelt(CFeltEdit* felt)
@@ -429,7 +459,125 @@ void CStamdataDlg::OnGrupper()
 
 // ---- fill and collect ----
 
+namespace {
+// The master-data fields by the names FletAktiv knows.
+const char* const kFelter[] = {"nr",    "navn",      "koebt",   "solgt", "fkoebt",  "fsolgt", "koebtaf", "solgttil",
+                               "scrap", "ejafskriv", "filnavn", "bilag", "bemaerk", "moms",   "straks",  "gruppe"};
+} // namespace
+
 void CStamdataDlg::FyldFraAktiv(CAktiv& aktiv)
+{
+    Fyld(aktiv);
+    Gemt();
+}
+
+void CStamdataDlg::Gemt()
+{
+    m_vistTilstand.clear();
+    for (const char* felt : kFelter)
+        m_vistTilstand[felt] = Tilstand(felt);
+    for (const std::string& felt : m_markeret)
+        for (QWidget* w : Felter(felt))
+            FjernBevaret(w);
+    m_markeret.clear();
+}
+
+std::vector<std::string> CStamdataDlg::Indtastet() const
+{
+    std::vector<std::string> felter;
+    for (const auto& [felt, vist] : m_vistTilstand)
+        if (Tilstand(felt) != vist)
+            felter.push_back(felt);
+    return felter;
+}
+
+void CStamdataDlg::VisBevarede(const CAktiv& gemt, const CAktiv& flettet, const std::vector<std::string>& bevaret,
+                               const QString& tekst)
+{
+    // A field marked before that still keeps the user's value keeps its mark.
+    std::map<std::string, QString> foer;
+    for (const std::string& felt : m_markeret)
+        foer[felt] = Felter(felt).front()->toolTip();
+    // The user may be typing in a field: the cursor stays where it was.
+    auto* fokus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const int markoer = fokus ? fokus->cursorPosition() : 0;
+    CAktiv som = gemt;
+    FyldFraAktiv(som);
+    CAktiv vist = flettet;
+    Fyld(vist);
+    // The sale date the asset was loaded with is the stored one.
+    m_solgtIndlaest = gemt.solgt;
+    for (const std::string& felt : bevaret)
+        foer[felt] = tekst;
+    for (const auto& [felt, tip] : foer) {
+        if (Tilstand(felt) == m_vistTilstand[felt])
+            continue;
+        m_markeret.insert(felt);
+        for (QWidget* f : Felter(felt))
+            MarkerBevaret(f, tip);
+    }
+    if (fokus)
+        fokus->setCursorPosition(markoer);
+}
+
+void CStamdataDlg::TjekMarkerede()
+{
+    for (auto it = m_markeret.begin(); it != m_markeret.end();) {
+        if (Tilstand(*it) != m_vistTilstand[*it]) {
+            ++it;
+            continue;
+        }
+        for (QWidget* w : Felter(*it))
+            FjernBevaret(w);
+        it = m_markeret.erase(it);
+    }
+}
+
+std::vector<QWidget*> CStamdataDlg::Felter(const std::string& felt) const
+{
+    const std::map<std::string, std::vector<QWidget*>> felter = {
+        {"nr", {m_nr}},           {"navn", {m_navn}},
+        {"koebt", {m_koebt}},     {"solgt", {m_solgt}},
+        {"fkoebt", {m_fkoebt}},   {"fsolgt", {m_fsolgt}},
+        {"koebtaf", {m_koebtaf}}, {"solgttil", {m_solgttil}},
+        {"scrap", {m_scrap}},     {"ejafskriv", {m_ejafskriv}},
+        {"filnavn", {m_filnavn}}, {"bilag", {m_bilag}},
+        {"bemaerk", {m_bemaerk}}, {"moms", {m_moms}},
+        {"straks", {m_straks}},   {"gruppe", {m_gruppe, m_undergruppe, m_kategori[0], m_kategori[1], m_kategori[2]}},
+    };
+    auto it = felter.find(felt);
+    return it == felter.end() ? std::vector<QWidget*>() : it->second;
+}
+
+QString CStamdataDlg::Tilstand(const std::string& felt) const
+{
+    auto dato = [](const CDatoFelt* d) {
+        return QString::number(d->HarDato()) + QLatin1Char(' ') + d->Tekstfelt()->text();
+    };
+    if (felt == "koebt")
+        return dato(m_koebt);
+    if (felt == "solgt")
+        return dato(m_solgt);
+    if (felt == "bemaerk")
+        return m_bemaerk->toPlainText();
+    if (felt == "moms")
+        return QString::number(m_moms->isChecked());
+    if (felt == "straks")
+        return QString::number(m_straks->isChecked());
+    if (felt == "gruppe")
+        return QStringLiteral("%1 %2 %3%4%5")
+            .arg(ValgtGruppe())
+            .arg(ValgtUndergruppe())
+            .arg(m_kategori[0]->isChecked())
+            .arg(m_kategori[1]->isChecked())
+            .arg(m_kategori[2]->isChecked());
+    const std::vector<QWidget*> w = Felter(felt);
+    if (auto* e = w.empty() ? nullptr : qobject_cast<QLineEdit*>(w.front()))
+        return e->text();
+    return QString();
+}
+
+void CStamdataDlg::Fyld(CAktiv& aktiv)
 {
     m_aktivId = aktiv.id;
     m_firmaId = aktiv.firmaid;

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 class CDatoFelt;
@@ -35,6 +38,18 @@ public:
     // Reads the fields and collects them into the asset (OpsamlStamdata).
     void SamlIAktiv(CAktiv& aktiv);
     bool Indlaest() const { return m_indlaest; }
+
+    // The fields the user has changed since the asset was shown or last
+    // stored, by the names FletAktiv knows.
+    std::vector<std::string> Indtastet() const;
+    // The asset was stored elsewhere: shows it as stored (gemt) with the
+    // user's kept fields on top (flettet), each of them marked with tekst. A
+    // mark goes when its field is changed back to the stored value, or stored.
+    void VisBevarede(const CAktiv& gemt, const CAktiv& flettet, const std::vector<std::string>& bevaret,
+                     const QString& tekst);
+    // What the page shows was stored: it counts as loaded, and nothing is marked.
+    void Gemt();
+    bool Markeret(const std::string& felt) const { return m_markeret.count(felt) > 0; }
 
 signals:
     // The number or name was edited: the asset window renames its entry.
@@ -72,6 +87,13 @@ private:
     // the message, and the date just changed back as it was.
     bool KontrolSalgsdato();
     long NrVist() const;
+    // Fills the fields, without taking them as loaded.
+    void Fyld(CAktiv& aktiv);
+    // A field's value as shown, to tell a change from what was loaded.
+    QString Tilstand(const std::string& felt) const;
+    std::vector<QWidget*> Felter(const std::string& felt) const;
+    // A marked field changed back to what is stored loses its mark.
+    void TjekMarkerede();
 
     IHovedvindue& m_frame;
     long m_firmaId = -1;
@@ -110,6 +132,9 @@ private:
     QLabel* m_tabTekst = nullptr;
     QCheckBox* m_straks = nullptr;
     QPushButton* m_beregnSalg = nullptr;
+    // Each field's value as loaded or last stored, and the fields marked as kept.
+    std::map<std::string, QString> m_vistTilstand;
+    std::set<std::string> m_markeret;
     // The number and name as last announced to the other windows.
     long m_nrMeldt = 0;
     QString m_navnMeldt;

@@ -2,11 +2,13 @@
 
 #include "app/CHjaelp.h"
 #include "assets/CAktivListe.h"
+#include "base/BevaretMaerke.h"
 #include "base/CFeltEdit.h"
 #include "base/CFlerlinjeEdit.h"
 #include "base/FeltGraenser.h"
 #include "companies/CImportDlg.h"
 #include "companies/CUtil.h"
+#include "companies/FirmaFletning.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +17,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -166,6 +169,61 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
         if (firmaId == m_firmaId)
             FyldAktiver();
     });
+    connect(&doc, &CRavnikDoc::FirmaAendret, this, &CFirmaView::FirmaAendretAndetsteds);
+    connect(m_navn, &QLineEdit::textChanged, this, &CFirmaView::TjekMarkerede);
+    connect(m_regnskabsaar, &QComboBox::currentIndexChanged, this, &CFirmaView::TjekMarkerede);
+    connect(m_bemaerk, &QPlainTextEdit::textChanged, this, &CFirmaView::TjekMarkerede);
+}
+
+CFirma CFirmaView::Vist() const
+{
+    CFirma vist = m_indlaest;
+    vist.navn = m_navn->text().toStdString();
+    vist.txt = m_bemaerk->toPlainText().toStdString();
+    vist.regnskabsmd = m_regnskabsaar->currentIndex();
+    return vist;
+}
+
+void CFirmaView::FirmaAendretAndetsteds(long firmaId)
+{
+    // The window's own saves are not news to it.
+    if (firmaId != m_firmaId || m_slettet || !Doc().fraAndre)
+        return;
+    CFirma gemt;
+    if (!m_firmaer.Read(m_firmaId, gemt))
+        return;
+    gemt.txt = QString::fromStdString(gemt.txt).remove(QLatin1Char('\r')).toStdString();
+    const CFirmaFletning flettet = FletFirma(m_indlaest, Vist(), gemt);
+    m_indlaest = gemt;
+    m_navn->setText(QString::fromStdString(flettet.firma.navn));
+    if (flettet.firma.regnskabsmd >= 0 && flettet.firma.regnskabsmd < 12)
+        m_regnskabsaar->setCurrentIndex(flettet.firma.regnskabsmd);
+    if (m_bemaerk->toPlainText().toStdString() != flettet.firma.txt)
+        m_bemaerk->setPlainText(QString::fromStdString(flettet.firma.txt));
+    const QString tekst = Doc().BevaretTekst();
+    for (const std::string& felt : flettet.bevaret) {
+        if (felt == "navn")
+            MarkerBevaret(m_navn, tekst);
+        else if (felt == "regnskabsmd")
+            MarkerBevaret(m_regnskabsaar, tekst);
+        else if (felt == "txt")
+            MarkerBevaret(m_bemaerk, tekst);
+    }
+    TjekMarkerede();
+    // The other windows show the name and fiscal year the user is keeping.
+    if (flettet.firma.navn != gemt.navn || flettet.firma.regnskabsmd != gemt.regnskabsmd)
+        emit Doc().FirmaRedigeret(m_firmaId, m_navn->text(), m_regnskabsaar->currentIndex());
+}
+
+void CFirmaView::TjekMarkerede()
+{
+    const CFirma vist = Vist();
+    if (vist.navn == m_indlaest.navn)
+        FjernBevaret(m_navn);
+    if (vist.regnskabsmd == m_indlaest.regnskabsmd)
+        FjernBevaret(m_regnskabsaar);
+    if (vist.txt == m_indlaest.txt)
+        FjernBevaret(m_bemaerk);
 }
 
 void CFirmaView::OnImporter()
@@ -361,7 +419,9 @@ void CFirmaView::GemFirma()
     vist.regnskabsmd = m_regnskabsaar->currentIndex();
     if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd) {
         if (m_firmaer.Save(vist, false)) {
+            // What is saved is what the next save is compared with.
             m_indlaest = vist;
+            TjekMarkerede();
             emit Doc().FirmaAendret(m_firmaId);
         } else if (const std::optional<CRaekkeVersion> k = m_firmaer.Konflikt()) {
             // Someone else stored the company after it was shown; the typed
@@ -375,6 +435,7 @@ void CFirmaView::GemFirma()
                 break;
             case KonfliktValg::HentIgen:
                 VisFirma();
+                TjekMarkerede();
                 emit Doc().FirmaAendret(m_firmaId);
                 break;
             case KonfliktValg::Behold:

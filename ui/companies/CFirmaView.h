@@ -57,6 +57,14 @@ private:
     void VisNrOgNavn(long firmaId, long aktivId, long nr, const QString& navn);
     void AktivFjernet(long firmaId, long aktivId);
     void FirmaFjernet(long firmaId);
+    // The company was stored by another program: the window shows it as
+    // stored, with the fields the user has changed and not yet saved kept and
+    // marked.
+    void FirmaAendretAndetsteds(long firmaId);
+    // The company as the fields show it.
+    CFirma Vist() const;
+    // A kept field changed back to what is stored, or saved, loses its mark.
+    void TjekMarkerede();
 
     void FyldAktiver();
     // The selected asset's id, -1 when none.

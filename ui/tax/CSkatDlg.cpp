@@ -186,11 +186,11 @@ CSkatDlg::CSkatDlg(IHovedvindue& frame, QWidget* parent) : QWidget(parent), m_fr
     CRavnikDoc& doc = frame.Doc();
     connect(&doc, &CRavnikDoc::AktivAendret, this, [this](long firmaId, long aktivId) {
         if (!m_melder && m_indlaest && firmaId == m_firmaId && (aktivId == m_hovedId || aktivId == m_side.Aktiv().id))
-            Genindlaes();
+            AendretAndetsteds();
     });
     connect(&doc, &CRavnikDoc::AktiverAendret, this, [this](long firmaId) {
         if (!m_melder && m_indlaest && firmaId == m_firmaId)
-            Genindlaes();
+            AendretAndetsteds();
     });
 }
 
@@ -199,6 +199,7 @@ void CSkatDlg::Load(long aktivId, long firmaId, int regnskabsmd, bool genopbygDe
     m_klar = false;
     m_hovedId = aktivId;
     m_firmaId = firmaId;
+    m_aendretAf.clear();
     // The limits of the tax rules: those the program knows, the file installed with it or beside it, and a
     // file of the user's own in the data folder. Read at every load, so a year the user has just added counts.
     const std::string dataMappe = std::filesystem::path(m_frame.SettingsFil()).parent_path().string();
@@ -219,8 +220,10 @@ void CSkatDlg::Gem()
     GenberegnFraFelter();
     if (!m_side.HarAendringer())
         return;
-    if (m_side.Gem())
+    if (m_side.Gem()) {
+        m_aendretAf.clear();
         MeldAendret(m_side.Aktiv().id);
+    }
     if (m_side.TagGenindlaest()) {
         // Another program changed the years: the page shows them as stored.
         m_klar = false;
@@ -330,13 +333,20 @@ void CSkatDlg::VisFelter()
         m_aar->setText(Tekst(m_side.VistAarTekst()));
     }
     m_sletAar->setEnabled(!m_side.AarIds().empty());
+    VisHints();
+    m_klar = klar;
+}
+
+void CSkatDlg::VisHints()
+{
     QStringList hints;
     if (m_indlaest)
         for (const std::string& h : m_side.Hints())
             hints << QStringLiteral("Bemærk: ") + Tekst(h);
+    if (!m_aendretAf.isEmpty())
+        hints << m_aendretAf;
     m_hints->setText(hints.join(QLatin1Char('\n')));
     m_hints->setVisible(!hints.isEmpty());
-    m_klar = klar;
 }
 
 void CSkatDlg::OnRaekkeValgt()
@@ -433,6 +443,22 @@ void CSkatDlg::MeldAendret(long aktivId)
     m_melder = true;
     emit m_frame.Doc().AktivAendret(m_firmaId, aktivId);
     m_melder = false;
+}
+
+void CSkatDlg::AendretAndetsteds()
+{
+    // A colleague's change is not stored over while the user has a year
+    // edited here: what is typed stays, and is stored (or refused, when it
+    // clashes) when the asset is left, as any other edit.
+    bool indtastet = m_side.HarAendringer();
+    for (const CVaerdiFelt* felt : {m_pct, m_beloeb, m_op})
+        indtastet = indtastet || felt->Aendret();
+    if (m_frame.Doc().fraAndre && indtastet) {
+        m_aendretAf = m_frame.Doc().BevaretTekst();
+        VisHints();
+        return;
+    }
+    Genindlaes();
 }
 
 void CSkatDlg::Genindlaes()

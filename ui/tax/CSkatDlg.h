@@ -45,10 +45,15 @@ private:
     void FyldListe();
     void OpdaterRaekker();
     void VisFelter();
+    // The tax rules' hints on the shown years, and a colleague's change kept out.
+    void VisHints();
     // Tells the other windows that the shown asset's tax years changed.
     void MeldAendret(long aktivId);
     // Another window changed the asset: store what is edited and show it again.
     void Genindlaes();
+    // The asset's tax years were changed elsewhere: shown again, unless a
+    // colleague changed them while the user has a year edited here.
+    void AendretAndetsteds();
 
     IHovedvindue& m_frame;
     CSkatSide m_side;
@@ -57,6 +62,8 @@ private:
     bool m_indlaest = false;
     bool m_klar = false;   // off while the controls are filled
     bool m_melder = false; // on while this page tells the document
+    // Said under the years while they keep the user's edit over a colleague's change.
+    QString m_aendretAf;
 
     QLineEdit* m_aar = nullptr;
     QRadioButton* m_saldo = nullptr;
