@@ -34,8 +34,9 @@ bool FilEllerMappeSkrivebeskyttet(const std::string& path)
 
 // The tables this program makes; a database without our tag is accepted as
 // ours only when it holds none but these.
-const std::set<std::string> kOwnTables = {"firma",  "aktiv",       "afskriv", "aktion",          "tidl_afskriv",
-                                          "gruppe", "gruppekonto", "skat",    "skat_foer_saldo", "sqlite_sequence"};
+const std::set<std::string> kOwnTables = {"firma",           "aktiv",           "afskriv",     "aktion",
+                                          "tidl_afskriv",    "gruppe",          "gruppekonto", "skat",
+                                          "skat_foer_saldo", "sqlite_sequence", "adgang"};
 
 DbFejl FromSqlite(int rc)
 {
@@ -165,6 +166,10 @@ std::string CDbSession::FejlAarsag(int rc, const std::string& detalje)
         return "databasen kan ikke skrives (" + detalje + ")";
     case kDbForbindelseTabt & 0xff:
         return detalje;
+    case SQLITE_NOTFOUND:
+        return "posten findes ikke længere, eller du har kun læseadgang til den";
+    case kDbIngenAdgang & 0xff:
+        return "du har kun læseadgang her, databaseserveren afviste ændringen";
     default:
         return "fejl i databasen (" + detalje + ")";
     }
@@ -174,6 +179,62 @@ void CDbSession::NoterFejl()
 {
     m_sidsteKode = m_db.LastErrorCode();
     m_sidsteFejl = FejlAarsag(m_sidsteKode, m_db.LastError());
+}
+
+void CDbSession::NoterFejl(int kode, const std::string& detalje)
+{
+    m_sidsteKode = kode;
+    m_sidsteFejl = FejlAarsag(kode, detalje);
+}
+
+std::string CDbSession::KunLaeseTekst()
+{
+    return "Du har kun læseadgang til registeret eller firmaet; ændringen kan ikke gemmes.";
+}
+
+bool CDbSession::KunLaeseadgang()
+{
+    if (!IsOpen())
+        return false;
+    if (!ErServer())
+        return FilEllerMappeSkrivebeskyttet(m_path);
+    if (m_kunLaese)
+        return *m_kunLaese;
+    // Without the privilege to add assets nothing can be stored; with it, the
+    // grants of per-company access (when the register has them) must let the
+    // role write somewhere.
+    bool kunLaese = false;
+    DbStatement ret(m_db, "SELECT has_table_privilege('aktiv', 'INSERT') AND has_table_privilege('aktiv', 'UPDATE'), "
+                          "to_regproc('adgang_alle') IS NOT NULL");
+    if (ret.Step() == SQLITE_ROW) {
+        kunLaese = DbLong(ret.Column(0)) == 0;
+        if (!kunLaese && DbLong(ret.Column(1)) != 0) {
+            DbStatement skriv(m_db, "SELECT adgang_alle(true) OR cardinality(adgang_firmaer(true)) > 0");
+            kunLaese = skriv.Step() == SQLITE_ROW && DbLong(skriv.Column(0)) == 0;
+        }
+    }
+    m_kunLaese = kunLaese;
+    return kunLaese;
+}
+
+bool CDbSession::KanSkrive(long firmaid)
+{
+    if (KunLaeseadgang())
+        return false;
+    if (!ErServer())
+        return IsOpen();
+    auto it = m_kanSkrive.find(firmaid);
+    if (it != m_kanSkrive.end())
+        return it->second;
+    bool kan = true;
+    DbStatement findes(m_db, "SELECT to_regproc('adgang_alle') IS NOT NULL");
+    if (findes.Step() == SQLITE_ROW && DbLong(findes.Column(0)) != 0) {
+        DbStatement st(m_db, "SELECT adgang_alle(true) OR ? = ANY (adgang_firmaer(true))");
+        st.Bind(1, FraLong(firmaid));
+        kan = st.Step() == SQLITE_ROW && DbLong(st.Column(0)) != 0;
+    }
+    m_kanSkrive[firmaid] = kan;
+    return kan;
 }
 
 void CDbSession::SetSkrivning(Skrivning skrivning)
@@ -278,6 +339,8 @@ DbFejl CDbSession::Verify()
 
 void CDbSession::Close()
 {
+    m_kunLaese.reset();
+    m_kanSkrive.clear();
     m_db.Close();
     CUdFil::Frigiv(EgneFiler());
     m_path.clear();

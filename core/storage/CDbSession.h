@@ -4,6 +4,8 @@
 #include "base/IMessageSink.h"
 #include "storage/Db.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,8 +89,24 @@ public:
     // so that a caller further up can say why something was not stored.
     void NoterFejl();
     const std::string& SidsteFejl() const { return m_sidsteFejl; }
+    // Keeps a failure found by the caller rather than by the connection (a
+    // change that reached no row), in the same words.
+    void NoterFejl(int kode, const std::string& detalje);
     // Whether the failure noted last was the lost connection to the server.
     bool ForbindelseTabt() const { return m_sidsteKode == kDbForbindelseTabt; }
+    // Whether the failure noted last was the server refusing this user.
+    bool IngenAdgang() const { return m_sidsteKode == kDbIngenAdgang; }
+
+    // Whether this user may only read the open register: a file that cannot be
+    // written, or a server role whose grants are all read-only. Asked of the
+    // server once per opening; grants changed meanwhile count from the next.
+    bool KunLaeseadgang();
+    // Whether this user may store in the company (-1: the common groups).
+    bool KanSkrive(long firmaid);
+    // What the program shows of a register it may only read.
+    static constexpr const char* kKunLaeseadgang = "Kun læseadgang";
+    // Why a store was not even tried on such a register or company.
+    static std::string KunLaeseTekst();
     // Before a store whose failure is to be told apart.
     void GlemFejl()
     {
@@ -112,6 +130,8 @@ private:
     int m_sidsteKode = 0;
     Skrivning m_skrivning = Skrivning::Samlet;
     bool m_tomServer = false;
+    std::optional<bool> m_kunLaese;
+    std::map<long, bool> m_kanSkrive;
 };
 
 // A readable Danish text for a failure class (for the command-line tool).
