@@ -206,13 +206,14 @@ std::vector<CAdgangSaetning> CServerAdgang::Fratag(const std::string& rolle, lon
 {
     bool nogen = false, skrive = false;
     if (HarAdgangTabel() && firmaid != -1) {
-        DbStatement st(m_session.Db(), "SELECT max(skrive = -1 :: bigint) FROM adgang WHERE rolle = ? AND firmaid <> ? "
+        // -1 when any grant left writes.
+        DbStatement st(m_session.Db(), "SELECT min(skrive) FROM adgang WHERE rolle = ? AND firmaid <> ? "
                                        "HAVING count(*) > 0");
         st.Bind(1, DbValue(rolle));
         st.Bind(2, FraLong(firmaid));
         if (st.Step() == SQLITE_ROW) {
             nogen = true;
-            skrive = DbLong(st.Column(0)) != 0;
+            skrive = DbLong(st.Column(0)) == -1;
         }
     }
     std::vector<CAdgangSaetning> ud;
