@@ -100,6 +100,15 @@ DbFejl CDbSession::VerifyServer()
     DbStatement st(m_db, "SELECT current_schema() IS NOT NULL, coalesce(obj_description(n.oid, 'pg_namespace'), '') "
                          "FROM pg_namespace n WHERE n.nspname = current_schema()");
     int rc = st.Step();
+    if (rc == SQLITE_DONE) {
+        // No schema to work in: the register's schema may be there all the
+        // same, closed to this role until the administrator gives it access.
+        DbStatement lukket(m_db, "SELECT 1 FROM pg_namespace n WHERE n.nspname = ANY (string_to_array("
+                                 "replace(current_setting('search_path'), ' ', ''), ',')) "
+                                 "AND NOT has_schema_privilege(n.oid, 'USAGE')");
+        if (lukket.Step() == SQLITE_ROW)
+            return DbFejl::IngenAdgang;
+    }
     if (rc != SQLITE_ROW) {
         m_sidsteFejl = FejlAarsag(m_db.LastErrorCode(), m_db.LastError());
         return rc == SQLITE_DONE ? DbFejl::ForkertFormat : rc == kDbForbindelseTabt ? DbFejl::Server : DbFejl::Andet;
@@ -365,6 +374,8 @@ std::string DbFejlTekst(DbFejl fejl)
         return "Databaseserveren kræver en adgangskode, eller afviste den angivne.";
     case DbFejl::Server:
         return "Databaseserveren kan ikke nås.";
+    case DbFejl::IngenAdgang:
+        return "Du har ikke fået adgang til registret på databaseserveren; bed administratoren om det.";
     case DbFejl::Andet:
         break;
     }

@@ -20,6 +20,7 @@ enum class DbFejl {
     Skrivebeskyttet, // the file or its folder cannot be written
     Adgangskode,     // the server wants a password, or refused the one given
     Server,          // the server cannot be reached
+    IngenAdgang,     // the server's role has not been given the register
     Andet,
 };
 

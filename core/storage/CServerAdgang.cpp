@@ -168,6 +168,7 @@ std::vector<CAdgangSaetning> CServerAdgang::Rettigheder(const std::string& rolle
     if (!nogen) {
         raa("REVOKE ALL ON TABLE " + liste + ", " + m_schema + ".adgang FROM " + r);
         raa("REVOKE ALL ON ALL SEQUENCES IN SCHEMA " + m_schema + " FROM " + r);
+        raa("REVOKE USAGE ON SCHEMA " + m_schema + " FROM " + r);
         return ud;
     }
     raa("GRANT USAGE ON SCHEMA " + m_schema + " TO " + r);
