@@ -201,6 +201,14 @@ std::string CDbSession::KunLaeseTekst()
     return "Du har kun læseadgang til registeret eller firmaet; ændringen kan ikke gemmes.";
 }
 
+bool CDbSession::MaaGemme(long firmaid)
+{
+    if (KanSkrive(firmaid))
+        return true;
+    m_sink->Show(MessageIcon::Warning, kCaptionAdvarsel, KunLaeseTekst());
+    return false;
+}
+
 bool CDbSession::KunLaeseadgang()
 {
     if (!IsOpen())

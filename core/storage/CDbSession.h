@@ -104,6 +104,10 @@ public:
     bool KunLaeseadgang();
     // Whether this user may store in the company (-1: the common groups).
     bool KanSkrive(long firmaid);
+    // Before a store in the company (-1: a new company): true when it may be
+    // tried; otherwise says why through the sink, so that a window refuses at
+    // once rather than failing on the server.
+    bool MaaGemme(long firmaid);
     // What the program shows of a register it may only read.
     static constexpr const char* kKunLaeseadgang = "Kun læseadgang";
     // Why a store was not even tried on such a register or company.

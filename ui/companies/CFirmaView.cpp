@@ -178,6 +178,8 @@ CFirmaView::CFirmaView(IHovedvindue& frame, QWidget* parent)
 
 void CFirmaView::OnImporter()
 {
+    if (!Frame().Session().MaaGemme(m_firmaId))
+        return;
     QString fil;
     if (m_importFilVaelger)
         fil = m_importFilVaelger();
@@ -312,6 +314,8 @@ void CFirmaView::OnVaelg()
 
 void CFirmaView::OnNytAktiv()
 {
+    if (!Frame().Session().MaaGemme(m_firmaId))
+        return;
     CAktivRaekke ny;
     if (!CAktivListe::OpretNyt(m_aktiver, m_firmaId, ny))
         return;
@@ -337,6 +341,8 @@ void CFirmaView::OnSletAktiv()
         return;
     const long aktivId = r->data(kNr, Qt::UserRole).toLongLong();
     const std::string navn = r->text(kTekst).toStdString();
+    if (!Frame().Session().MaaGemme(m_firmaId))
+        return;
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + navn + " ?", Buttons::OkCancel) != Answer::Ok)
         return;
     // An asset window that shows the asset closes itself when it hears of it.
@@ -355,7 +361,7 @@ void CFirmaView::GemFirma()
     vist.txt = m_bemaerk->toPlainText().toStdString();
     vist.regnskabsmd = m_regnskabsaar->currentIndex();
     if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd) {
-        if (m_firmaer.Save(vist, false))
+        if (Frame().Session().MaaGemme(m_firmaId) && m_firmaer.Save(vist, false))
             emit Doc().FirmaAendret(m_firmaId);
     }
 }
