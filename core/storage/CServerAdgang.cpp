@@ -86,11 +86,12 @@ std::vector<CAdgangSaetning> CServerAdgang::Opsaetning()
     raa("ALTER TABLE " + s + ".adgang ENABLE ROW LEVEL SECURITY");
     raa("DROP POLICY IF EXISTS adgang_egen ON " + s + ".adgang");
     raa("CREATE POLICY adgang_egen ON " + s + ".adgang FOR SELECT USING (rolle = current_user)");
-    // The owner of the tables (and a member of the owner's role) keeps
-    // everything, as does a grant of every company.
+    // The owner of the tables keeps everything, as row-level security does
+    // not apply to it (nor to a superuser); a grant of every company as well.
     raa("CREATE OR REPLACE FUNCTION " + s + ".adgang_ejer() RETURNS boolean LANGUAGE sql STABLE" + fast +
-        " AS $$ SELECT coalesce((SELECT pg_has_role(current_user, c.relowner, 'MEMBER') FROM pg_class c"
-        " WHERE c.relname = 'firma' AND c.relnamespace = current_schema()::regnamespace), false) $$");
+        " AS $$ SELECT coalesce((SELECT c.relowner = r.oid OR r.rolsuper OR r.rolbypassrls FROM pg_class c, pg_roles r"
+        " WHERE c.relname = 'firma' AND c.relnamespace = current_schema()::regnamespace"
+        " AND r.rolname = current_user), false) $$");
     raa("CREATE OR REPLACE FUNCTION " + s + ".adgang_alle(skriv boolean) RETURNS boolean LANGUAGE sql STABLE" + fast +
         " AS $$ SELECT adgang_ejer() OR EXISTS (SELECT 1 FROM adgang a WHERE a.rolle = current_user"
         " AND a.firmaid = -1 AND (NOT skriv OR a.skrive = -1)) $$");
@@ -109,32 +110,53 @@ std::vector<CAdgangSaetning> CServerAdgang::Opsaetning()
         " RAISE EXCEPTION 'ingen skriveadgang til firma %', f USING ERRCODE = '42501'; END IF;"
         " RETURN OLD; END $$");
 
-    // The sets of companies are worked out once per statement (a sub-select
-    // without reference to the row), so a report over many rows pays for them
-    // once.
-    auto laes = [&](const std::string& f) {
-        return "((SELECT " + s + ".adgang_alle(false)) OR " + f + " = ANY ((SELECT " + s +
-               ".adgang_firmaer(false))::bigint[]))";
+    // The role's grants are read once per statement (sub-selects without
+    // reference to the row, which the server runs once and keeps), and each
+    // row is then compared with the companies found: a report of thousands of
+    // rows pays for the lookup once, not once per row. f is the row's company,
+    // named by its table.
+    auto laes = [&](const std::string& f, bool faelles) {
+        const std::string egne = " FROM " + s + ".adgang g WHERE g.rolle = current_user";
+        std::string ud = "(" + f + " = ANY ((SELECT array_agg(g.firmaid)" + egne +
+                         ")::bigint[]) OR (SELECT bool_or(g.firmaid = -1)" + egne + ") IS TRUE";
+        if (faelles)
+            ud += " OR (" + f + " = -1 AND EXISTS (SELECT 1" + egne + "))";
+        return ud + ")";
     };
     auto skriv = [&](const std::string& f) {
-        return "((SELECT " + s + ".adgang_alle(true)) OR " + f + " = ANY ((SELECT " + s +
-               ".adgang_firmaer(true))::bigint[]))";
+        const std::string egne = " FROM " + s + ".adgang g WHERE g.rolle = current_user AND g.skrive = -1";
+        return "(" + f + " = ANY ((SELECT array_agg(g.firmaid)" + egne +
+               ")::bigint[]) OR (SELECT bool_or(g.firmaid = -1)" + egne + ") IS TRUE)";
     };
     const std::vector<std::string> findes = Tabeller();
+    // The assets this role may see and change, for the rows that belong to an
+    // asset. The views read aktiv as their owner, whom row-level security
+    // passes by, and filter by the role's grants themselves: a row of an
+    // asset costs one lookup of its asset instead of the asset's own rules
+    // on top. They show a role nothing it could not read in aktiv.
+    const bool aktiver = std::find(findes.begin(), findes.end(), "aktiv") != findes.end();
+    if (aktiver) {
+        raa("CREATE OR REPLACE VIEW " + s + ".adgang_aktiv_laes AS SELECT a.id FROM " + s + ".aktiv a WHERE " +
+            laes("a.firmaid", false));
+        raa("CREATE OR REPLACE VIEW " + s + ".adgang_aktiv_skriv AS SELECT a.id FROM " + s + ".aktiv a WHERE " +
+            skriv("a.firmaid"));
+    }
     for (const std::string& t : findes) {
         const bool firma = std::find(kFirmaTabeller.begin(), kFirmaTabeller.end(), t) != kFirmaTabeller.end();
         std::string se, ret, slet;
         if (firma) {
-            const std::string f = t == "firma" ? "id" : "firmaid";
-            se = laes(f);
+            const std::string f = t + (t == "firma" ? ".id" : ".firmaid");
+            se = laes(f, t == "gruppe" || t == "gruppekonto" || t == "aendring");
             ret = skriv(f);
             slet = se;
         } else {
             // A row of an asset follows the asset, which its own rules let
             // the role see or not.
-            se = "(EXISTS (SELECT 1 FROM " + s + ".aktiv a WHERE a.id = " + t + ".aktivid))";
-            ret = "(EXISTS (SELECT 1 FROM " + s + ".aktiv a WHERE a.id = " + t + ".aktivid AND " + skriv("a.firmaid") +
-                  "))";
+            // One value per row, looked up by the asset's key: as EXISTS the
+            // server may instead hash every asset the role sees, once per
+            // statement, which the many statements of one asset each would pay.
+            se = "((SELECT true FROM " + s + ".adgang_aktiv_laes v WHERE v.id = " + t + ".aktivid) IS TRUE)";
+            ret = "((SELECT true FROM " + s + ".adgang_aktiv_skriv v WHERE v.id = " + t + ".aktivid) IS TRUE)";
             slet = ret;
         }
         const std::string tabel = s + "." + t;
@@ -166,7 +188,8 @@ std::vector<CAdgangSaetning> CServerAdgang::Rettigheder(const std::string& rolle
     std::vector<CAdgangSaetning> ud;
     auto raa = [&](const std::string& sql) { ud.push_back({sql, {}, false}); };
     if (!nogen) {
-        raa("REVOKE ALL ON TABLE " + liste + ", " + m_schema + ".adgang FROM " + r);
+        raa("REVOKE ALL ON TABLE " + liste + ", " + m_schema + ".adgang, " + m_schema + ".adgang_aktiv_laes, " +
+            m_schema + ".adgang_aktiv_skriv FROM " + r);
         raa("REVOKE ALL ON ALL SEQUENCES IN SCHEMA " + m_schema + " FROM " + r);
         raa("REVOKE USAGE ON SCHEMA " + m_schema + " FROM " + r);
         return ud;
@@ -175,7 +198,8 @@ std::vector<CAdgangSaetning> CServerAdgang::Rettigheder(const std::string& rolle
     raa("REVOKE ALL ON TABLE " + liste + " FROM " + r);
     raa("GRANT " + std::string(skrive ? "SELECT, INSERT, UPDATE, DELETE" : "SELECT") + " ON TABLE " + liste + " TO " +
         r);
-    raa("GRANT SELECT ON TABLE " + m_schema + ".adgang TO " + r);
+    raa("GRANT SELECT ON TABLE " + m_schema + ".adgang, " + m_schema + ".adgang_aktiv_laes, " + m_schema +
+        ".adgang_aktiv_skriv TO " + r);
     if (skrive)
         raa("GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA " + m_schema + " TO " + r);
     else
