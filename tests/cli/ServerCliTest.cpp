@@ -69,6 +69,12 @@ TEST_F(ServerCliTest, GrantListAndRevoke)
     EXPECT_EQ(Som(anna, "company set --company 2 --name Beta2", &out, &err), 1);
     EXPECT_NE(err.find("Firma 2 findes ikke"), std::string::npos) << err;
     EXPECT_EQ(Som(anna, "report --company 2 --report 1 --year 2024 --out " + dir.File("r.txt"), &out, &err), 1);
+    // The year-end of every company is that of hers.
+    ASSERT_EQ(Som(anna, "year-end --year 2024 --all --out " + dir.File("ud"), &out, &err), 0) << err;
+    EXPECT_EQ(out.rfind("1\tAlfa2\t", 0), 0u) << out;
+    EXPECT_EQ(out.find("\n2\t"), std::string::npos) << out;
+    EXPECT_EQ(Som(bo, "year-end --year 2024 --all --out " + dir.File("ud2"), &out, &err), 1);
+    EXPECT_NE(err.find("kun læseadgang"), std::string::npos) << err;
     ASSERT_EQ(Som(bo, "companies", &out, &err), 0) << err;
     EXPECT_EQ(out, "1\tAlfa2\tjan-dec\t0\n2\tBeta\tjan-dec\t0\n");
     for (const char* gem : {"company set --company 2 --name X", "company add --name X", "recalc --company 1",
