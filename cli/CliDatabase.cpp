@@ -112,3 +112,11 @@ int CliUlaeseligeSlut(size_t antal)
                    (antal == 1 ? " aktiv kan ikke læses og er" : " aktiver kan ikke læses og er") +
                    " ikke regnet med (se ovenfor).");
 }
+
+bool CliKanGemme(CDbSession& session, long firmaid)
+{
+    if (session.KanSkrive(firmaid))
+        return true;
+    CliFejl(CDbSession::KunLaeseTekst());
+    return false;
+}

@@ -14,6 +14,9 @@ bool CliOpenAsIs(CliContext& ctx, CDbSession& session);
 // The database as the user may see it: the file, or the server's address
 // without a password.
 std::string CliDbNavn(const CliContext& ctx);
+// Whether this user may store in the company (-1: a new company, or the
+// common groups); says why not on stderr otherwise (read access only).
+bool CliKanGemme(CDbSession& session, long firmaid);
 // Checks that a company exists; prints the error otherwise.
 bool CliCheckCompany(CDbSession& session, long firmaid);
 // Names on stderr every asset of the company whose stored values cannot be

@@ -115,7 +115,7 @@ int RunAdd(CliContext& ctx)
     if (!LaesFelter(ctx, ny))
         return kCliFejlet;
     CDbSession session(*ctx.sink);
-    if (!CliOpenDatabase(ctx, session))
+    if (!CliOpenDatabase(ctx, session) || !CliKanGemme(session, -1))
         return kCliFejlet;
     CFirmaTabel tabel(session);
     if (!tabel.Save(ny, true))
@@ -146,7 +146,7 @@ int RunSet(CliContext& ctx)
     CFirma firma;
     if (!tabel.Read(id, firma))
         return CliFejl("Firma " + std::to_string(id) + " findes ikke.");
-    if (!LaesFelter(ctx, firma))
+    if (!LaesFelter(ctx, firma) || !CliKanGemme(session, id))
         return kCliFejlet;
     if (!tabel.Save(firma, false) || !Gemt(tabel, firma))
         return CliFejl("Firma " + std::to_string(id) + " kunne ikke gemmes: " + session.SidsteFejl() + ".");
@@ -180,6 +180,8 @@ int RunDelete(CliContext& ctx)
     CFirma firma;
     if (!tabel.Read(id, firma))
         return CliFejl("Firma " + std::to_string(id) + " findes ikke.");
+    if (!CliKanGemme(session, id))
+        return kCliFejlet;
     // The program asks before it deletes; here --force is that answer, and only a
     // company with assets needs it. Its assets stay in the database, as they do
     // when the company is deleted in the program.

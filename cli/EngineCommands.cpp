@@ -116,10 +116,13 @@ int RunRecalc(CliContext& ctx)
     long antal = 0;
     if (aktivid != -1) {
         CAktiv aktiv;
-        if (!LaesAktiv(session, aktivid, aktiv, firmaid))
+        if (!LaesAktiv(session, aktivid, aktiv, firmaid) || !CliKanGemme(session, aktiv.firmaid))
             return 1;
         antal = genberegning.GenberegnAktiv(aktivid);
     } else {
+        // Every company the user sees is recalculated: all of them must be writable.
+        if (firmaid != -1 ? !CliKanGemme(session, firmaid) : session.KunLaeseadgang() && !CliKanGemme(session, firmaid))
+            return 1;
         antal = genberegning.GenberegnFirma(firmaid);
     }
     if (antal < 0) {

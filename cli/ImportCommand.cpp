@@ -52,6 +52,8 @@ int RunImport(CliContext& ctx)
         std::printf("%zu aktiver er i orden; intet er gemt (--dry-run)\n", import.AntalAktiver());
         return 0;
     }
+    if (!CliKanGemme(session, firmaid))
+        return 1;
     // Checked, then read again and stored row by row: a large file is never held as assets.
     std::string aarsag;
     if (!import.LaesOgGem(aktivBytes, aktionBytes, aktionSti, aarsag))

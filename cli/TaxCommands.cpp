@@ -63,8 +63,9 @@ void SkrivRaekke(const CSkatRaekke& raekke)
     std::printf("\n");
 }
 
-// Opens the database and loads the asset's tax page, with its company's fiscal year.
-bool AabnSide(CliContext& ctx, CDbSession& session, CSkatSide& side, long& aktivId)
+// Opens the database and loads the asset's tax page, with its company's fiscal
+// year; to store, the user must be allowed to change the company.
+bool AabnSide(CliContext& ctx, CDbSession& session, CSkatSide& side, long& aktivId, bool gemmer = true)
 {
     if (!CliId(ctx, "--asset", aktivId) || !CliOpenDatabase(ctx, session))
         return false;
@@ -80,6 +81,8 @@ bool AabnSide(CliContext& ctx, CDbSession& session, CSkatSide& side, long& aktiv
         CliFejl("Firma " + std::to_string(aktiv.firmaid) + " for aktiv " + std::to_string(aktivId) + " findes ikke.");
         return false;
     }
+    if (gemmer && !CliKanGemme(session, aktiv.firmaid))
+        return false;
     if (!side.Load(aktivId, firma.regnskabsmd)) {
         CliFejl("Aktiv " + std::to_string(aktivId) + " kan ikke læses.");
         return false;
@@ -110,7 +113,7 @@ int RunShow(CliContext& ctx)
     CDbSession session(*ctx.sink);
     CSkatSide side(session);
     long aktivId = 0;
-    if (!AabnSide(ctx, session, side, aktivId))
+    if (!AabnSide(ctx, session, side, aktivId, false))
         return 1;
     for (const CSkatRaekke& raekke : side.Raekker())
         SkrivRaekke(raekke);

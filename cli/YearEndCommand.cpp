@@ -44,7 +44,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-const char* kBrug = "year-end --year Y (--company ID | --all) --out MAPPE [--settings FIL] [--spreadsheet FORMAT] [--pdfa]";
+const char* kBrug =
+    "year-end --year Y (--company ID | --all) --out MAPPE [--settings FIL] [--spreadsheet FORMAT] [--pdfa]";
 
 const char* kHjaelp = "  --year Y            regnskabsåret, navngivet efter det kalenderår det begynder i\n"
                       "  --company ID        firmaets id\n"
@@ -567,7 +568,11 @@ int RunYearEnd(CliContext& ctx)
         fremdrift.Vis("Årsafslutning " + std::to_string(aar) + ": firma " + std::to_string(i + 1) + " af " +
                       std::to_string(firmaer.size()) + " (" + RenLinje(firma.navn) + ")");
         sink.Firma("Firma " + std::to_string(firma.id) + " " + RenLinje(firma.navn) + ": ");
-        const Afslutning a = Afslut(session, firma, opgave);
+        Afslutning a;
+        if (session.KanSkrive(firma.id))
+            a = Afslut(session, firma, opgave);
+        else
+            a = {false, CDbSession::KunLaeseTekst()};
         sink.Firma("");
         fremdrift.Fjern();
         if (!a.ok) {

@@ -194,6 +194,10 @@ CStartResultat CDatabaseStart::Start(CDbSession& session, const std::string& dbP
             res.besked = "Programmet kan ikke få forbindelse til databaseserveren " + UdenAdgangskode(dbPath) + ": " +
                          session.SidsteFejl();
             return res;
+        case DbFejl::IngenAdgang:
+            res.besked = "Programmet kan ikke åbne registret på databaseserveren " + UdenAdgangskode(dbPath) + ": " +
+                         DbFejlTekst(fejl);
+            return res;
         default:
             res.besked = "Programmet kan ikke startes!";
             return res;

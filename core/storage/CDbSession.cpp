@@ -37,8 +37,9 @@ bool FilEllerMappeSkrivebeskyttet(const std::string& path)
 
 // The tables this program makes; a database without our tag is accepted as
 // ours only when it holds none but these.
-const std::set<std::string> kOwnTables = {"firma",  "aktiv",       "afskriv", "aktion",          "tidl_afskriv",
-                                          "gruppe", "gruppekonto", "skat",    "skat_foer_saldo", "sqlite_sequence", "aendring"};
+const std::set<std::string> kOwnTables = {"firma",           "aktiv",           "afskriv",     "aktion",
+                                          "tidl_afskriv",    "gruppe",          "gruppekonto", "skat",
+                                          "skat_foer_saldo", "sqlite_sequence", "adgang",      "aendring"};
 
 DbFejl FromSqlite(int rc)
 {
@@ -102,6 +103,15 @@ DbFejl CDbSession::VerifyServer()
     DbStatement st(m_db, "SELECT current_schema() IS NOT NULL, coalesce(obj_description(n.oid, 'pg_namespace'), '') "
                          "FROM pg_namespace n WHERE n.nspname = current_schema()");
     int rc = st.Step();
+    if (rc == SQLITE_DONE) {
+        // No schema to work in: the register's schema may be there all the
+        // same, closed to this role until the administrator gives it access.
+        DbStatement lukket(m_db, "SELECT 1 FROM pg_namespace n WHERE n.nspname = ANY (string_to_array("
+                                 "replace(current_setting('search_path'), ' ', ''), ',')) "
+                                 "AND NOT has_schema_privilege(n.oid, 'USAGE')");
+        if (lukket.Step() == SQLITE_ROW)
+            return DbFejl::IngenAdgang;
+    }
     if (rc != SQLITE_ROW) {
         m_sidsteFejl = FejlAarsag(m_db.LastErrorCode(), m_db.LastError());
         return rc == SQLITE_DONE ? DbFejl::ForkertFormat : rc == kDbForbindelseTabt ? DbFejl::Server : DbFejl::Andet;
@@ -168,6 +178,10 @@ std::string CDbSession::FejlAarsag(int rc, const std::string& detalje)
         return "databasen kan ikke skrives (" + detalje + ")";
     case kDbForbindelseTabt & 0xff:
         return detalje;
+    case SQLITE_NOTFOUND:
+        return "posten findes ikke længere, eller du har kun læseadgang til den";
+    case kDbIngenAdgang & 0xff:
+        return "du har kun læseadgang her, databaseserveren afviste ændringen";
     default:
         return "fejl i databasen (" + detalje + ")";
     }
@@ -196,14 +210,78 @@ const std::string& CDbSession::Bruger()
 
 void CDbSession::NoterNaegtet()
 {
-    m_sidsteKode = SQLITE_READONLY;
-    m_sidsteFejl = FejlAarsag(SQLITE_READONLY, "");
+    m_sidsteKode = kDbIngenAdgang;
+    m_sidsteFejl = FejlAarsag(kDbIngenAdgang, "");
 }
 
 void CDbSession::NoterFejl()
 {
     m_sidsteKode = m_db.LastErrorCode();
     m_sidsteFejl = FejlAarsag(m_sidsteKode, m_db.LastError());
+}
+
+void CDbSession::NoterFejl(int kode, const std::string& detalje)
+{
+    m_sidsteKode = kode;
+    m_sidsteFejl = FejlAarsag(kode, detalje);
+}
+
+std::string CDbSession::KunLaeseTekst()
+{
+    return "Du har kun læseadgang til registeret eller firmaet; ændringen kan ikke gemmes.";
+}
+
+bool CDbSession::MaaGemme(long firmaid)
+{
+    if (KanSkrive(firmaid))
+        return true;
+    m_sink->Show(MessageIcon::Warning, kCaptionAdvarsel, KunLaeseTekst());
+    return false;
+}
+
+bool CDbSession::KunLaeseadgang()
+{
+    if (!IsOpen())
+        return false;
+    if (!ErServer())
+        return FilEllerMappeSkrivebeskyttet(m_path);
+    if (m_kunLaese)
+        return *m_kunLaese;
+    // Without the privilege to add assets nothing can be stored; with it, the
+    // grants of per-company access (when the register has them) must let the
+    // role write somewhere.
+    bool kunLaese = false;
+    DbStatement ret(m_db, "SELECT has_table_privilege('aktiv', 'INSERT') AND has_table_privilege('aktiv', 'UPDATE'), "
+                          "to_regproc('adgang_alle') IS NOT NULL");
+    if (ret.Step() == SQLITE_ROW) {
+        kunLaese = DbLong(ret.Column(0)) == 0;
+        if (!kunLaese && DbLong(ret.Column(1)) != 0) {
+            DbStatement skriv(m_db, "SELECT adgang_alle(true) OR cardinality(adgang_firmaer(true)) > 0");
+            kunLaese = skriv.Step() == SQLITE_ROW && DbLong(skriv.Column(0)) == 0;
+        }
+    }
+    m_kunLaese = kunLaese;
+    return kunLaese;
+}
+
+bool CDbSession::KanSkrive(long firmaid)
+{
+    if (KunLaeseadgang())
+        return false;
+    if (!ErServer())
+        return IsOpen();
+    auto it = m_kanSkrive.find(firmaid);
+    if (it != m_kanSkrive.end())
+        return it->second;
+    bool kan = true;
+    DbStatement findes(m_db, "SELECT to_regproc('adgang_alle') IS NOT NULL");
+    if (findes.Step() == SQLITE_ROW && DbLong(findes.Column(0)) != 0) {
+        DbStatement st(m_db, "SELECT adgang_alle(true) OR ? = ANY (adgang_firmaer(true))");
+        st.Bind(1, FraLong(firmaid));
+        kan = st.Step() == SQLITE_ROW && DbLong(st.Column(0)) != 0;
+    }
+    m_kanSkrive[firmaid] = kan;
+    return kan;
 }
 
 void CDbSession::SetSkrivning(Skrivning skrivning)
@@ -308,6 +386,8 @@ DbFejl CDbSession::Verify()
 
 void CDbSession::Close()
 {
+    m_kunLaese.reset();
+    m_kanSkrive.clear();
     m_db.Close();
     CUdFil::Frigiv(EgneFiler());
     m_path.clear();
@@ -333,6 +413,8 @@ std::string DbFejlTekst(DbFejl fejl)
         return "Databaseserveren kræver en adgangskode, eller afviste den angivne.";
     case DbFejl::Server:
         return "Databaseserveren kan ikke nås.";
+    case DbFejl::IngenAdgang:
+        return "Du har ikke fået adgang til registret på databaseserveren; bed administratoren om det.";
     case DbFejl::Andet:
         break;
     }

@@ -4,6 +4,8 @@
 #include "base/IMessageSink.h"
 #include "storage/Db.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ enum class DbFejl {
     Skrivebeskyttet, // the file or its folder cannot be written
     Adgangskode,     // the server wants a password, or refused the one given
     Server,          // the server cannot be reached
+    IngenAdgang,     // the server's role has not been given the register
     Andet,
 };
 
@@ -104,8 +107,28 @@ public:
     // Who stores through this session, as the change table notes it: the
     // server's role, or on a file "<login> (<program>)".
     const std::string& Bruger();
+    // Keeps a failure found by the caller rather than by the connection (a
+    // change that reached no row), in the same words.
+    void NoterFejl(int kode, const std::string& detalje);
     // Whether the failure noted last was the lost connection to the server.
     bool ForbindelseTabt() const { return m_sidsteKode == kDbForbindelseTabt; }
+    // Whether the failure noted last was the server refusing this user.
+    bool IngenAdgang() const { return m_sidsteKode == kDbIngenAdgang; }
+
+    // Whether this user may only read the open register: a file that cannot be
+    // written, or a server role whose grants are all read-only. Asked of the
+    // server once per opening; grants changed meanwhile count from the next.
+    bool KunLaeseadgang();
+    // Whether this user may store in the company (-1: the common groups).
+    bool KanSkrive(long firmaid);
+    // Before a store in the company (-1: a new company): true when it may be
+    // tried; otherwise says why through the sink, so that a window refuses at
+    // once rather than failing on the server.
+    bool MaaGemme(long firmaid);
+    // What the program shows of a register it may only read.
+    static constexpr const char* kKunLaeseadgang = "Kun læseadgang";
+    // Why a store was not even tried on such a register or company.
+    static std::string KunLaeseTekst();
     // Before a store whose failure is to be told apart.
     void GlemFejl()
     {
@@ -131,6 +154,8 @@ private:
     bool m_tomServer = false;
     std::string m_bruger;
     int m_stille = 0;
+    std::optional<bool> m_kunLaese;
+    std::map<long, bool> m_kanSkrive;
 };
 
 // A readable Danish text for a failure class (for the command-line tool).

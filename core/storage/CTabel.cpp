@@ -383,6 +383,14 @@ int CTabel::Update()
         m_pending.clear();
         return -1;
     }
+    // A row that was read but that the change did not reach: deleted since, or
+    // on a server kept from this user by the company's access. Never a silent
+    // success.
+    if (mode == EditMode::Edit && m_session.Db().Changes() == 0) {
+        m_session.NoterFejl(SQLITE_NOTFOUND, "");
+        m_pending.clear();
+        return -1;
+    }
     if (mode == EditMode::Add) {
         m_lastNewId = m_session.Db().LastInsertId();
     } else {
@@ -408,7 +416,7 @@ int CTabel::ExecuteSql(const std::string& sql, const std::vector<DbValue>& param
             return 1;
     }
     m_session.NoterFejl();
-    if (m_session.ForbindelseTabt()) {
+    if (m_session.ForbindelseTabt() || m_session.IngenAdgang()) {
         m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
                               "Tabellen " + TableName() + " kan ikke skrives: " + m_session.SidsteFejl() + "!");
         return -1;
@@ -434,6 +442,10 @@ void CTabel::MeddelLaesefejl(int rc)
     case SQLITE_NOMEM:
         m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
                               Replace("Tabellen %s kan ikke læses: der er ikke hukommelse nok!", "%s", TableName()));
+        return;
+    case kDbIngenAdgang & 0xff:
+        m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                              "Tabellen " + TableName() + " kan ikke læses: du har ikke adgang til den!");
         return;
     case kDbForbindelseTabt & 0xff:
         // The server named, so that the user knows what to wait for.

@@ -18,10 +18,12 @@ class PgSaetning;
 // Result codes of every statement, on either backend: SQLite's own numbers
 // (0 ok, 5 busy, 19 constraint, 100 row, 101 done ...); the PostgreSQL backend
 // maps its errors onto them. Codes of our own: the connection to the
-// database server is lost; a store was refused because someone else stored
-// the same record after it was loaded.
+// database server is lost; the server refused the statement because this
+// user may not do it (read access only, or a company not granted); a store
+// was refused because someone else stored the same record after it was loaded.
 inline constexpr int kDbForbindelseTabt = 200;
-inline constexpr int kDbKonflikt = 201;
+inline constexpr int kDbIngenAdgang = 201;
+inline constexpr int kDbKonflikt = 202;
 
 // Whether a --db argument names a PostgreSQL server rather than a file.
 bool ErServerAdresse(const std::string& db);

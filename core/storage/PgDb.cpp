@@ -324,6 +324,8 @@ int PgForbindelse::Kode(pg_result* res)
         m_fejlKode = SQLITE_NOMEM;
     else if (s == "25006")
         m_fejlKode = SQLITE_READONLY;
+    else if (s == "42501")
+        m_fejlKode = kDbIngenAdgang;
     else if (s.rfind("08", 0) == 0 || s.rfind("57P", 0) == 0) {
         Tabt();
     } else {
@@ -333,7 +335,7 @@ int PgForbindelse::Kode(pg_result* res)
     return m_fejlKode;
 }
 
-int PgForbindelse::Exec(const std::string& sql)
+int PgForbindelse::Exec(const std::string& sql, bool oversaet)
 {
     if (!SikrForbindelse()) {
         m_vente.clear();
@@ -352,7 +354,7 @@ int PgForbindelse::Exec(const std::string& sql)
         m_fejlKode = SQLITE_OK;
         return SQLITE_OK;
     }
-    std::string tekst = PgOversaet(sql);
+    std::string tekst = oversaet ? PgOversaet(sql) : sql;
     if (foerste == "ROLLBACK" && FoersteOrd(sql.substr(8)) != "TO") {
         m_vente.clear();
     } else if (!m_vente.empty()) {
@@ -379,9 +381,33 @@ int PgForbindelse::Exec(const std::string& sql)
     // The program's own rows are added one by one through statements; rows
     // given here come whole, with their ids (a copy, a script), and the keys
     // made afterwards must follow them.
-    if (rc == SQLITE_OK && !SammeOrd(FoersteOrd(sql), "SELECT") && HarOrd(sql, "INSERT"))
+    if (rc == SQLITE_OK && oversaet && !SammeOrd(FoersteOrd(sql), "SELECT") && HarOrd(sql, "INSERT"))
         return FlytNoegler();
     return rc;
+}
+
+std::string PgForbindelse::Navn(const std::string& navn) const
+{
+    if (!m_conn)
+        return "";
+    char* q = PQescapeIdentifier(m_conn, navn.data(), navn.size());
+    if (!q)
+        return "";
+    std::string ud(q);
+    PQfreemem(q);
+    return ud;
+}
+
+std::string PgForbindelse::Literal(const std::string& tekst) const
+{
+    if (!m_conn)
+        return "";
+    char* q = PQescapeLiteral(m_conn, tekst.data(), tekst.size());
+    if (!q)
+        return "";
+    std::string ud(q);
+    PQfreemem(q);
+    return ud;
 }
 
 int PgForbindelse::FlytNoegler()

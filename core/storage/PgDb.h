@@ -29,8 +29,13 @@ public:
     PgForbindelse& operator=(const PgForbindelse&) = delete;
 
     int Aabn(const std::string& uri, const std::string& password);
-    // Runs statements without parameters or results.
-    int Exec(const std::string& sql);
+    // Runs statements without parameters or results. Not translated, the
+    // text goes to the server as written (names quoted in capitals kept).
+    int Exec(const std::string& sql, bool oversaet = true);
+    // A name quoted for the server as an identifier, and a text as a literal
+    // (libpq's own quoting, by the connection's encoding); "" on failure.
+    std::string Navn(const std::string& navn) const;
+    std::string Literal(const std::string& tekst) const;
     // Runs one statement: prepared once per text and parameter types when
     // cached, otherwise sent with its parameters. Takes ownership of nothing;
     // the result is the caller's to clear (PQclear), nullptr on failure.

@@ -88,3 +88,27 @@ TestSchema::~TestSchema()
 {
     Koer("DROP SCHEMA IF EXISTS " + m_navn + " CASCADE");
 }
+
+TestRolle::TestRolle(const std::string& navn)
+{
+    m_navn = "kvedra_" + std::to_string(::getpid()) + "_" + std::to_string(++g_naeste) + "_" + navn;
+    Koer("CREATE ROLE " + m_navn + " LOGIN");
+}
+
+TestRolle::~TestRolle()
+{
+    Koer("DROP OWNED BY " + m_navn + "; DROP ROLE " + m_navn);
+}
+
+std::string TestRolle::Adresse(const std::string& adresse) const
+{
+    const size_t start = adresse.find("://");
+    if (start == std::string::npos)
+        return adresse;
+    const size_t vaert = start + 3;
+    const size_t slut = adresse.find_first_of("/?", vaert);
+    const size_t at = adresse.find('@', vaert);
+    if (at != std::string::npos && (slut == std::string::npos || at < slut))
+        return adresse.substr(0, vaert) + m_navn + adresse.substr(at);
+    return adresse.substr(0, vaert) + m_navn + "@" + adresse.substr(vaert);
+}

@@ -29,3 +29,20 @@ private:
         if (!TestServer().empty())                                                                                     \
             GTEST_SKIP() << "prøver databasefilen selv";                                                               \
     } while (0)
+
+// A login role on the test server for one test, dropped with its privileges
+// when the object dies (roles belong to the whole server, so the name is
+// unique to the test run). Adresse gives an address of the test server that
+// logs in as the role instead.
+class TestRolle {
+public:
+    explicit TestRolle(const std::string& navn);
+    ~TestRolle();
+    TestRolle(const TestRolle&) = delete;
+    TestRolle& operator=(const TestRolle&) = delete;
+    const std::string& Navn() const { return m_navn; }
+    std::string Adresse(const std::string& adresse) const;
+
+private:
+    std::string m_navn;
+};

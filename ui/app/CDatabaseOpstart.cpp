@@ -45,6 +45,9 @@ CDatabaseOpstart::Resultat CDatabaseOpstart::AabnServer(CDbSession& session, con
     if (r.start.fejl == DbFejl::Server || r.start.fejl == DbFejl::Adgangskode)
         r.start.besked = "Programmet kan ikke få forbindelse til databaseserveren " + valg.Visning() + ": " +
                          EnLinje(session.SidsteFejl());
+    else if (r.start.fejl == DbFejl::IngenAdgang)
+        r.start.besked = "Programmet kan ikke åbne registret på databaseserveren " + valg.Visning() + ": " +
+                         DbFejlTekst(r.start.fejl);
     else if (r.start.fejl == DbFejl::ForkertFormat)
         r.start.besked = "Databasen " + valg.Visning() +
                          " på serveren indeholder tabeller fra et andet program eller fra en nyere udgave af Kvedra.";

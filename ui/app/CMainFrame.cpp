@@ -301,6 +301,14 @@ void CMainFrame::LavStatuslinje()
     auto* database = new QLabel(QStringLiteral("Database: ") + DatabaseNavn(), sb);
     database->setObjectName(QStringLiteral("databasenavn"));
     sb->addPermanentWidget(database);
+    // A user who may only read is told so before trying to store anything.
+    if (m_session.KunLaeseadgang()) {
+        const QString kunLaese = QString::fromUtf8(CDbSession::kKunLaeseadgang);
+        auto* laese = new QLabel(kunLaese, sb);
+        laese->setObjectName(QStringLiteral("kunlaeseadgang"));
+        sb->addPermanentWidget(laese);
+        setWindowTitle(windowTitle() + QStringLiteral(" - ") + kunLaese);
+    }
     for (auto t : {CLaasIndikator::Caps, CLaasIndikator::Num, CLaasIndikator::Scroll}) {
         auto* ind = new CLaasIndikator(t, sb);
         m_indikatorer.push_back(ind);

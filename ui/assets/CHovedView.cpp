@@ -208,6 +208,13 @@ bool CHovedView::GemAktiv()
 
 bool CHovedView::IkkeGemt()
 {
+    if (!Frame().Session().KanSkrive(m_firmaId)) {
+        Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                            "Aktivet \"" + m_arbejde.navn + "\" er ikke gemt. " + CDbSession::KunLaeseTekst() +
+                                " Det vises nu, som det er gemt.");
+        IndlaesValgt();
+        return true;
+    }
     if (Frame().Session().ForbindelseTabt()) {
         // Nothing of it reached the server: what was typed stays, and the
         // next store (leaving the page, the asset or the window) tries again.
@@ -224,8 +231,9 @@ bool CHovedView::IkkeGemt()
         // Deleted by another program: it is not stored again under any id.
         const std::optional<CRaekkeVersion> k = m_aktiver.Konflikt();
         Frame().Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
-                            (k && k->slettet ? KonfliktTekst("Aktivet \"" + navn + "\"", *k) + "."
-                                             : "Aktivet \"" + navn + "\" er slettet af et andet program, siden det blev vist.") +
+                            (k && k->slettet
+                                 ? KonfliktTekst("Aktivet \"" + navn + "\"", *k) + "."
+                                 : "Aktivet \"" + navn + "\" er slettet af et andet program, siden det blev vist.") +
                                 " Det gemmes ikke igen.");
         m_aktivId = -1;
         emit Doc().AktivSlettet(m_firmaId, id);
@@ -321,6 +329,8 @@ void CHovedView::OnValgSkiftet()
 
 void CHovedView::OnNytAktiv()
 {
+    if (!Frame().Session().MaaGemme(m_firmaId))
+        return;
     if (!GemAktiv())
         return;
     CAktivRaekke ny;
@@ -336,7 +346,7 @@ void CHovedView::OnNytAktiv()
 void CHovedView::OnSletAktiv()
 {
     const int i = m_liste->currentIndex();
-    if (m_aktivId == -1 || i < 0)
+    if (m_aktivId == -1 || i < 0 || !Frame().Session().MaaGemme(m_firmaId))
         return;
     const std::string tekst = m_liste->itemText(i).toStdString();
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + tekst + " ?", Buttons::OkCancel) != Answer::Ok)

@@ -228,6 +228,8 @@ void CFirmaView::TjekMarkerede()
 
 void CFirmaView::OnImporter()
 {
+    if (!Frame().Session().MaaGemme(m_firmaId))
+        return;
     QString fil;
     if (m_importFilVaelger)
         fil = m_importFilVaelger();
@@ -362,6 +364,8 @@ void CFirmaView::OnVaelg()
 
 void CFirmaView::OnNytAktiv()
 {
+    if (!Frame().Session().MaaGemme(m_firmaId))
+        return;
     CAktivRaekke ny;
     if (!CAktivListe::OpretNyt(m_aktiver, m_firmaId, ny))
         return;
@@ -387,6 +391,8 @@ void CFirmaView::OnSletAktiv()
         return;
     const long aktivId = r->data(kNr, Qt::UserRole).toLongLong();
     const std::string navn = r->text(kTekst).toStdString();
+    if (!Frame().Session().MaaGemme(m_firmaId))
+        return;
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet aktiv", "Slet " + navn + " ?", Buttons::OkCancel) != Answer::Ok)
         return;
     // An asset window that shows the asset closes itself when it hears of it.
@@ -418,6 +424,8 @@ void CFirmaView::GemFirma()
     vist.txt = m_bemaerk->toPlainText().toStdString();
     vist.regnskabsmd = m_regnskabsaar->currentIndex();
     if (vist.navn != m_indlaest.navn || vist.txt != m_indlaest.txt || vist.regnskabsmd != m_indlaest.regnskabsmd) {
+        if (!Frame().Session().MaaGemme(m_firmaId))
+            return;
         if (m_firmaer.Save(vist, false)) {
             // What is saved is what the next save is compared with.
             m_indlaest = vist;

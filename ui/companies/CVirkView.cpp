@@ -272,6 +272,8 @@ void CVirkView::OnUdskrift()
 
 void CVirkView::OnNytFirma()
 {
+    if (!Frame().Session().MaaGemme(-1))
+        return;
     const long id = m_firmaer.CreateNew();
     if (id == -1)
         return;
@@ -298,6 +300,8 @@ void CVirkView::OnSlet()
         return;
     const long id = Id(r);
     const std::string navn = r->text(kNavn).toStdString();
+    if (!Frame().Session().MaaGemme(id))
+        return;
     if (Frame().Sink().Ask(MessageIcon::Warning, "Slet firma", "Slet " + navn + " ?", Buttons::OkCancel) != Answer::Ok)
         return;
     // The company's windows close themselves when they hear of it.

@@ -393,7 +393,7 @@ void CSkatDlg::OnDelValgt(int indeks)
 
 void CSkatDlg::OnNytAar()
 {
-    if (!m_indlaest)
+    if (!m_indlaest || !m_frame.Session().MaaGemme(m_firmaId))
         return;
     GenberegnFraFelter();
     const bool gemmes = m_side.HarAendringer();
@@ -426,7 +426,7 @@ void CSkatDlg::OnNytAar()
 
 void CSkatDlg::OnSletAar()
 {
-    if (!m_indlaest || m_side.AarIds().empty())
+    if (!m_indlaest || m_side.AarIds().empty() || !m_frame.Session().MaaGemme(m_firmaId))
         return;
     const bool slettet = m_side.SletAar();
     m_side.TagGenindlaest();
