@@ -478,8 +478,15 @@ void CHovedView::GenindlaesMedIndtastning()
         if ((felt == "levetid" && a.levetid != gemt.levetid) || (felt == "metode" && a.metode != gemt.metode) ||
             (felt == "princip" && a.princip != gemt.princip) || (felt == "aktioner" && a.aktioner != gemt.aktioner))
             afskrivning.push_back(felt);
+    // Where the user's typing meets the colleague's change, storing it over
+    // that change is a choice: the version stays the one the typing started
+    // from, so the store is refused and asks.
+    const std::int64_t udgangspunkt = m_indlaest.version;
     m_indlaest = gemt;
     m_arbejde = flettet.aktiv;
+    if (!afskrivning.empty())
+        m_indlaest.version = udgangspunkt;
+    m_arbejde.version = m_indlaest.version;
     Stamdata()->VisBevarede(gemt, m_arbejde, flettet.bevaret, Doc().BevaretTekst());
     CFirma firma;
     m_firmaer.Read(m_firmaId, firma);

@@ -194,7 +194,12 @@ void CFirmaView::FirmaAendretAndetsteds(long firmaId)
         return;
     gemt.txt = QString::fromStdString(gemt.txt).remove(QLatin1Char('\r')).toStdString();
     const CFirmaFletning flettet = FletFirma(m_indlaest, Vist(), gemt);
+    // Typing kept over a colleague's change of the same field is stored over
+    // it only after the question: the version stays the one it started from.
+    const std::int64_t udgangspunkt = m_indlaest.version;
     m_indlaest = gemt;
+    if (!flettet.bevaret.empty())
+        m_indlaest.version = udgangspunkt;
     m_navn->setText(QString::fromStdString(flettet.firma.navn));
     if (flettet.firma.regnskabsmd >= 0 && flettet.firma.regnskabsmd < 12)
         m_regnskabsaar->setCurrentIndex(flettet.firma.regnskabsmd);
