@@ -31,7 +31,21 @@ double Nu()
 
 bool Naegtet(int rc)
 {
-    return rc == SQLITE_READONLY || rc == SQLITE_AUTH || rc == SQLITE_PERM;
+    return rc == kDbIngenAdgang || rc == SQLITE_READONLY || rc == SQLITE_AUTH || rc == SQLITE_PERM;
+}
+
+// The rows one statement of a count changed; -1 when it failed, with why in fejl.
+int SkrivEn(DbConnection& db, const char* sql, const std::vector<DbValue>& vaerdier, VersionUdfald& fejl)
+{
+    DbStatement st(db, sql, true);
+    int rc = st.Ok() ? st.BindAll(vaerdier) : st.PrepareResult();
+    if (rc == SQLITE_OK)
+        rc = st.Step();
+    if (rc != SQLITE_DONE) {
+        fejl = Naegtet(rc) ? VersionUdfald::Naegtet : VersionUdfald::Fejl;
+        return -1;
+    }
+    return db.Changes();
 }
 } // namespace
 
@@ -86,42 +100,28 @@ VersionUdfald CAendringTabel::Skriv(const char* tabel, long noegle, long firmaid
     const double tid = Nu();
     const DbValue slet = FraBool(slettet);
 
-    if (forventet > 0) {
-        DbStatement st(db, kTael, true);
-        int rc = st.Ok() ? st.BindAll({FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet, FraTekst(tabel),
-                                       FraLong(noegle), FraLong(forventet)})
-                         : st.PrepareResult();
-        if (rc == SQLITE_OK)
-            rc = st.Step();
-        if (rc != SQLITE_DONE)
-            return Naegtet(rc) ? VersionUdfald::Naegtet : VersionUdfald::Fejl;
-        if (db.Changes() == 1) {
-            nu = {forventet + 1, bruger, tid, slettet};
-            return VersionUdfald::Gemt;
-        }
-        nu = Laes(tabel, noegle);
-        // Still the version loaded, yet not counted: the row may be read but
-        // not written (a server's row security), so the store is not the
-        // user's to make.
-        return nu.version == forventet ? VersionUdfald::Naegtet : VersionUdfald::Konflikt;
-    }
-
-    // Never counted when loaded: whoever counted it since stored it after.
-    DbStatement st(db, kNy, true);
-    int rc =
-        st.Ok()
-            ? st.BindAll({FraTekst(tabel), FraLong(noegle), FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet})
-            : st.PrepareResult();
-    if (rc == SQLITE_OK)
-        rc = st.Step();
-    if (rc != SQLITE_DONE)
-        return Naegtet(rc) ? VersionUdfald::Naegtet : VersionUdfald::Fejl;
-    if (db.Changes() == 1) {
-        nu = {1, bruger, tid, slettet};
+    // Counted up from the version loaded; or, never counted when loaded, made
+    // at 1 unless someone counted it since (and so stored it after).
+    const bool tael = forventet > 0;
+    VersionUdfald fejl = VersionUdfald::Fejl;
+    const int raekker =
+        tael ? SkrivEn(db, kTael,
+                       {FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet, FraTekst(tabel), FraLong(noegle),
+                        FraLong(forventet)},
+                       fejl)
+             : SkrivEn(db, kNy,
+                       {FraTekst(tabel), FraLong(noegle), FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet},
+                       fejl);
+    if (raekker < 0)
+        return fejl;
+    if (raekker == 1) {
+        nu = {tael ? forventet + 1 : 1, bruger, tid, slettet};
         return VersionUdfald::Gemt;
     }
     nu = Laes(tabel, noegle);
-    return VersionUdfald::Konflikt;
+    // Still the version loaded, yet not counted: the row may be read but not
+    // written (a server's row security), so the store is not the user's to make.
+    return tael && nu.version == forventet ? VersionUdfald::Naegtet : VersionUdfald::Konflikt;
 }
 
 void CAendringTabel::Meddel(const char* tabel, long noegle, long firmaid, const char* handling)
