@@ -1,11 +1,13 @@
 #include "storage/CAendringTabel.h"
 
 #include "base/CDato.h"
+#include "base/RenTekst.h"
 #include "storage/DbAendring.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -195,8 +197,10 @@ bool CAendringTabel::Gem(const char* tabel, const long& noegle, const long& firm
 
 std::string VersionTid(double tid)
 {
+    if (!(tid > 0) || !ErDagIAarene(tid))
+        return "på et ukendt tidspunkt";
     const CDato dato(tid);
-    const double brok = tid - static_cast<double>(static_cast<long long>(tid));
+    const double brok = tid - std::floor(tid);
     const int sek = static_cast<int>(brok * 86400.0 + 0.5);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s kl. %02d:%02d", dato.KortTekst().c_str(), (sek / 3600) % 24, (sek / 60) % 60);
@@ -205,7 +209,9 @@ std::string VersionTid(double tid)
 
 std::string KonfliktTekst(const std::string& hvad, const CRaekkeVersion& nu)
 {
-    const std::string hvem = nu.bruger.empty() ? "en anden bruger" : nu.bruger;
+    // Whatever the row holds, the message gets one clean line of it.
+    const std::string bruger = RenLinje(nu.bruger);
+    const std::string hvem = bruger.empty() ? "en anden bruger" : bruger;
     if (nu.version == 0)
         return hvad + " er ændret af en anden bruger, efter at du hentede det";
     return hvad + (nu.slettet ? " er slettet af " : " er ændret af ") + hvem + " " + VersionTid(nu.tid) +

@@ -51,12 +51,6 @@ public:
 
     // The record's version as stored now; version 0 when it has none.
     CRaekkeVersion Laes(const char* tabel, long noegle);
-    // Counts the record's version up from `forventet` (what was loaded) and
-    // notes the session's user and the time; `slettet` when the store deletes
-    // it. Run inside the caller's transaction; on Konflikt or Naegtet `nu`
-    // holds the stored version and the caller rolls back.
-    VersionUdfald Tael(const char* tabel, long noegle, long firmaid, std::int64_t forventet, bool slettet,
-                       CRaekkeVersion& nu);
     // Tells listening programs (a server only) that something changed, without
     // a version: handling is "ny", "aendret", "slettet" or "mange".
     void Meddel(const char* tabel, long noegle, long firmaid, const char* handling);
@@ -74,6 +68,12 @@ public:
     const std::optional<CRaekkeVersion>& SidsteKonflikt() const { return m_konflikt; }
 
 private:
+    // Counts the record's version up from `forventet` (what was loaded) and
+    // notes the session's user and the time; `slettet` when the store deletes
+    // it. Run inside the caller's transaction; on Konflikt or Naegtet `nu`
+    // holds the stored version and the caller rolls back.
+    VersionUdfald Tael(const char* tabel, long noegle, long firmaid, std::int64_t forventet, bool slettet,
+                       CRaekkeVersion& nu);
     VersionUdfald Skriv(const char* tabel, long noegle, long firmaid, std::int64_t forventet, bool slettet,
                         CRaekkeVersion& nu);
 
@@ -99,7 +99,8 @@ private:
 // The refusal of a store, in Danish: "<hvad> er ændret af anna 16/12-2026
 // kl. 04:12, efter at du hentede det" (or "slettet af ..."), without a full stop.
 std::string KonfliktTekst(const std::string& hvad, const CRaekkeVersion& nu);
-// The time a version was stored, "16/12-2026 kl. 04:12".
+// The time a version was stored, "16/12-2026 kl. 04:12"; "på et ukendt
+// tidspunkt" for a stored value that is no time the program writes.
 std::string VersionTid(double tid);
 
 // What the user chose for a store someone else's store came before.

@@ -2,6 +2,7 @@
 
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
+#include "base/RenTekst.h"
 #include "companies/CGruppeTabel.h"
 #include "tax/CFoersteAarVedNul.h"
 #include "tax/CSkatAfskrivning.h"
@@ -207,7 +208,7 @@ std::string CSkatSide::AfHvem(CSkatTabel& skat) const
     const CRaekkeVersion v = skat.SidsteAendring(m_aktivId);
     if (v.version == 0)
         return " af et andet program";
-    return " af " + v.bruger + " " + VersionTid(v.tid);
+    return " af " + RenLinje(v.bruger) + " " + VersionTid(v.tid);
 }
 
 void CSkatSide::AndetProgram(const std::string& hvad)

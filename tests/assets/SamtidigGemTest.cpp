@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // Two users on one register: the test's own session ("A") and a second
 // connection ("B"), as a colleague's program or kvedra-cli would have. On
 // the file and, with KVEDRA_TEST_PG, on the server.
@@ -31,10 +33,7 @@ protected:
         EXPECT_TRUE(CAktivTabel(db.session).Store(a, true));
         return a.id;
     }
-    std::string Navn(long id)
-    {
-        return db.Scalar("select navn from aktiv where id = " + std::to_string(id));
-    }
+    std::string Navn(long id) { return db.Scalar("select navn from aktiv where id = " + std::to_string(id)); }
 
     TestDb db;
     RecordingSink bSink;
@@ -199,10 +198,20 @@ TEST(KonfliktTekst, NamesWhoAndWhenOrDeleted)
     v.version = 3;
     v.bruger = "anna";
     v.tid = 47103.5 + 1.0 / 1440.0; // 16/12-2028 12:01
-    EXPECT_EQ(KonfliktTekst("Aktivet", v), "Aktivet er ændret af anna " + VersionTid(v.tid) +
-                                               ", efter at du hentede det");
+    EXPECT_EQ(KonfliktTekst("Aktivet", v),
+              "Aktivet er ændret af anna " + VersionTid(v.tid) + ", efter at du hentede det");
     EXPECT_NE(VersionTid(v.tid).find("kl. 12:01"), std::string::npos) << VersionTid(v.tid);
     v.slettet = true;
     EXPECT_EQ(KonfliktTekst("Firmaet", v).rfind("Firmaet er slettet af anna ", 0), 0u);
+
+    // A damaged row gives a clean line and no time, never a crash.
+    v.bruger = "eve\n\x1b[2J";
+    for (double tid : {0.0, -5.0, 1e300, std::nan("")}) {
+        v.tid = tid;
+        const std::string tekst = KonfliktTekst("Aktivet", v);
+        EXPECT_NE(tekst.find("på et ukendt tidspunkt"), std::string::npos) << tekst;
+        EXPECT_EQ(tekst.find('\n'), std::string::npos) << tekst;
+        EXPECT_EQ(tekst.find('\x1b'), std::string::npos) << tekst;
+    }
 }
 } // namespace
