@@ -96,38 +96,52 @@ void CAfskrivBeregning::BeregnFra(const CDato& dato)
 {
     if (!m_aktiv)
         return;
-    BeregnAfsnit(dato);
-
+    // The dates to recalculate from, in the order they are taken.
+    std::vector<CDato> datoer{dato};
     const std::vector<CAktion>& aktioner = m_aktiv->aktioner;
     const std::vector<CTidlAfskriv>& tidl = m_aktiv->tidlAfskriv;
     auto aarsstart = [this](const CTidlAfskriv& t) { return CDato::FraDato(t.aar, m_regnskabsmd + 1, 1); };
 
     if (aktioner.empty()) {
         for (size_t j = 0; j < tidl.size(); ++j)
-            BeregnAfsnit(aarsstart(tidl[j]));
-        return;
-    }
-    // A manual year whose start falls on an action's date is covered by that action's run.
-    for (size_t i = 0; i < aktioner.size(); ++i) {
-        const double til = aktioner[i].tid.Dage();
+            datoer.push_back(aarsstart(tidl[j]));
+    } else {
+        // A manual year whose start falls on an action's date is covered by that action's run.
+        for (size_t i = 0; i < aktioner.size(); ++i) {
+            const double til = aktioner[i].tid.Dage();
+            for (size_t j = 0; j < tidl.size(); ++j) {
+                const CDato start = aarsstart(tidl[j]);
+                const bool foer = start.Dage() < til;
+                if (i == 0 ? foer : (start.Dage() > aktioner[i - 1].tid.Dage() && foer))
+                    datoer.push_back(start);
+            }
+            // A recalculation from a date takes in every action of that date, so the
+            // same date run again would give the same months: once is enough, and many
+            // actions of one date cost one run instead of one each.
+            if (i > 0 && aktioner[i].tid == aktioner[i - 1].tid)
+                continue;
+            datoer.push_back(aktioner[i].tid);
+        }
+        const double sidste = aktioner.back().tid.Dage();
         for (size_t j = 0; j < tidl.size(); ++j) {
             const CDato start = aarsstart(tidl[j]);
-            const bool foer = start.Dage() < til;
-            if (i == 0 ? foer : (start.Dage() > aktioner[i - 1].tid.Dage() && foer))
-                BeregnAfsnit(start);
+            if (start.Dage() > sidste)
+                datoer.push_back(start);
         }
-        // A recalculation from a date takes in every action of that date, so the
-        // same date run again would give the same months: once is enough, and many
-        // actions of one date cost one run instead of one each.
-        if (i > 0 && aktioner[i].tid == aktioner[i - 1].tid)
-            continue;
-        BeregnAfsnit(aktioner[i].tid);
     }
-    const double sidste = aktioner.back().tid.Dage();
-    for (size_t j = 0; j < tidl.size(); ++j) {
-        const CDato start = aarsstart(tidl[j]);
-        if (start.Dage() > sidste)
-            BeregnAfsnit(start);
+    // Each run's months from the next run's month on are replaced by that run,
+    // so a run stops where the next begins; the last one runs to the end.
+    const CDato& koebt = m_aktiv->koebt;
+    m_stoppet = false;
+    for (size_t j = 0; j < datoer.size(); ++j) {
+        long stop = kIngenStop;
+        if (j + 1 < datoer.size()) {
+            const CDato& naeste = datoer[j + 1].Dage() < koebt.Dage() ? koebt : datoer[j + 1];
+            int aar, md, dag, dim;
+            Dele(naeste, aar, md, dag, dim);
+            stop = MdIdx(aar, md);
+        }
+        BeregnAfsnitTil(datoer[j], stop);
     }
 }
 
@@ -166,6 +180,15 @@ double CAfskrivBeregning::Salgsmaaned(const Afsnit& s, double v) const
 
 void CAfskrivBeregning::BeregnAfsnit(const CDato& dato)
 {
+    m_stoppet = false;
+    BeregnAfsnitTil(dato, kIngenStop);
+}
+
+void CAfskrivBeregning::BeregnAfsnitTil(const CDato& dato, long stop)
+{
+    // The run before stopped at this run's month without ending: the schedule goes on.
+    const bool fortsaetter = m_stoppet;
+    m_stoppet = false;
     if (!m_aktiv)
         return;
     CAktiv& aktiv = *m_aktiv;
@@ -188,7 +211,7 @@ void CAfskrivBeregning::BeregnAfsnit(const CDato& dato)
     }
 
     // Cut at the first line in or after the month of D.
-    size_t k = 0;
+    size_t k = fortsaetter ? linjer.size() : 0;
     for (size_t i = 0; i < linjer.size(); ++i) {
         if (MdIdx(linjer[i].aar, linjer[i].md) >= s.dIdx) {
             k = i;
@@ -196,7 +219,7 @@ void CAfskrivBeregning::BeregnAfsnit(const CDato& dato)
         }
     }
     // A schedule that already ended before D is left as it is.
-    if (D != koebt && !linjer.empty() && MdIdx(linjer.back().aar, linjer.back().md) < s.dIdx)
+    if (!fortsaetter && D != koebt && !linjer.empty() && MdIdx(linjer.back().aar, linjer.back().md) < s.dIdx)
         return;
     linjer.erase(linjer.begin() + static_cast<std::ptrdiff_t>(k), linjer.end());
 
@@ -240,12 +263,11 @@ void CAfskrivBeregning::BeregnAfsnit(const CDato& dato)
     // Survey of the life from the purchase month: how much of it lies from D on,
     // and how much of that falls in the manual year.
     {
-        int aar = s.pAar, md = s.pMd;
         double J = 0.0;
-        for (long n = 0; n < s.e + 2; ++n, CUtil::NextMonth(aar, md)) {
+        long idx = s.pIdx;
+        for (long n = 0; n < s.e + 2; ++n, ++idx) {
             J = n == 0 ? LevetidIKoebsmaaned(s) : J + 1;
-            const long idx = MdIdx(aar, md);
-            const bool iH = s.h && FY(aar, md) == s.h->aar;
+            const bool iH = s.h && FY(static_cast<int>(idx / 12), static_cast<int>(idx % 12)) == s.h->aar;
             if (idx < s.dIdx) {
                 if (iH) {
                     if (J >= 1)
@@ -354,6 +376,10 @@ void CAfskrivBeregning::BeregnAfsnit(const CDato& dato)
         if (!s.keepLife && n >= fortsaetTil)
             break;
         const long idx = MdIdx(aar, md);
+        if (idx >= stop) {
+            m_stoppet = true;
+            break;
+        }
         const bool koebsmd = idx == s.pIdx;
         double v = Beloeb(s, aar, md, foerste);
         hu = koebsmd ? s.pAndel : hu + 1;

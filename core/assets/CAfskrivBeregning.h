@@ -89,4 +89,12 @@ protected:
 
     CAktiv* m_aktiv = nullptr;
     int m_regnskabsmd = 0;
+
+private:
+    static constexpr long kIngenStop = 0x7fffffffL;
+    // BeregnAfsnit that stops before the month `stop` (a month index), where
+    // the next run of a recalculation begins; m_stoppet tells that run that the
+    // schedule did not end before it.
+    void BeregnAfsnitTil(const CDato& dato, long stop);
+    bool m_stoppet = false;
 };

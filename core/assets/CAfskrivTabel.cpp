@@ -4,6 +4,10 @@
 #include "base/FeltGraenser.h"
 #include "companies/CUtil.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 const TabelLayout& CAfskrivTabel::Layout() const
 {
     static const TabelLayout layout{{{"id", FeltType::Long, 4, kAttrAutoIncr},
@@ -114,34 +118,163 @@ std::vector<CAfskrivLinje> CAfskrivTabel::Compress(const std::vector<CAfskrivLin
     return runs;
 }
 
-std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
+namespace {
+constexpr const char* kNyRaekke =
+    "insert into afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) values (?, ?, ?, ?, ?, ?, ?, ?)";
+constexpr const char* kRetRaekke =
+    "update afskriv set anskaf = ?, afskriv = ?, afskrest = ?, bogf = ?, md = ?, aar = ?, antal = ? where id = ?";
+} // namespace
+
+std::vector<CAfskrivLinje> CAfskrivTabel::LaesRaekker(const std::vector<long>& aktivIds)
+{
+    // The columns are found by name once for the selection, then read by position.
+    std::vector<int> p;
+    return ReadRows<CAfskrivLinje>(
+        Sql("select * from %s where aktivid in (%s) order by aktivid, id", TableName(), Pladser(aktivIds.size())),
+        [&](CAfskrivLinje& l) {
+            if (p.empty())
+                p = KolonnePladser({"id", "aktivid", "anskaf", "afskriv", "afskrest", "bogf", "md", "aar", "antal"});
+            l.id = static_cast<long>(DbLong(GetValue(p[0])));
+            l.aktivid = static_cast<long>(DbLong(GetValue(p[1])));
+            l.anskaf = DbDouble(GetValue(p[2]));
+            l.afskriv = DbDouble(GetValue(p[3]));
+            l.afskrest = DbDouble(GetValue(p[4]));
+            l.bogf = DbDouble(GetValue(p[5]));
+            l.md = static_cast<long>(DbLong(GetValue(p[6])));
+            l.aar = static_cast<long>(DbLong(GetValue(p[7])));
+            l.antal = static_cast<long>(DbLong(GetValue(p[8])));
+        },
+        Ider(aktivIds));
+}
+
+bool CAfskrivTabel::Udfold(const std::vector<CAfskrivLinje>& rows, std::vector<CAfskrivLinje>& linjer)
 {
     m_forloebFejl.clear();
+    linjer.clear();
     // Every row is checked, and the months of them all counted, before any is expanded.
-    const std::vector<CAfskrivLinje> rows =
-        ReadRows<CAfskrivLinje>(Sql("select * from %s where aktivid = ? order by id", TableName()),
-                                [&](CAfskrivLinje& row) { ReadRow(row); }, {FraLong(aktivId)});
-    std::vector<CAfskrivLinje> linjer;
-    if (ReadFailed())
-        return linjer;
     long maaneder = 0;
     for (const CAfskrivLinje& row : rows)
         if (!TjekRow(row, maaneder))
-            return linjer;
+            return false;
     linjer.reserve(static_cast<size_t>(maaneder));
     for (const CAfskrivLinje& row : rows)
         Expand(row, linjer);
+    return true;
+}
+
+std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
+{
+    m_forloebFejl.clear();
+    const std::vector<CAfskrivLinje> rows = LaesRaekker({aktivId});
+    std::vector<CAfskrivLinje> linjer;
+    if (ReadFailed())
+        return linjer;
+    if (!Udfold(rows, linjer))
+        MarkerLaesefejl();
     return linjer;
 }
 
-int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer)
+bool CAfskrivTabel::SkrivRaekke(CAfskrivLinje& run, bool ny)
+{
+    DbConnection& db = m_session.Db();
+    std::vector<DbValue> v{FraDouble(run.anskaf), FraDouble(run.afskriv), FraDouble(run.afskrest),
+                           FraDouble(run.bogf),   FraLong(run.md),        FraLong(run.aar),
+                           FraLong(run.antal)};
+    if (ny)
+        v.insert(v.begin(), FraLong(run.aktivid));
+    else
+        v.push_back(FraLong(run.id));
+    int rc = SQLITE_OK;
+    for (int forsoeg = 0; forsoeg < 2; ++forsoeg) {
+        DbStatement st(db, ny ? kNyRaekke : kRetRaekke, true);
+        rc = st.Ok() ? st.BindAll(v) : st.PrepareResult();
+        if (rc == SQLITE_OK)
+            rc = st.Step();
+        // A database without the table gets it at the first row written, as every table does.
+        if (forsoeg == 0 && ny && db.ManglendeTabel(rc) && CreateTable() == 1)
+            continue;
+        break;
+    }
+    if (rc != SQLITE_DONE) {
+        m_session.NoterFejl();
+        return false;
+    }
+    // A row that is gone since it was read was not written: never a silent success.
+    if (!ny && db.Changes() == 0) {
+        m_session.NoterFejl(SQLITE_NOTFOUND, "");
+        return false;
+    }
+    if (ny)
+        run.id = static_cast<long>(db.LastInsertId());
+    return true;
+}
+
+bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
+{
+    DbConnection& db = m_session.Db();
+    // A server numbers the rows of one statement from a sequence others draw
+    // from too, so it gets them one at a time, each with its own id back.
+    if (db.ErServer()) {
+        for (size_t i = 0; i < antal; ++i)
+            if (!SkrivRaekke(nye[i], true))
+                return false;
+        return true;
+    }
+    // Several rows to a statement: a file numbers them one after the other, so
+    // the last id gives them all.
+    constexpr size_t kRaekkerPrSaetning = 32;
+    while (antal > 0) {
+        const size_t n = std::min(antal, kRaekkerPrSaetning);
+        if (n == 1) {
+            if (!SkrivRaekke(*nye, true))
+                return false;
+        } else {
+            std::string sql = "insert into afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) values ";
+            std::vector<DbValue> v;
+            v.reserve(n * 8);
+            for (size_t i = 0; i < n; ++i) {
+                sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?, ?)";
+                const CAfskrivLinje& r = nye[i];
+                v.insert(v.end(), {FraLong(r.aktivid), FraDouble(r.anskaf), FraDouble(r.afskriv),
+                                   FraDouble(r.afskrest), FraDouble(r.bogf), FraLong(r.md), FraLong(r.aar),
+                                   FraLong(r.antal)});
+            }
+            int rc = SQLITE_OK;
+            for (int forsoeg = 0; forsoeg < 2; ++forsoeg) {
+                DbStatement st(db, sql, true);
+                rc = st.Ok() ? st.BindAll(v) : st.PrepareResult();
+                if (rc == SQLITE_OK)
+                    rc = st.Step();
+                if (forsoeg == 0 && db.ManglendeTabel(rc) && CreateTable() == 1)
+                    continue;
+                break;
+            }
+            if (rc != SQLITE_DONE || db.Changes() != static_cast<int>(n)) {
+                m_session.NoterFejl();
+                return false;
+            }
+            const long sidste = static_cast<long>(db.LastInsertId());
+            for (size_t i = 0; i < n; ++i)
+                nye[i].id = sidste - static_cast<long>(n - 1 - i);
+        }
+        nye += n;
+        antal -= n;
+    }
+    return true;
+}
+
+int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer,
+                                 const std::vector<CAfskrivLinje>* gemte)
 {
     std::vector<CAfskrivLinje> runs = Compress(linjer);
-    const std::vector<CAfskrivLinje> rows =
-        ReadRows<CAfskrivLinje>(Sql("select * from %s where aktivid = ? order by id", TableName()),
-                                [&](CAfskrivLinje& row) { ReadRow(row); }, {FraLong(aktivId)});
-    if (ReadFailed())
-        return -1;
+    std::vector<CAfskrivLinje> laeste;
+    if (!gemte) {
+        laeste = LaesRaekker({aktivId});
+        if (ReadFailed())
+            return -1;
+        gemte = &laeste;
+    }
+    const std::vector<CAfskrivLinje>& rows = *gemte;
 
     int written = 0;
     bool ok = true;
@@ -171,36 +304,57 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
             run.id = row.id;
             run.aktivid = aktivId;
             if (differs) {
-                if (WriteRow(run, false))
+                if (SkrivRaekke(run, false))
                     ++written;
                 else
                     ok = false;
             }
         }
-        for (size_t k = rows.size(); k < runs.size(); ++k) {
-            CAfskrivLinje& run = runs[k];
-            run.aktivid = aktivId;
-            if (WriteRow(run, true)) {
-                run.id = static_cast<long>(LastNewId());
-                ++written;
-            } else {
+        for (size_t k = rows.size(); k < runs.size(); ++k)
+            runs[k].aktivid = aktivId;
+        if (rows.size() < runs.size()) {
+            if (IndsaetRaekker(runs.data() + rows.size(), runs.size() - rows.size()))
+                written += static_cast<int>(runs.size() - rows.size());
+            else
                 ok = false;
-            }
         }
     }
     if (!ok)
         return -1;
     // The months now carry the ids of the rows that hold them, as a read would
     // give them, so an unchanged schedule stored again finds nothing to write.
-    if (written > 0) {
-        std::vector<CAfskrivLinje> gemte;
-        gemte.reserve(linjer.size());
-        for (const CAfskrivLinje& run : runs)
-            if (!Expand(run, gemte))
-                return -1;
-        linjer = std::move(gemte);
-    }
+    if (written > 0)
+        MedRaekkeIder(runs, linjer);
     return written;
+}
+
+void CAfskrivTabel::MedRaekkeIder(const std::vector<CAfskrivLinje>& runs, std::vector<CAfskrivLinje>& linjer)
+{
+    // The runs were made from these very months, so each month takes its run's
+    // id in place; only months that do not follow each other (which a read
+    // would give back otherwise) are expanded anew.
+    size_t i = 0;
+    bool iTrin = true;
+    for (const CAfskrivLinje& run : runs) {
+        int aar = static_cast<int>(run.aar), md = static_cast<int>(run.md);
+        for (long k = 0; iTrin && k < run.antal; ++k, ++i) {
+            if (i >= linjer.size() || linjer[i].aar != aar || linjer[i].md != md) {
+                iTrin = false;
+                break;
+            }
+            linjer[i].id = run.id;
+            linjer[i].aktivid = run.aktivid;
+            linjer[i].antal = 1;
+            CUtil::NextMonth(aar, md);
+        }
+    }
+    if (iTrin && i == linjer.size())
+        return;
+    std::vector<CAfskrivLinje> gemte;
+    gemte.reserve(linjer.size());
+    for (const CAfskrivLinje& run : runs)
+        Expand(run, gemte);
+    linjer = std::move(gemte);
 }
 
 bool CAfskrivTabel::ReadWindow(long aktivId, int aar, int md, int sidste, double& sumFoer, CAfskrivLinje slots[13])

@@ -20,11 +20,19 @@ public:
 
     // The asset's months, expanded from its rows in id order.
     std::vector<CAfskrivLinje> LoadForAktiv(long aktivId);
+    // The stored rows (runs) of the assets, by asset and in id order, unexpanded.
+    std::vector<CAfskrivLinje> LaesRaekker(const std::vector<long>& aktivIds);
+    // One asset's stored rows as its months, each row checked first (see
+    // ForloebFejl); false, with no months, when a row is unusable.
+    bool Udfold(const std::vector<CAfskrivLinje>& rows, std::vector<CAfskrivLinje>& linjer);
     // Compresses the lines into runs and brings the asset's rows in line with
-    // them using the fewest writes. When anything was written the lines are read
-    // back, so that they carry their row ids. Returns the number of rows written,
-    // or -1 when a row could not be read or written (the caller rolls back).
-    int StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer);
+    // them using the fewest writes. When anything was written the lines carry
+    // the ids of their rows afterwards, as a read would give them. Returns the
+    // number of rows written, or -1 when a row could not be read or written
+    // (the caller rolls back). gemte: the asset's rows as a read in the same
+    // transaction gave them (LaesRaekker), so that they are not read again.
+    int StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer,
+                      const std::vector<CAfskrivLinje>* gemte = nullptr);
 
     // The 13 months from the month before (aar, md) on: slot 0 is the month
     // before, slots 1..12 the period's months. Months before (aar, md) add their
@@ -47,4 +55,10 @@ private:
     // against the most a schedule can hold. A row that fails is reported and
     // marks the read as failed.
     bool TjekRow(const CAfskrivLinje& row, long& maaneder);
+    // Inserts (ny) or rewrites one row; a new row's id is set in run.
+    bool SkrivRaekke(CAfskrivLinje& run, bool ny);
+    // Inserts new rows, setting their ids.
+    bool IndsaetRaekker(CAfskrivLinje* nye, size_t antal);
+    // After a store: every month carries the id of the row that holds it.
+    static void MedRaekkeIder(const std::vector<CAfskrivLinje>& runs, std::vector<CAfskrivLinje>& linjer);
 };

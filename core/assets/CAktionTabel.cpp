@@ -56,9 +56,30 @@ bool CAktionTabel::SeekRef(long refId)
 
 std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
 {
+    return LoadFor({aktivId});
+}
+
+std::vector<CAktion> CAktionTabel::LoadFor(const std::vector<long>& aktivIds)
+{
+    const std::vector<DbValue> ids = Ider(aktivIds);
     // Actions of one date keep the order they were entered in; the id says so.
-    return ReadRows<CAktion>(Sql("select * from %s where aktivid = ? order by tid, id", TableName()),
-                             [&](CAktion& a) { ReadRow(a); }, {FraLong(aktivId)});
+    // The columns are found by name once for the selection, then read by position.
+    std::vector<int> p;
+    return ReadRows<CAktion>(
+        Sql("select * from %s where aktivid in (%s) order by aktivid, tid, id", TableName(), Pladser(ids.size())),
+        [&](CAktion& a) {
+            if (p.empty())
+                p = KolonnePladser({"id", "aktivid", "type", "tid", "beloeb", "refid", "bIndgaar", "bBevarLevetid"});
+            a.id = static_cast<long>(DbLong(GetValue(p[0])));
+            a.aktivid = static_cast<long>(DbLong(GetValue(p[1])));
+            a.type = static_cast<long>(DbLong(GetValue(p[2])));
+            a.tid = DbDato(GetValue(p[3]));
+            a.beloeb = DbDouble(GetValue(p[4]));
+            a.refid = static_cast<long>(DbLong(GetValue(p[5])));
+            a.bIndgaar = DbBool(GetValue(p[6]));
+            a.bBevarLevetid = DbBool(GetValue(p[7]));
+        },
+        ids);
 }
 
 bool CAktionTabel::NewestForRef(long aktivId, long refId, CAktion& aktion)

@@ -19,6 +19,8 @@ public:
     bool SeekRef(long refId);
     // The asset's actions in date order.
     std::vector<CAktion> LoadForAktiv(long aktivId);
+    // The actions of several assets at once, by asset, each asset's as LoadForAktiv gives them.
+    std::vector<CAktion> LoadFor(const std::vector<long>& aktivIds);
     // The asset's action that carries the sub-asset, the newest when there are
     // several; false when there is none.
     bool NewestForRef(long aktivId, long refId, CAktion& aktion);

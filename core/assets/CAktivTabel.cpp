@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <unordered_map>
 
 CAktivTabel::CAktivTabel(CDbSession& session)
     : CTabel(session), m_aktioner(session), m_afskriv(session), m_tidl(session), m_versioner(session)
@@ -101,35 +103,118 @@ void CAktivTabel::SetFields(const CAktiv& a)
 
 bool CAktivTabel::Load(long id, CAktiv& aktiv)
 {
+    std::vector<CAktivLaest> laest = LoadMany({id});
+    CAktivLaest& l = laest.front();
+    m_laesteIkkeHelt = l.ikkeHelt;
+    m_lagretFejl = l.lagretFejl;
+    aktiv = std::move(l.aktiv);
+    return l.ok;
+}
+
+std::vector<CAktivLaest> CAktivTabel::LoadMany(const std::vector<long>& ids)
+{
+    // Enough ids to a selection to make the statements few, few enough for any database's limit.
+    constexpr size_t kIderPrValg = 500;
     m_laesteIkkeHelt = false;
     m_lagretFejl.clear();
-    // The version before the rows: a store committed in between then shows as
-    // a newer version at the next store, never as rows taken for the old one.
-    aktiv.version = m_versioner.Laes(VersionsPost::Aktiv, id).version;
-    if (!ReadById(id, [&] { ReadFields(aktiv); })) {
-        m_laesteIkkeHelt = ReadFailed();
-        return false;
+    std::vector<CAktivLaest> ud(ids.size());
+    std::unordered_map<long, size_t> foerst;
+    for (size_t start = 0; start < ids.size(); start += kIderPrValg) {
+        const size_t slut = std::min(ids.size(), start + kIderPrValg);
+        std::vector<long> valg;
+        for (size_t i = start; i < slut; ++i)
+            if (foerst.emplace(ids[i], i).second)
+                valg.push_back(ids[i]);
+        if (valg.empty())
+            continue;
+        // The versions before the rows: a store committed in between then shows
+        // as a newer version at the next store, never as rows taken for the old one.
+        const std::map<long, std::int64_t> versioner = m_versioner.LaesVersioner(VersionsPost::Aktiv, valg);
+        std::unordered_map<long, CAktivLaest*> efterId;
+        for (long id : valg) {
+            CAktivLaest& l = ud[foerst[id]];
+            l.id = id;
+            auto v = versioner.find(id);
+            l.aktiv.version = v == versioner.end() ? 0 : v->second;
+            efterId.emplace(id, &l);
+        }
+        std::set<long> fundet;
+        if (OpenSql(Sql("select * from %s where id in (%s)", TableName(), Pladser(valg.size())), Ider(valg)) == 1) {
+            while (!IsEOF()) {
+                auto it = efterId.find(static_cast<long>(DbLong(GetValue("id"))));
+                if (it != efterId.end() && fundet.insert(it->first).second) {
+                    CAktivLaest& l = *it->second;
+                    const std::int64_t version = l.aktiv.version;
+                    ReadFields(l.aktiv);
+                    l.aktiv.version = version;
+                    l.indlaest.kolonner = Kolonner();
+                    l.indlaest.raekke = Raekke();
+                }
+                MoveNext();
+            }
+        }
+        Close();
+        const bool raekkeFejl = ReadFailed();
+        const std::vector<CAktion> aktioner = m_aktioner.LoadFor(valg);
+        const std::vector<CTidlAfskriv> tidl = m_tidl.LoadFor(valg);
+        const std::vector<CAfskrivLinje> forloeb = m_afskriv.LaesRaekker(valg);
+        const bool forloebLaest = !m_afskriv.ReadFailed();
+        const bool boernFejl = m_aktioner.ReadFailed() || m_tidl.ReadFailed() || !forloebLaest;
+        for (const CAktion& a : aktioner)
+            if (auto it = efterId.find(a.aktivid); it != efterId.end())
+                it->second->aktiv.aktioner.push_back(a);
+        for (const CTidlAfskriv& t : tidl)
+            if (auto it = efterId.find(t.aktivid); it != efterId.end())
+                it->second->aktiv.tidlAfskriv.push_back(t);
+        for (const CAfskrivLinje& r : forloeb)
+            if (auto it = efterId.find(r.aktivid); it != efterId.end())
+                it->second->indlaest.forloeb.push_back(r);
+
+        for (long id : valg) {
+            CAktivLaest& l = *efterId[id];
+            CAktiv& aktiv = l.aktiv;
+            if (!fundet.count(id)) {
+                l.ikkeHelt = raekkeFejl;
+                l.indlaest = {};
+                continue;
+            }
+            // A value the program could never have stored is named, and the asset is
+            // not computed with; its schedule is then not even expanded.
+            const std::string fejl = LagretFejl(aktiv);
+            if (!fejl.empty()) {
+                l.lagretFejl = AktivHvem(aktiv) + ": " + fejl;
+                m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
+                                      AktivHvem(aktiv) + " kan ikke læses: " + fejl + ".");
+                l.ikkeHelt = true;
+                l.indlaest = {};
+                continue;
+            }
+            bool forloebFejl = false;
+            if (forloebLaest && !m_afskriv.Udfold(l.indlaest.forloeb, aktiv.linjer)) {
+                l.lagretFejl = AktivHvem(aktiv) + ": " + m_afskriv.ForloebFejl();
+                forloebFejl = true;
+            }
+            // Half an asset (its actions or schedule unreadable) must never be taken
+            // for the whole: computing on it would store a wrong schedule.
+            l.ikkeHelt = boernFejl || forloebFejl;
+            l.ok = !l.ikkeHelt;
+            if (l.ok) {
+                l.indlaest.id = id;
+                l.indlaest.aktioner = aktiv.aktioner;
+            } else {
+                l.indlaest = {};
+            }
+        }
     }
-    aktiv.aktioner = m_aktioner.LoadForAktiv(id);
-    aktiv.tidlAfskriv = m_tidl.LoadForAktiv(id);
-    // A value the program could never have stored is named, and the asset is
-    // not computed with; its schedule is then not even expanded.
-    const std::string fejl = LagretFejl(aktiv);
-    if (!fejl.empty()) {
-        m_lagretFejl = AktivHvem(aktiv) + ": " + fejl;
-        m_session.Sink().Show(MessageIcon::Warning, kCaptionAdvarsel,
-                              AktivHvem(aktiv) + " kan ikke læses: " + fejl + ".");
-        aktiv.linjer.clear();
-        m_laesteIkkeHelt = true;
-        return false;
+    // An id asked for twice is read once and given twice.
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const size_t f = foerst[ids[i]];
+        if (f != i) {
+            ud[i] = ud[f];
+            ud[i].indlaest = {};
+        }
     }
-    aktiv.linjer = m_afskriv.LoadForAktiv(id);
-    if (!m_afskriv.ForloebFejl().empty())
-        m_lagretFejl = AktivHvem(aktiv) + ": " + m_afskriv.ForloebFejl();
-    // Half an asset (its actions or schedule unreadable) must never be taken
-    // for the whole: computing on it would store a wrong schedule.
-    m_laesteIkkeHelt = m_aktioner.ReadFailed() || m_afskriv.ReadFailed() || m_tidl.ReadFailed();
-    return !m_laesteIkkeHelt;
+    return ud;
 }
 
 std::vector<std::string> CAktivTabel::Ulaeselige(long firmaid)
@@ -186,8 +271,10 @@ std::string CAktivTabel::LagretFejl(const CAktiv& aktiv)
     return fejl;
 }
 
-bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
+bool CAktivTabel::Store(CAktiv& aktiv, bool isNew, CAktivIndlaest* indlaest)
 {
+    const CAktivIndlaest* gemt =
+        indlaest && !isNew && indlaest->id > 0 && indlaest->id == aktiv.id ? indlaest : nullptr;
     std::int64_t version = aktiv.version;
     const bool ok = m_versioner.Gem(VersionsPost::Aktiv, aktiv.id, aktiv.firmaid, version, isNew, false, "Aktivet", [&] {
         if (isNew && aktiv.hovedaktiv) {
@@ -199,25 +286,34 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew)
             Close();
             aktiv.nr = maxNr + 1;
         }
-        if (!SaveRecord(aktiv.id, isNew, [&] { SetFields(aktiv); }))
+        const bool skrevet = gemt ? SaveRecordFra(gemt->kolonner, gemt->raekke, [&] { SetFields(aktiv); })
+                                  : SaveRecord(aktiv.id, isNew, [&] { SetFields(aktiv); });
+        if (!skrevet)
             return false;
         if (isNew)
             aktiv.id = static_cast<long>(LastNewId());
         // The asset row, its actions and its schedule are stored whole or not at all.
-        return StoreAktioner(aktiv) && m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer) >= 0;
+        return StoreAktioner(aktiv, gemt ? &gemt->aktioner : nullptr) &&
+               m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer, gemt ? &gemt->forloeb : nullptr) >= 0;
     });
+    // What was loaded is no longer what is stored.
+    if (indlaest)
+        *indlaest = {};
     if (ok)
         aktiv.version = version;
     return ok;
 }
 
-bool CAktivTabel::StoreAktioner(CAktiv& aktiv)
+bool CAktivTabel::StoreAktioner(CAktiv& aktiv, const std::vector<CAktion>* gemte)
 {
-    const std::vector<CAktion> stored =
-        m_aktioner.ReadRows<CAktion>(Sql("select * from %s where aktivid = ?", m_aktioner.TableName()),
-                                     [&](CAktion& a) { m_aktioner.ReadRow(a); }, {FraLong(aktiv.id)});
-    if (m_aktioner.ReadFailed())
-        return false;
+    std::vector<CAktion> laeste;
+    if (!gemte) {
+        laeste = m_aktioner.LoadForAktiv(aktiv.id);
+        if (m_aktioner.ReadFailed())
+            return false;
+        gemte = &laeste;
+    }
+    const std::vector<CAktion>& stored = *gemte;
 
     bool ok = true;
     std::map<long, const CAktion*> efterId;

@@ -8,8 +8,31 @@
 #include "storage/CTabel.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+// An asset as a load found it in the database: its row exactly as read, its
+// actions and its schedule's stored rows. Given to a store of the same asset
+// in the same transaction, the store compares with it instead of reading the
+// asset again. One store uses it up.
+struct CAktivIndlaest {
+    long id = -1;
+    std::shared_ptr<const DbKolonner> kolonner;
+    std::vector<DbValue> raekke;
+    std::vector<CAktion> aktioner;
+    std::vector<CAfskrivLinje> forloeb;
+};
+
+// One asset of a load of many, with what Load and its questions would have given.
+struct CAktivLaest {
+    long id = -1;
+    bool ok = false;        // as Load returns
+    bool ikkeHelt = false;  // as LaesteIkkeHelt
+    std::string lagretFejl; // as LagretFejlTekst
+    CAktiv aktiv;
+    CAktivIndlaest indlaest;
+};
 
 // The asset table, and the whole asset with its dependent rows: load, store
 // (actions and schedule kept in step with the arrays) and delete.
@@ -22,6 +45,9 @@ public:
 
     // False when the asset does not exist or could not be read completely.
     bool Load(long id, CAktiv& aktiv);
+    // Many assets as Load reads each, in one selection per table for every few
+    // hundred, in the order of ids. The messages are those of Load.
+    std::vector<CAktivLaest> LoadMany(const std::vector<long>& ids);
     // Why the last Load refused the asset for a value it holds: "Aktiv 7 Bil (id 12):
     // købsdatoen ..."; "" when it did not.
     const std::string& LagretFejlTekst() const { return m_lagretFejl; }
@@ -43,7 +69,9 @@ public:
     // someone else stored or deleted the asset since, nothing is stored and
     // Konflikt() says who and when. Storing over it on purpose: load the
     // version anew (CAendringTabel::Laes) into aktiv.version and store again.
-    bool Store(CAktiv& aktiv, bool isNew);
+    // indlaest: the asset as loaded in this same transaction (LoadMany), so that
+    // nothing is read again; it is used up by the store.
+    bool Store(CAktiv& aktiv, bool isNew, CAktivIndlaest* indlaest = nullptr);
     // The asset, its sub-assets and their dependent rows, in one transaction;
     // refused as Store is when the asset is no longer at the version given
     // (-1: whatever version it has now).
@@ -135,7 +163,8 @@ private:
     bool SelectFirst(const std::string& sql, CAktiv& aktiv);
     std::vector<long> SelectIds(const std::string& sql);
     static const char* OrderBy(Orden orden);
-    bool StoreAktioner(CAktiv& aktiv);
+    // gemte: the actions as stored, when a load in this transaction read them.
+    bool StoreAktioner(CAktiv& aktiv, const std::vector<CAktion>* gemte);
 
     CAktionTabel m_aktioner;
     CAfskrivTabel m_afskriv;

@@ -5,6 +5,7 @@
 #include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -203,7 +204,6 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
     // whole run would lose it all to a kill and keep other writers out until
     // the end; a batch of assets per commit does neither.
     std::optional<DbTransaction> tx;
-    size_t iBatch = 0;
     long gemtIBatch = 0;
     // Listeners hear once per batch and company, not once per asset.
     CMangeAendringer mange(m_session);
@@ -214,7 +214,6 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
         firmaerIBatch.clear();
         const bool ok = tx->Commit();
         tx.reset();
-        iBatch = 0;
         if (!ok) {
             m_session.NoterFejl();
             return false;
@@ -224,32 +223,37 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
         return true;
     };
     std::string mangler;
-    for (long id : ids) {
-        if (!tx)
-            tx.emplace(m_session.Db());
-        ++iBatch;
-        CAktiv aktiv;
-        if (!m_aktiver.Load(id, aktiv)) {
-            // Unreadable (the storage layer has said why), or gone since the list was made.
-            if (!m_aktiver.LagretFejlTekst().empty())
-                m_ikkeGemt.push_back(m_aktiver.LagretFejlTekst() + "; det er ikke genberegnet.");
-            else if (m_aktiver.LaesteIkkeHelt())
-                m_ikkeGemt.push_back("Aktiv med id " + std::to_string(id) +
-                                     " kunne ikke læses helt og er ikke genberegnet.");
-        } else if (!Genberegn(aktiv, mangler)) {
-            m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, Hvem(aktiv) + ": " + mangler);
-        } else if (const std::int64_t foer = aktiv.version; m_aktiver.Store(aktiv, false)) {
-            ++gemtIBatch;
-            if (aktiv.version != foer)
-                firmaerIBatch.insert(aktiv.firmaid);
-        } else {
-            m_ikkeGemt.push_back(Hvem(aktiv) + " er ikke gemt: " + m_session.SidsteFejl() + ".");
+    for (size_t start = 0; start < ids.size(); start += kAktiverPrCommit) {
+        const std::vector<long> batch(ids.begin() + static_cast<std::ptrdiff_t>(start),
+                                      ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), start + kAktiverPrCommit)));
+        tx.emplace(m_session.Db());
+        // The batch is read in a few selections inside its own transaction, and
+        // each store compares with what was read instead of reading it again.
+        std::vector<CAktivLaest> laest = m_aktiver.LoadMany(batch);
+        for (CAktivLaest& l : laest) {
+            CAktiv& aktiv = l.aktiv;
+            if (!l.ok) {
+                // Unreadable (the storage layer has said why), or gone since the list was made.
+                if (!l.lagretFejl.empty())
+                    m_ikkeGemt.push_back(l.lagretFejl + "; det er ikke genberegnet.");
+                else if (l.ikkeHelt)
+                    m_ikkeGemt.push_back("Aktiv med id " + std::to_string(l.id) +
+                                         " kunne ikke læses helt og er ikke genberegnet.");
+            } else if (!Genberegn(aktiv, mangler)) {
+                m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, Hvem(aktiv) + ": " + mangler);
+            } else if (const std::int64_t foer = aktiv.version; m_aktiver.Store(aktiv, false, &l.indlaest)) {
+                ++gemtIBatch;
+                if (aktiv.version != foer)
+                    firmaerIBatch.insert(aktiv.firmaid);
+            } else {
+                m_ikkeGemt.push_back(Hvem(aktiv) + " er ikke gemt: " + m_session.SidsteFejl() + ".");
+            }
+            // Done with: its memory serves the next asset's schedule.
+            l = CAktivLaest();
         }
-        if (iBatch >= kAktiverPrCommit && !commit())
+        if (!commit())
             return -1;
     }
-    if (tx && !commit())
-        return -1;
     return m_antalGemt;
 }
 

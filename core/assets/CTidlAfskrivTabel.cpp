@@ -29,8 +29,15 @@ bool CTidlAfskrivTabel::WriteRow(const CTidlAfskriv& t, bool isNew)
 
 std::vector<CTidlAfskriv> CTidlAfskrivTabel::LoadForAktiv(long aktivId)
 {
-    return ReadRows<CTidlAfskriv>(Sql("select * from %s where aktivid = ? order by aktivid, aar", TableName()),
-                                  [&](CTidlAfskriv& t) { ReadRow(t); }, {FraLong(aktivId)});
+    return LoadFor({aktivId});
+}
+
+std::vector<CTidlAfskriv> CTidlAfskrivTabel::LoadFor(const std::vector<long>& aktivIds)
+{
+    const std::vector<DbValue> ids = Ider(aktivIds);
+    return ReadRows<CTidlAfskriv>(
+        Sql("select * from %s where aktivid in (%s) order by aktivid, aar", TableName(), Pladser(ids.size())),
+        [&](CTidlAfskriv& t) { ReadRow(t); }, ids);
 }
 
 bool CTidlAfskrivTabel::StoreForAktiv(long aktivId, const std::vector<CTidlAfskriv>& aarene)

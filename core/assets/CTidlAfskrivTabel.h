@@ -16,6 +16,8 @@ public:
     bool WriteRow(const CTidlAfskriv& aar, bool isNew);
     // The asset's years in year order.
     std::vector<CTidlAfskriv> LoadForAktiv(long aktivId);
+    // The years of several assets at once, by asset and year.
+    std::vector<CTidlAfskriv> LoadFor(const std::vector<long>& aktivIds);
     // Brings the stored years of an asset in line with the array the user
     // edited: removed years are deleted, new ones inserted, changed ones rewritten.
     bool StoreForAktiv(long aktivId, const std::vector<CTidlAfskriv>& aarene);

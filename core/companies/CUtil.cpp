@@ -73,16 +73,6 @@ int CUtil::FiscalYearOf(int aar, int md, int startMd)
     return md < startMd ? aar - 1 : aar;
 }
 
-void CUtil::NextMonth(int& aar, int& md)
-{
-    if (md == 11) {
-        md = 0;
-        ++aar;
-    } else {
-        ++md;
-    }
-}
-
 void CUtil::PrevMonth(int& aar, int& md)
 {
     if (md == 0) {

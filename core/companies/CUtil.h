@@ -25,6 +25,14 @@ public:
 
     // The calendar year in which the fiscal year holding (year, month) began.
     static int FiscalYearOf(int aar, int md, int startMd);
-    static void NextMonth(int& aar, int& md);
+    static void NextMonth(int& aar, int& md)
+    {
+        if (md == 11) {
+            md = 0;
+            ++aar;
+        } else {
+            ++md;
+        }
+    }
     static void PrevMonth(int& aar, int& md);
 };

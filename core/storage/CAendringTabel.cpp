@@ -81,6 +81,21 @@ CRaekkeVersion CAendringTabel::Laes(const char* tabel, long noegle)
     return v;
 }
 
+std::map<long, std::int64_t> CAendringTabel::LaesVersioner(const char* tabel, const std::vector<long>& noegler)
+{
+    std::map<long, std::int64_t> ud;
+    std::vector<DbValue> vaerdier = Ider(noegler);
+    vaerdier.insert(vaerdier.begin(), FraTekst(tabel));
+    DbStatement st(m_session.Db(),
+                   "select noegle, version from aendring where tabel = ? and noegle in (" + Pladser(noegler.size()) +
+                       ")",
+                   true);
+    if (st.Ok() && st.BindAll(vaerdier) == SQLITE_OK)
+        while (st.Step() == SQLITE_ROW)
+            ud[static_cast<long>(DbLong(st.Column(0)))] = DbLong(st.Column(1));
+    return ud;
+}
+
 VersionUdfald CAendringTabel::Tael(const char* tabel, long noegle, long firmaid, std::int64_t forventet, bool slettet,
                                    CRaekkeVersion& nu)
 {

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What one record's last store left: its version, who stored it and when.
 // Version 0 means the record has never been stored by a program that keeps
@@ -51,6 +53,9 @@ public:
 
     // The record's version as stored now; version 0 when it has none.
     CRaekkeVersion Laes(const char* tabel, long noegle);
+    // The versions of many records of one kind at once, by key; a record
+    // without one is absent (version 0).
+    std::map<long, std::int64_t> LaesVersioner(const char* tabel, const std::vector<long>& noegler);
     // Tells listening programs (a server only) that something changed, without
     // a version: handling is "ny", "aendret", "slettet" or "mange".
     void Meddel(const char* tabel, long noegle, long firmaid, const char* handling);

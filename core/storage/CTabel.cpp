@@ -498,6 +498,51 @@ bool CTabel::SaveRecord(long id, bool isNew, const std::function<void()>& setFie
     return ok;
 }
 
+bool CTabel::SaveRecordFra(const std::shared_ptr<const DbKolonner>& kolonner, const std::vector<DbValue>& raekke,
+                           const std::function<void()>& setFields)
+{
+    Close();
+    if (!kolonner || raekke.size() != kolonner->Antal())
+        return false;
+    m_kolonner = kolonner;
+    m_row = raekke;
+    m_open = true;
+    m_hasRow = true;
+    m_hadFirstRow = true;
+    Edit();
+    setFields();
+    const bool ok = Update() == 1;
+    Close();
+    return ok;
+}
+
+std::vector<int> CTabel::KolonnePladser(std::initializer_list<const char*> navne) const
+{
+    std::vector<int> ud;
+    ud.reserve(navne.size());
+    for (const char* navn : navne)
+        ud.push_back(m_kolonner ? m_kolonner->Find(navn) : -1);
+    return ud;
+}
+
+std::string CTabel::Pladser(size_t n)
+{
+    std::string ud;
+    ud.reserve(n * 3);
+    for (size_t i = 0; i < n; ++i)
+        ud += i ? ", ?" : "?";
+    return ud;
+}
+
+std::vector<DbValue> CTabel::Ider(const std::vector<long>& ids)
+{
+    std::vector<DbValue> ud;
+    ud.reserve(ids.size());
+    for (long id : ids)
+        ud.push_back(FraLong(id));
+    return ud;
+}
+
 long CTabel::Count(const std::string& sql)
 {
     long n = 0;

@@ -6,6 +6,7 @@
 #include "storage/TabelLayout.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +93,18 @@ public:
     }
     CDbSession& Session() { return m_session; }
     const std::string& SqlText() const { return m_sql; }
+    // The current row of an open selection exactly as read, with its columns:
+    // kept by a load so that a store right after compares with it instead of
+    // reading the row again (SaveRecordFra).
+    const std::shared_ptr<const DbKolonner>& Kolonner() const { return m_kolonner; }
+    const std::vector<DbValue>& Raekke() const { return m_row; }
+
+    // The positions of the named columns in the open selection's rows (-1 for
+    // a column it lacks), found once so that each row is read by position.
+    std::vector<int> KolonnePladser(std::initializer_list<const char*> navne) const;
+    // "?, ?, ?" for n values, for an "in (...)" of bound ids; and the ids as values to bind.
+    static std::string Pladser(size_t n);
+    static std::vector<DbValue> Ider(const std::vector<long>& ids);
 
     // The messages the storage layer shows.
     void MeddelLaast();
@@ -104,6 +117,12 @@ protected:
     bool ReadById(long id, const std::function<void()>& copy);
     // The shared shape of Save: add or edit the row and let setFields() fill it.
     bool SaveRecord(long id, bool isNew, const std::function<void()>& setFields);
+    // SaveRecord of a stored row that an earlier read in the same transaction
+    // gave as raekke (Kolonner(), Raekke()): only the fields that differ from it
+    // are written, and the row is not read again. Fails as SaveRecord does when
+    // the row is gone.
+    bool SaveRecordFra(const std::shared_ptr<const DbKolonner>& kolonner, const std::vector<DbValue>& raekke,
+                       const std::function<void()>& setFields);
     // For a table class that finds the rows it read unusable.
     void MarkerLaesefejl() { m_laeseFejl = true; }
     // count(*) of a query; 0 on failure.

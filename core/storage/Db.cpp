@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <atomic>
 
 namespace {
 // The next code point of UTF-8 text; a broken sequence yields its first byte.
@@ -116,6 +115,14 @@ DbKolonner::DbKolonner(std::vector<std::string> navne) : m_navne(std::move(navne
 
 int DbKolonner::Find(const std::string& navn) const
 {
+    // A row has a few dozen columns at most: comparing in place is quicker
+    // than folding the name to look it up.
+    if (m_navne.size() <= 32) {
+        for (size_t i = 0; i < m_navne.size(); ++i)
+            if (m_navne[i].size() == navn.size() && sqlite3_stricmp(m_navne[i].c_str(), navn.c_str()) == 0)
+                return static_cast<int>(i);
+        return -1;
+    }
     auto it = m_efterNavn.find(SmaaBogstaver(navn));
     return it == m_efterNavn.end() ? -1 : it->second;
 }
@@ -315,6 +322,19 @@ int DbConnection::Exec(const std::string& sql)
     if (!m_db)
         return SQLITE_MISUSE;
     return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+int DbConnection::ExecIgen(const std::string& sql)
+{
+    if (m_pg || !m_db)
+        return Exec(sql);
+    int rc = SQLITE_OK;
+    sqlite3_stmt* stmt = Cached(sql, &rc);
+    if (!stmt)
+        return Exec(sql);
+    rc = sqlite3_step(stmt);
+    Return(sql, stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
 
 std::int64_t DbConnection::LastInsertId() const
@@ -578,7 +598,6 @@ void DbStatement::Reset()
 }
 
 namespace {
-std::atomic<unsigned> g_savepointCounter{0};
 const std::string kTop = "_top";
 
 bool IsOuter(const std::string& name)
@@ -589,7 +608,6 @@ bool IsOuter(const std::string& name)
 
 DbTransaction::DbTransaction(DbConnection& db) : m_db(db)
 {
-    m_name = "kvedra_sp" + std::to_string(++g_savepointCounter);
     // The outermost transaction takes the write lock at once: waiting for it
     // (the busy timeout) is only possible before anything has been read, so a
     // short store by another program is waited for instead of failing halfway.
@@ -600,8 +618,9 @@ DbTransaction::DbTransaction(DbConnection& db) : m_db(db)
     // On a server, rows are locked one by one as they are written, so a plain
     // BEGIN does the same.
     if (m_db.IsOpen() && !m_db.ITransaktion()) {
+        m_db.SaetSavepointDybde(0);
         if (m_db.Exec(m_db.ErServer() ? "BEGIN" : "BEGIN IMMEDIATE") == SQLITE_OK) {
-            m_name += kTop;
+            m_name = "kvedra" + kTop;
             m_active = true;
             if (m_db.Pg())
                 m_db.Pg()->TransaktionStart();
@@ -616,7 +635,14 @@ DbTransaction::DbTransaction(DbConnection& db) : m_db(db)
             return;
         }
     }
-    m_active = m_db.Exec("SAVEPOINT " + m_name) == SQLITE_OK;
+    // Savepoints are named by their depth, the same few names over and over,
+    // so that each statement is prepared once; the innermost of a name is the
+    // one a rollback or release reaches.
+    m_dybde = m_db.SavepointDybde() + 1;
+    m_name = "kvedra_sp" + std::to_string(m_dybde);
+    m_active = m_db.ExecIgen("SAVEPOINT " + m_name) == SQLITE_OK;
+    if (m_active)
+        m_db.SaetSavepointDybde(m_dybde);
 }
 
 DbTransaction::~DbTransaction()
@@ -634,7 +660,10 @@ bool DbTransaction::Commit()
     m_active = false;
     // A server connection lost meanwhile is not made again for the COMMIT:
     // that would commit nothing and call it done.
-    const bool ok = IsOuter(m_name) ? m_db.Exec("COMMIT") == SQLITE_OK : m_db.Exec("RELEASE " + m_name) == SQLITE_OK;
+    if (!IsOuter(m_name))
+        m_db.SaetSavepointDybde(m_dybde - 1);
+    const bool ok =
+        IsOuter(m_name) ? m_db.Exec("COMMIT") == SQLITE_OK : m_db.ExecIgen("RELEASE " + m_name) == SQLITE_OK;
     if (ok) {
         if (IsOuter(m_name) && m_db.Pg())
             m_db.Pg()->TransaktionSlut();
@@ -647,8 +676,8 @@ bool DbTransaction::Commit()
             m_db.Pg()->TransaktionSlut();
         return false;
     }
-    m_db.Exec("ROLLBACK TO " + m_name);
-    m_db.Exec("RELEASE " + m_name);
+    m_db.ExecIgen("ROLLBACK TO " + m_name);
+    m_db.ExecIgen("RELEASE " + m_name);
     return false;
 }
 
@@ -663,6 +692,7 @@ void DbTransaction::Rollback()
             m_db.Pg()->TransaktionSlut();
         return;
     }
-    m_db.Exec("ROLLBACK TO " + m_name);
-    m_db.Exec("RELEASE " + m_name);
+    m_db.SaetSavepointDybde(m_dybde - 1);
+    m_db.ExecIgen("ROLLBACK TO " + m_name);
+    m_db.ExecIgen("RELEASE " + m_name);
 }

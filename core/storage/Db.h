@@ -105,6 +105,12 @@ public:
 
     // Runs one or more statements without results.
     int Exec(const std::string& sql);
+    // Runs one statement without results that is run again and again (a
+    // savepoint): on a file it is prepared once and kept.
+    int ExecIgen(const std::string& sql);
+    // How many savepoints are open inside the transaction: each is named by its depth.
+    int SavepointDybde() const { return m_savepointDybde; }
+    void SaetSavepointDybde(int dybde) { m_savepointDybde = dybde; }
     std::int64_t LastInsertId() const;
     int Changes() const;
     // Rows inserted, changed or deleted on this connection since it was opened.
@@ -155,6 +161,7 @@ private:
     std::set<std::string> m_tjekket;
     std::unordered_map<std::string, CacheEntry> m_cache;
     bool m_checkpointVenter = false;
+    int m_savepointDybde = 0;
 };
 
 // A prepared statement. Owns the statement unless it came from the cache.
@@ -211,6 +218,7 @@ private:
     DbConnection& m_db;
     std::string m_name;
     bool m_active = false;
+    int m_dybde = 0; // of this savepoint; 0 for the outermost transaction
     // A server's BEGIN failed: the connection is held as in a transaction
     // until this object ends, so that nothing of it runs on its own.
     bool m_spaerret = false;
