@@ -89,6 +89,14 @@ void CAfskrivBeregning::Beregn()
         if (foerste.aar < pAar || (foerste.aar == pAar && foerste.md + 1 < aktiv.koebt.Maaned()))
             aktiv.linjer.clear();
     }
+    // Room for the longest life any action gives, so that a run with a longer
+    // life does not move every month already computed.
+    double levetid = aktiv.levetid;
+    for (const CAktion& a : aktiv.aktioner)
+        if (a.type == CAktion::AendrLevetid && a.beloeb > levetid)
+            levetid = a.beloeb;
+    if (levetid > 0 && levetid * 12 <= kLaengsteLevetid)
+        aktiv.linjer.reserve(static_cast<size_t>(std::ceil(levetid * 12)) + 2);
     BeregnFra(aktiv.koebt);
 }
 

@@ -66,7 +66,7 @@ public:
     // The assets the last run committed, also when it ended on a failed commit.
     long AntalGemt() const { return m_antalGemt; }
 
-    static constexpr size_t kAktiverPrCommit = 1000;
+    static constexpr size_t kAktiverPrCommit = 200;
 
 private:
     // Loads, recomputes and stores the assets of the list, each in turn; an

@@ -15,6 +15,10 @@ namespace {
 constexpr const char* kLaes = "select version, bruger, tid, slettet from aendring where tabel = ? and noegle = ?";
 constexpr const char* kTael = "update aendring set version = version + 1, firmaid = ?, bruger = ?, tid = ?, "
                               "slettet = ? where tabel = ? and noegle = ? and version = ?";
+// The same for a record that stays in its company, which is nearly always: the
+// company's index is then left alone.
+constexpr const char* kTaelSammeFirma = "update aendring set version = version + 1, bruger = ?, tid = ?, slettet = ? "
+                                        "where tabel = ? and noegle = ? and version = ? and firmaid = ?";
 // Someone else's row for the record (made after this one was loaded) is left
 // alone: the store is then refused.
 constexpr const char* kNy = "insert into aendring (tabel, noegle, firmaid, version, bruger, tid, slettet) "
@@ -121,14 +125,19 @@ VersionUdfald CAendringTabel::Skriv(const char* tabel, long noegle, long firmaid
     // at 1 unless someone counted it since (and so stored it after).
     const bool tael = forventet > 0;
     VersionUdfald fejl = VersionUdfald::Fejl;
-    const int raekker =
-        tael ? SkrivEn(db, kTael,
-                       {FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet, FraTekst(tabel), FraLong(noegle),
-                        FraLong(forventet)},
+    int raekker =
+        tael ? SkrivEn(db, kTaelSammeFirma,
+                       {FraTekst(bruger), FraDouble(tid), slet, FraTekst(tabel), FraLong(noegle), FraLong(forventet),
+                        FraLong(firmaid)},
                        fejl)
              : SkrivEn(db, kNy,
                        {FraTekst(tabel), FraLong(noegle), FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet},
                        fejl);
+    if (tael && raekker == 0)
+        raekker = SkrivEn(db, kTael,
+                          {FraLong(firmaid), FraTekst(bruger), FraDouble(tid), slet, FraTekst(tabel), FraLong(noegle),
+                           FraLong(forventet)},
+                          fejl);
     if (raekker < 0)
         return fejl;
     if (raekker == 1) {

@@ -296,16 +296,16 @@ int CTabel::ColumnIndex(const std::string& felt) const
     return m_kolonner ? m_kolonner->Find(felt) : -1;
 }
 
-DbValue CTabel::GetValue(const std::string& felt) const
+const DbValue& CTabel::GetValue(const std::string& felt) const
 {
-    int i = ColumnIndex(felt);
-    return i >= 0 && static_cast<size_t>(i) < m_row.size() ? m_row[static_cast<size_t>(i)] : DbValue();
+    return GetValue(ColumnIndex(felt));
 }
 
-DbValue CTabel::GetValue(int position) const
+const DbValue& CTabel::GetValue(int position) const
 {
+    static const DbValue ingen;
     return position >= 0 && static_cast<size_t>(position) < m_row.size() ? m_row[static_cast<size_t>(position)]
-                                                                         : DbValue();
+                                                                         : ingen;
 }
 
 void CTabel::AddNew()

@@ -66,8 +66,9 @@ public:
     // Recordset cursor.
     bool IsEOF() const { return !m_hasRow; }
     void MoveNext();
-    DbValue GetValue(const std::string& felt) const;
-    DbValue GetValue(int position) const;
+    // The field of the current row; valid until the cursor moves.
+    const DbValue& GetValue(const std::string& felt) const;
+    const DbValue& GetValue(int position) const;
     // Writing: AddNew or Edit, then SetValue per field, then Update (1 or -1).
     void AddNew();
     void Edit();

@@ -103,28 +103,37 @@ DbKolonner::DbKolonner(sqlite3_stmt* stmt) : m_genforberedt(sqlite3_stmt_status(
         const char* n = sqlite3_column_name(stmt, i);
         m_navne.emplace_back(n ? n : "");
         // Of two columns of one name the first is found, as a search would.
-        m_efterNavn.emplace(SmaaBogstaver(m_navne.back()), i);
+        m_entydige = m_efterNavn.emplace(SmaaBogstaver(m_navne.back()), i).second && m_entydige;
     }
 }
 
 DbKolonner::DbKolonner(std::vector<std::string> navne) : m_navne(std::move(navne))
 {
     for (size_t i = 0; i < m_navne.size(); ++i)
-        m_efterNavn.emplace(SmaaBogstaver(m_navne[i]), static_cast<int>(i));
+        m_entydige = m_efterNavn.emplace(SmaaBogstaver(m_navne[i]), static_cast<int>(i)).second && m_entydige;
 }
 
 int DbKolonner::Find(const std::string& navn) const
 {
     // A row has a few dozen columns at most: comparing in place is quicker
     // than folding the name to look it up.
+    auto samme = [&](size_t i) {
+        return m_navne[i].size() == navn.size() && sqlite3_stricmp(m_navne[i].c_str(), navn.c_str()) == 0;
+    };
+    if (m_entydige && m_naeste < m_navne.size() && samme(m_naeste))
+        return static_cast<int>(m_naeste++);
+    int fundet = -1;
     if (m_navne.size() <= 32) {
-        for (size_t i = 0; i < m_navne.size(); ++i)
-            if (m_navne[i].size() == navn.size() && sqlite3_stricmp(m_navne[i].c_str(), navn.c_str()) == 0)
-                return static_cast<int>(i);
-        return -1;
+        for (size_t i = 0; i < m_navne.size() && fundet < 0; ++i)
+            if (samme(i))
+                fundet = static_cast<int>(i);
+    } else {
+        auto it = m_efterNavn.find(SmaaBogstaver(navn));
+        fundet = it == m_efterNavn.end() ? -1 : it->second;
     }
-    auto it = m_efterNavn.find(SmaaBogstaver(navn));
-    return it == m_efterNavn.end() ? -1 : it->second;
+    if (fundet >= 0)
+        m_naeste = static_cast<size_t>(fundet) + 1;
+    return fundet;
 }
 
 bool DbKolonner::Gaelder(sqlite3_stmt* stmt) const

@@ -59,6 +59,11 @@ private:
     std::vector<std::string> m_navne;
     std::unordered_map<std::string, int> m_efterNavn;
     int m_genforberedt = 0;
+    // No two columns share a name: a name found where the last one left off is then the one.
+    bool m_entydige = true;
+    // Where the column after the last one found is: a row read field by field
+    // in column order finds each at once.
+    mutable size_t m_naeste = 0;
 };
 
 // A thin owner of one database connection: an SQLite file, or a PostgreSQL

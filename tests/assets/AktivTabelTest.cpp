@@ -339,6 +339,14 @@ TEST_F(AktivTabelTest, StoredValuesOutsideTheLimitsMakeTheAssetUnreadable)
         EXPECT_EQ(t.LagretFejlTekst(), hvem + ": " + s.fejl);
         EXPECT_FALSE(db.sink.entries.empty());
         EXPECT_TRUE(t.Load(sund.id, laest));
+        // Loaded together with a sound one, only the damaged asset is refused, for the same reason.
+        const std::vector<CAktivLaest> mange = t.LoadMany({skadet.id, sund.id});
+        EXPECT_FALSE(mange[0].ok);
+        EXPECT_TRUE(mange[0].ikkeHelt);
+        EXPECT_EQ(mange[0].lagretFejl, hvem + ": " + s.fejl);
+        EXPECT_TRUE(mange[1].ok);
+        EXPECT_FALSE(mange[1].ikkeHelt);
+        EXPECT_EQ(mange[1].aktiv.linjer.size(), laest.linjer.size());
 
         EXPECT_EQ(t.Ulaeselige(firmaid), (std::vector<std::string>{hvem + ": " + s.fejl}));
     }
@@ -367,3 +375,96 @@ TEST_F(AktivTabelTest, ThePeriodSelectionsLeaveOutAnAssetWhoseRowIsDamaged)
     EXPECT_EQ(t.MainAssets(firmaid, CAktivTabel::Orden::Id).size(), 2u);
 }
 } // namespace
+
+// Many assets loaded at once give what loading each gives; a store against what
+// was loaded writes what a store after a fresh read writes, the new rows' ids
+// land on the months, and what was loaded serves a single store.
+TEST_F(AktivTabelTest, LoadManyGivesWhatLoadGivesAndAStoreAgainstItWritesTheSameRows)
+{
+    CAktiv a = NewAsset("Varebil");
+    a.koebt = CDato::FraDato(2006, 1, 1);
+    a.fkoebt = 60000.0;
+    a.levetid = 5;
+    CAktion op;
+    op.type = CAktion::Opskrivning;
+    op.tid = CDato::FraDato(2007, 3, 1);
+    op.beloeb = 5000;
+    a.IndsaetAktion(op);
+    a.linjer = EqualMonths(60);
+    CAktiv b = NewAsset("Drejebænk");
+    CAktivTabel t(db.session);
+    ASSERT_TRUE(t.Store(a, false));
+    ASSERT_TRUE(t.TidlAfskrivninger().StoreForAktiv(b.id, {{-1, b.id, 2005, 200.0}}));
+
+    const std::vector<CAktivLaest> laest = t.LoadMany({b.id, 99999, a.id, b.id});
+    ASSERT_EQ(laest.size(), 4u);
+    for (size_t i : {0u, 2u, 3u}) {
+        CAktiv enkelt;
+        ASSERT_TRUE(t.Load(laest[i].id, enkelt));
+        EXPECT_TRUE(laest[i].ok);
+        EXPECT_TRUE(laest[i].aktiv.Same(enkelt)) << i;
+        EXPECT_EQ(laest[i].aktiv.version, enkelt.version);
+        EXPECT_EQ(laest[i].aktiv.tidlAfskriv.size(), enkelt.tidlAfskriv.size());
+        EXPECT_EQ(laest[i].aktiv.linjer.size(), enkelt.linjer.size());
+    }
+    EXPECT_FALSE(laest[1].ok);
+    EXPECT_FALSE(laest[1].ikkeHelt);
+    EXPECT_EQ(laest[2].indlaest.forloeb.size(), 1u);
+    EXPECT_EQ(laest[3].indlaest.id, -1) << "an id asked for twice serves one store";
+
+    // Many runs of different amounts, more than one statement holds.
+    CAktivLaest l = laest[2];
+    l.aktiv.linjer = EqualMonths(80, 60000.0, 10.0);
+    for (size_t i = 0; i < l.aktiv.linjer.size(); i += 2)
+        l.aktiv.linjer[i].afskriv = 5.0 + static_cast<double>(i);
+    l.aktiv.ftab = 12.5;
+    ASSERT_TRUE(t.Store(l.aktiv, false, &l.indlaest));
+    EXPECT_EQ(l.indlaest.id, -1);
+    CAktiv tilbage;
+    ASSERT_TRUE(t.Load(a.id, tilbage));
+    EXPECT_TRUE(tilbage.Same(l.aktiv));
+    EXPECT_EQ(tilbage.ftab, 12.5);
+    ASSERT_EQ(tilbage.linjer.size(), l.aktiv.linjer.size());
+    for (size_t i = 0; i < tilbage.linjer.size(); ++i)
+        ASSERT_EQ(tilbage.linjer[i].id, l.aktiv.linjer[i].id) << i;
+    EXPECT_EQ(db.Count("SELECT count(*) FROM afskriv WHERE aktivid = " + std::to_string(a.id)),
+              static_cast<long>(CAfskrivTabel::Compress(tilbage.linjer).size()));
+
+    // Stored again with what was loaded used up: the rows are read anew, not
+    // taken from the load, so nothing is written twice.
+    l.aktiv.linjer.resize(30);
+    ASSERT_TRUE(t.Store(l.aktiv, false, &l.indlaest));
+    ASSERT_TRUE(t.Load(a.id, tilbage));
+    EXPECT_TRUE(tilbage.Same(l.aktiv));
+    EXPECT_EQ(db.Count("SELECT count(*) FROM afskriv WHERE aktivid = " + std::to_string(a.id)),
+              static_cast<long>(CAfskrivTabel::Compress(tilbage.linjer).size()));
+}
+
+// What was loaded is no excuse to overwrite a store made after the load: the
+// version has moved, and nothing of the late store is written.
+TEST_F(AktivTabelTest, AStoreAgainstALoadThatIsNoLongerCurrentIsRefused)
+{
+    CAktiv a = NewAsset("Varebil");
+    a.koebt = CDato::FraDato(2006, 1, 1);
+    a.fkoebt = 60000.0;
+    a.levetid = 5;
+    a.linjer = EqualMonths(12);
+    CAktivTabel t(db.session);
+    ASSERT_TRUE(t.Store(a, false));
+    std::vector<CAktivLaest> laest = t.LoadMany({a.id});
+    ASSERT_TRUE(laest[0].ok);
+
+    CAktiv andet;
+    ASSERT_TRUE(CAktivTabel(db.session).Load(a.id, andet));
+    andet.linjer = EqualMonths(24);
+    ASSERT_TRUE(CAktivTabel(db.session).Store(andet, false));
+
+    CAktiv& sent = laest[0].aktiv;
+    sent.linjer = EqualMonths(36, 60000.0, 500.0);
+    EXPECT_FALSE(t.Store(sent, false, &laest[0].indlaest));
+    ASSERT_TRUE(t.Konflikt().has_value());
+    CAktiv tilbage;
+    ASSERT_TRUE(t.Load(a.id, tilbage));
+    EXPECT_EQ(tilbage.linjer.size(), 24u);
+    EXPECT_EQ(db.Count("SELECT count(*) FROM afskriv WHERE aktivid = " + std::to_string(a.id)), 1);
+}

@@ -109,4 +109,44 @@ TEST(Tabel, UserTextIsNeverPartOfTheStatement)
     EXPECT_EQ(back.navn, f.navn);
     EXPECT_TRUE(db.session.Db().TabelFindes("aktiv"));
 }
+// Stores inside a larger transaction are savepoints: one that fails takes back
+// its own writes and those of the stores inside it, nothing of its neighbours'.
+TEST(Tabel, ANestedStoreThatFailsTakesBackOnlyItsOwnWrites)
+{
+    TestDb db;
+    DbConnection& c = db.session.Db();
+    auto ny = [&](const char* navn) {
+        DbStatement st(c, "INSERT INTO firma (navn) VALUES (?)");
+        ASSERT_TRUE(st.Ok());
+        ASSERT_EQ(st.BindAll({FraTekst(navn)}), 0);
+        ASSERT_EQ(st.Step(), 101);
+    };
+    for (int gang = 0; gang < 2; ++gang) {
+        DbTransaction ydre(c);
+        ny("A");
+        {
+            DbTransaction en(c);
+            ny("B");
+            EXPECT_TRUE(en.Commit());
+        }
+        {
+            DbTransaction to(c);
+            ny("C");
+            DbTransaction tre(c);
+            ny("D");
+            EXPECT_TRUE(tre.Commit());
+        } // "to" ends without a commit
+        {
+            DbTransaction fire(c);
+            ny("E");
+            EXPECT_TRUE(fire.Commit());
+        }
+        EXPECT_TRUE(ydre.Commit());
+    }
+    for (const char* navn : {"A", "B", "E"})
+        EXPECT_EQ(db.Count(std::string("SELECT count(*) FROM firma WHERE navn = '") + navn + "'"), 2) << navn;
+    for (const char* navn : {"C", "D"})
+        EXPECT_EQ(db.Count(std::string("SELECT count(*) FROM firma WHERE navn = '") + navn + "'"), 0) << navn;
+}
+
 } // namespace
