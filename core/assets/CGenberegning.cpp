@@ -6,8 +6,12 @@
 #include "companies/CFirmaTabel.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <optional>
 #include <set>
+#include <thread>
 
 CGenberegning::CGenberegning(CDbSession& session) : m_session(session), m_aktiver(session)
 {
@@ -33,7 +37,10 @@ int CGenberegning::Regnskabsmd(long firmaid)
     return firma.regnskabsmd;
 }
 
-bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
+namespace {
+// Whether the asset can be computed at all; when not, the reason as the
+// depreciation page words it.
+bool KanBeregnes(const CAktiv& aktiv, std::string& mangler)
 {
     // A date the database holds outside the years 1..9999 cannot be computed with.
     bool datoerGyldige = aktiv.koebt.Gyldig() && aktiv.solgt.Gyldig();
@@ -44,22 +51,138 @@ bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
         return false;
     }
     mangler = CAfskrivBeregning::Mangler(aktiv);
-    if (!mangler.empty())
+    return mangler.empty();
+}
+
+// The months an asset's schedule may take: its longest life and two.
+size_t Maaneder(const CAktiv& aktiv)
+{
+    double levetid = aktiv.levetid;
+    for (const CAktion& a : aktiv.aktioner)
+        if (a.type == CAktion::AendrLevetid && a.beloeb > levetid)
+            levetid = a.beloeb;
+    return levetid > 0 && levetid <= 1000 ? static_cast<size_t>(std::ceil(levetid * 12)) + 2 : 0;
+}
+} // namespace
+
+bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
+{
+    if (!KanBeregnes(aktiv, mangler))
         return false;
     const int regnskabsmd = Regnskabsmd(aktiv.firmaid);
-    CAfskrivBeregning& engine = Engine(aktiv.metode);
-    BeregnSkema(engine, aktiv, regnskabsmd);
-    if (aktiv.hovedaktiv) {
-        aktiv.ftab = 0.0;
-        if (aktiv.solgt.Dage() != 0.0) {
-            // The value at sale matters only to an asset that is depreciated.
-            const double vaerdi =
-                aktiv.princip == CAktiv::Ingen ? 0.0 : VaerdiVedSalg(m_session, aktiv, engine, regnskabsmd, false);
-            aktiv.ftab = FtabVedSalg(aktiv, vaerdi);
-        }
-    }
+    BeregnSkema(Engine(aktiv.metode), aktiv, regnskabsmd);
+    SaetSalgsresultat(aktiv, regnskabsmd);
     return true;
 }
+
+void CGenberegning::SaetSalgsresultat(CAktiv& aktiv, int regnskabsmd)
+{
+    if (!aktiv.hovedaktiv)
+        return;
+    aktiv.ftab = 0.0;
+    if (aktiv.solgt.Dage() != 0.0) {
+        // The value at sale matters only to an asset that is depreciated.
+        const double vaerdi = aktiv.princip == CAktiv::Ingen
+                                  ? 0.0
+                                  : VaerdiVedSalg(m_session, aktiv, Engine(aktiv.metode), regnskabsmd, false);
+        aktiv.ftab = FtabVedSalg(aktiv, vaerdi);
+    }
+}
+
+// The schedules of a batch, computed on a second thread a few assets ahead of
+// the stores. Only the engine runs there, on what was read already and with
+// engines of its own; whatever needs the database (the company's first month
+// is looked up before, a sale's value after) stays with the caller, and so
+// does every allocation that outlives an asset: the memory for its months is
+// taken by the caller before the thread may reach it. The two threads hand
+// over by counters they wait on briefly, as the work per asset is short.
+class CGenberegning::Forudberegning {
+public:
+    Forudberegning(std::vector<CAktivLaest>& laest, std::vector<int> regnskabsmd)
+        : m_laest(laest), m_regnskabsmd(std::move(regnskabsmd)), m_beregnet(laest.size())
+    {
+        for (size_t j = 0; j < kForan && j < m_laest.size(); ++j)
+            GivPlads(j);
+        try {
+            m_traad = std::thread([this] { Koer(); });
+        } catch (...) {
+            // No thread to be had: the caller computes every asset itself.
+            m_klar.store(m_laest.size(), std::memory_order_release);
+        }
+    }
+    ~Forudberegning()
+    {
+        m_stop.store(true, std::memory_order_release);
+        if (m_traad.joinable())
+            m_traad.join();
+    }
+    Forudberegning(const Forudberegning&) = delete;
+    Forudberegning& operator=(const Forudberegning&) = delete;
+
+    // Waits for asset i (whatever it is: the thread is done with it only then);
+    // whether its schedule was computed there, else the caller computes it.
+    bool Vent(size_t i)
+    {
+        for (unsigned n = 0; m_klar.load(std::memory_order_acquire) <= i; ++n)
+            Vig(n);
+        // The asset the thread may take next gets its months' memory from here.
+        if (i + kForan < m_laest.size())
+            GivPlads(i + kForan);
+        m_hentet.store(i + 1, std::memory_order_release);
+        return m_beregnet[i] != 0;
+    }
+
+private:
+    static constexpr size_t kForan = 16;
+
+    static void Vig(unsigned n)
+    {
+        if (n > 64)
+            std::this_thread::yield();
+    }
+    void GivPlads(size_t j)
+    {
+        if (m_laest[j].ok)
+            m_laest[j].aktiv.linjer.reserve(Maaneder(m_laest[j].aktiv));
+    }
+    void Koer()
+    {
+        std::unique_ptr<CAfskrivBeregning> engines[3];
+        size_t i = 0;
+        try {
+            for (int metode = 0; metode < 3; ++metode)
+                engines[metode] = CAfskrivBeregning::Lav(metode);
+            std::string mangler;
+            for (; i < m_laest.size(); ++i) {
+                // Far enough ahead: the stores take longer than the computing,
+                // so the thread rests rather than spins until they catch up.
+                while (i >= m_hentet.load(std::memory_order_acquire) + kForan) {
+                    if (m_stop.load(std::memory_order_acquire))
+                        return;
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
+                CAktiv& aktiv = m_laest[i].aktiv;
+                if (m_laest[i].ok && KanBeregnes(aktiv, mangler)) {
+                    const int metode = aktiv.metode >= 0 && aktiv.metode < 3 ? aktiv.metode : 0;
+                    BeregnSkema(*engines[metode], aktiv, m_regnskabsmd[i]);
+                    m_beregnet[i] = 1;
+                }
+                m_klar.store(i + 1, std::memory_order_release);
+            }
+        } catch (...) {
+            // Out of memory here: the caller computes the rest itself.
+        }
+        m_klar.store(m_laest.size(), std::memory_order_release);
+    }
+
+    std::vector<CAktivLaest>& m_laest;
+    const std::vector<int> m_regnskabsmd;
+    std::vector<char> m_beregnet;
+    std::atomic<size_t> m_klar{0};
+    std::atomic<size_t> m_hentet{0};
+    std::atomic<bool> m_stop{false};
+    std::thread m_traad;
+};
 
 bool SammeForloeb(const std::vector<CAfskrivLinje>& a, const std::vector<CAfskrivLinje>& b)
 {
@@ -230,8 +353,21 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
         // The batch is read in a few selections inside its own transaction, and
         // each store compares with what was read instead of reading it again.
         std::vector<CAktivLaest> laest = m_aktiver.LoadMany(batch);
-        for (CAktivLaest& l : laest) {
+        // The schedules are computed ahead on a second thread while the stores run here.
+        std::optional<Forudberegning> forud;
+        if (laest.size() >= kMindstForud) {
+            std::vector<int> regnskabsmd(laest.size(), 0);
+            for (size_t i = 0; i < laest.size(); ++i)
+                if (laest[i].ok)
+                    regnskabsmd[i] = Regnskabsmd(laest[i].aktiv.firmaid);
+            forud.emplace(laest, std::move(regnskabsmd));
+        }
+        for (size_t i = 0; i < laest.size(); ++i) {
+            CAktivLaest& l = laest[i];
             CAktiv& aktiv = l.aktiv;
+            const bool beregnet = forud && forud->Vent(i);
+            if (beregnet)
+                SaetSalgsresultat(aktiv, Regnskabsmd(aktiv.firmaid));
             if (!l.ok) {
                 // Unreadable (the storage layer has said why), or gone since the list was made.
                 if (!l.lagretFejl.empty())
@@ -239,7 +375,7 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
                 else if (l.ikkeHelt)
                     m_ikkeGemt.push_back("Aktiv med id " + std::to_string(l.id) +
                                          " kunne ikke læses helt og er ikke genberegnet.");
-            } else if (!Genberegn(aktiv, mangler)) {
+            } else if (!beregnet && !Genberegn(aktiv, mangler)) {
                 m_session.Sink().Show(MessageIcon::Information, kCaptionInformation, Hvem(aktiv) + ": " + mangler);
             } else if (const std::int64_t foer = aktiv.version; m_aktiver.Store(aktiv, false, &l.indlaest)) {
                 ++gemtIBatch;

@@ -69,6 +69,11 @@ public:
     static constexpr size_t kAktiverPrCommit = 200;
 
 private:
+    class Forudberegning;
+    // Fewer assets than this are computed as they are stored, without a second thread.
+    static constexpr size_t kMindstForud = 32;
+    // A main asset's gain or loss at sale, from its computed schedule.
+    void SaetSalgsresultat(CAktiv& aktiv, int regnskabsmd);
     // Loads, recomputes and stores the assets of the list, each in turn; an
     // asset that lacks something is reported to the session's sink and skipped.
     long GenberegnListe(const std::vector<long>& ids);

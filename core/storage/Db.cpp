@@ -179,7 +179,9 @@ DbConnection::~DbConnection()
 int DbConnection::Open(const std::string& path, int flags)
 {
     Close();
-    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    // A connection is only ever used by the thread that opened it, so SQLite
+    // need not lock it around every call.
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         if (m_db)
             sqlite3_close_v2(m_db);
