@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 const TabelLayout& CAfskrivTabel::Layout() const
 {
@@ -223,26 +225,40 @@ bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
     // Several rows to a statement: a file numbers them one after the other, so
     // the last id gives them all.
     constexpr size_t kRaekkerPrSaetning = 32;
+    // The statement for n rows, made once for each n.
+    static const std::vector<std::string> kSaetninger = [] {
+        std::vector<std::string> ud(kRaekkerPrSaetning + 1);
+        for (size_t n = 1; n <= kRaekkerPrSaetning; ++n) {
+            ud[n] = "insert into afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) values ";
+            for (size_t i = 0; i < n; ++i)
+                ud[n] += i ? ", (?, ?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?, ?)";
+        }
+        return ud;
+    }();
     while (antal > 0) {
         const size_t n = std::min(antal, kRaekkerPrSaetning);
         if (n == 1) {
             if (!SkrivRaekke(*nye, true))
                 return false;
         } else {
-            std::string sql = "insert into afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) values ";
-            std::vector<DbValue> v;
-            v.reserve(n * 8);
-            for (size_t i = 0; i < n; ++i) {
-                sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?, ?)";
-                const CAfskrivLinje& r = nye[i];
-                v.insert(v.end(), {FraLong(r.aktivid), FraDouble(r.anskaf), FraDouble(r.afskriv),
-                                   FraDouble(r.afskrest), FraDouble(r.bogf), FraLong(r.md), FraLong(r.aar),
-                                   FraLong(r.antal)});
-            }
             int rc = SQLITE_OK;
             for (int forsoeg = 0; forsoeg < 2; ++forsoeg) {
-                DbStatement st(db, sql, true);
-                rc = st.Ok() ? st.BindAll(v) : st.PrepareResult();
+                DbStatement st(db, kSaetninger[n], true);
+                rc = st.Ok() ? SQLITE_OK : st.PrepareResult();
+                for (size_t i = 0; i < n && rc == SQLITE_OK; ++i) {
+                    const CAfskrivLinje& r = nye[i];
+                    const int p = static_cast<int>(i * 8);
+                    for (const auto& [k, v] : {std::pair<int, DbValue>{1, FraLong(r.aktivid)},
+                                               {2, FraDouble(r.anskaf)},
+                                               {3, FraDouble(r.afskriv)},
+                                               {4, FraDouble(r.afskrest)},
+                                               {5, FraDouble(r.bogf)},
+                                               {6, FraLong(r.md)},
+                                               {7, FraLong(r.aar)},
+                                               {8, FraLong(r.antal)}})
+                        if (rc == SQLITE_OK)
+                            rc = st.Bind(p + k, v);
+                }
                 if (rc == SQLITE_OK)
                     rc = st.Step();
                 if (forsoeg == 0 && db.ManglendeTabel(rc) && CreateTable() == 1)

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -89,98 +91,132 @@ void CGenberegning::SaetSalgsresultat(CAktiv& aktiv, int regnskabsmd)
     }
 }
 
-// The schedules of a batch, computed on a second thread a few assets ahead of
-// the stores. Only the engine runs there, on what was read already and with
-// engines of its own; whatever needs the database (the company's first month
-// is looked up before, a sale's value after) stays with the caller, and so
-// does every allocation that outlives an asset: the memory for its months is
-// taken by the caller before the thread may reach it. The two threads hand
-// over by counters they wait on briefly, as the work per asset is short.
+// The schedules of the assets, computed on a second thread a few assets ahead
+// of the stores, batch by batch. Only the engine runs there, on what was read
+// already and with engines of its own; whatever needs the database (the
+// company's first month is looked up before, a sale's value after) stays with
+// the caller, and so does every allocation that outlives an asset: the memory
+// for its months is taken by the caller before the thread may reach it. Within
+// a batch the two threads hand over by counters, as the work per asset is short.
 class CGenberegning::Forudberegning {
 public:
-    Forudberegning(std::vector<CAktivLaest>& laest, std::vector<int> regnskabsmd)
-        : m_laest(laest), m_regnskabsmd(std::move(regnskabsmd)), m_beregnet(laest.size())
+    Forudberegning()
     {
-        for (size_t j = 0; j < kForan && j < m_laest.size(); ++j)
-            GivPlads(j);
         try {
             m_traad = std::thread([this] { Koer(); });
         } catch (...) {
             // No thread to be had: the caller computes every asset itself.
-            m_klar.store(m_laest.size(), std::memory_order_release);
         }
     }
     ~Forudberegning()
     {
-        m_stop.store(true, std::memory_order_release);
+        {
+            std::lock_guard<std::mutex> laas(m_mutex);
+            m_stop.store(true, std::memory_order_release);
+        }
+        m_nyCv.notify_one();
         if (m_traad.joinable())
             m_traad.join();
     }
     Forudberegning(const Forudberegning&) = delete;
     Forudberegning& operator=(const Forudberegning&) = delete;
 
-    // Waits for asset i (whatever it is: the thread is done with it only then);
-    // whether its schedule was computed there, else the caller computes it.
+    // The next batch, once every asset of the one before has been waited for.
+    void Begynd(std::vector<CAktivLaest>& laest, std::vector<int> regnskabsmd)
+    {
+        m_beregnet.assign(laest.size(), 0);
+        for (size_t j = 0; j < kForan && j < laest.size(); ++j)
+            GivPlads(laest, j);
+        {
+            std::lock_guard<std::mutex> laas(m_mutex);
+            m_laest = &laest;
+            m_regnskabsmd = std::move(regnskabsmd);
+            m_hentet.store(0, std::memory_order_relaxed);
+            // Without a thread nothing is computed ahead.
+            m_klar.store(m_traad.joinable() ? 0 : laest.size(), std::memory_order_release);
+            ++m_parti;
+        }
+        m_nyCv.notify_one();
+    }
+
+    // Waits for asset i of the batch (whatever it is: the thread is done with it
+    // only then); whether its schedule was computed there, else the caller computes it.
     bool Vent(size_t i)
     {
         for (unsigned n = 0; m_klar.load(std::memory_order_acquire) <= i; ++n)
-            Vig(n);
+            if (n > 64)
+                std::this_thread::yield();
         // The asset the thread may take next gets its months' memory from here.
-        if (i + kForan < m_laest.size())
-            GivPlads(i + kForan);
+        if (i + kForan < m_laest->size())
+            GivPlads(*m_laest, i + kForan);
         m_hentet.store(i + 1, std::memory_order_release);
         return m_beregnet[i] != 0;
     }
 
 private:
-    static constexpr size_t kForan = 16;
+    static constexpr size_t kForan = 64;
 
-    static void Vig(unsigned n)
+    static void GivPlads(std::vector<CAktivLaest>& laest, size_t j)
     {
-        if (n > 64)
-            std::this_thread::yield();
-    }
-    void GivPlads(size_t j)
-    {
-        if (m_laest[j].ok)
-            m_laest[j].aktiv.linjer.reserve(Maaneder(m_laest[j].aktiv));
+        if (laest[j].ok)
+            laest[j].aktiv.linjer.reserve(Maaneder(laest[j].aktiv));
     }
     void Koer()
     {
         std::unique_ptr<CAfskrivBeregning> engines[3];
-        size_t i = 0;
         try {
             for (int metode = 0; metode < 3; ++metode)
                 engines[metode] = CAfskrivBeregning::Lav(metode);
-            std::string mangler;
-            for (; i < m_laest.size(); ++i) {
-                // Far enough ahead: the stores take longer than the computing,
-                // so the thread rests rather than spins until they catch up.
-                while (i >= m_hentet.load(std::memory_order_acquire) + kForan) {
-                    if (m_stop.load(std::memory_order_acquire))
-                        return;
-                    std::this_thread::sleep_for(std::chrono::microseconds(50));
-                }
-                CAktiv& aktiv = m_laest[i].aktiv;
-                if (m_laest[i].ok && KanBeregnes(aktiv, mangler)) {
-                    const int metode = aktiv.metode >= 0 && aktiv.metode < 3 ? aktiv.metode : 0;
-                    BeregnSkema(*engines[metode], aktiv, m_regnskabsmd[i]);
-                    m_beregnet[i] = 1;
-                }
-                m_klar.store(i + 1, std::memory_order_release);
-            }
         } catch (...) {
-            // Out of memory here: the caller computes the rest itself.
         }
-        m_klar.store(m_laest.size(), std::memory_order_release);
+        std::string mangler;
+        unsigned taget = 0;
+        while (true) {
+            std::vector<CAktivLaest>* laest = nullptr;
+            {
+                std::unique_lock<std::mutex> laas(m_mutex);
+                m_nyCv.wait(laas, [&] { return m_stop.load(std::memory_order_acquire) || m_parti != taget; });
+                if (m_stop.load(std::memory_order_acquire))
+                    return;
+                taget = m_parti;
+                laest = m_laest;
+            }
+            // The batch's size is taken now: once its last asset is handed
+            // over the caller may end the batch, and nothing of it is touched again.
+            const size_t antal = laest->size();
+            try {
+                for (size_t i = 0; i < antal; ++i) {
+                    // Far enough ahead: the stores take longer than the computing,
+                    // so the thread rests rather than spins until they catch up.
+                    while (i >= m_hentet.load(std::memory_order_acquire) + kForan) {
+                        if (m_stop.load(std::memory_order_acquire))
+                            return;
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    }
+                    CAktiv& aktiv = (*laest)[i].aktiv;
+                    if ((*laest)[i].ok && engines[2] && KanBeregnes(aktiv, mangler)) {
+                        const int metode = aktiv.metode >= 0 && aktiv.metode < 3 ? aktiv.metode : 0;
+                        BeregnSkema(*engines[metode], aktiv, m_regnskabsmd[i]);
+                        m_beregnet[i] = 1;
+                    }
+                    m_klar.store(i + 1, std::memory_order_release);
+                }
+            } catch (...) {
+                // Out of memory here: the caller computes the rest of the batch itself.
+                m_klar.store(antal, std::memory_order_release);
+            }
+        }
     }
 
-    std::vector<CAktivLaest>& m_laest;
-    const std::vector<int> m_regnskabsmd;
+    std::vector<CAktivLaest>* m_laest = nullptr;
+    std::vector<int> m_regnskabsmd;
     std::vector<char> m_beregnet;
     std::atomic<size_t> m_klar{0};
     std::atomic<size_t> m_hentet{0};
     std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_nyCv;
+    unsigned m_parti = 0;
     std::thread m_traad;
 };
 
@@ -346,6 +382,9 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
         return true;
     };
     std::string mangler;
+    std::optional<Forudberegning> forud;
+    if (ids.size() >= kMindstForud)
+        forud.emplace();
     for (size_t start = 0; start < ids.size(); start += kAktiverPrCommit) {
         const std::vector<long> batch(ids.begin() + static_cast<std::ptrdiff_t>(start),
                                       ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), start + kAktiverPrCommit)));
@@ -354,18 +393,18 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
         // each store compares with what was read instead of reading it again.
         std::vector<CAktivLaest> laest = m_aktiver.LoadMany(batch);
         // The schedules are computed ahead on a second thread while the stores run here.
-        std::optional<Forudberegning> forud;
-        if (laest.size() >= kMindstForud) {
+        const bool foran = forud && laest.size() >= kMindstForud;
+        if (foran) {
             std::vector<int> regnskabsmd(laest.size(), 0);
             for (size_t i = 0; i < laest.size(); ++i)
                 if (laest[i].ok)
                     regnskabsmd[i] = Regnskabsmd(laest[i].aktiv.firmaid);
-            forud.emplace(laest, std::move(regnskabsmd));
+            forud->Begynd(laest, std::move(regnskabsmd));
         }
         for (size_t i = 0; i < laest.size(); ++i) {
             CAktivLaest& l = laest[i];
             CAktiv& aktiv = l.aktiv;
-            const bool beregnet = forud && forud->Vent(i);
+            const bool beregnet = foran && forud->Vent(i);
             if (beregnet)
                 SaetSalgsresultat(aktiv, Regnskabsmd(aktiv.firmaid));
             if (!l.ok) {
