@@ -4,11 +4,8 @@
 #include "base/FeltGraenser.h"
 #include "companies/CUtil.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <string>
-#include <utility>
 
 const TabelLayout& CAfskrivTabel::Layout() const
 {
@@ -178,7 +175,6 @@ std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
 
 bool CAfskrivTabel::SkrivRaekke(CAfskrivLinje& run, bool ny)
 {
-    DbConnection& db = m_session.Db();
     std::vector<DbValue> v{FraDouble(run.anskaf), FraDouble(run.afskriv), FraDouble(run.afskrest),
                            FraDouble(run.bogf),   FraLong(run.md),        FraLong(run.aar),
                            FraLong(run.antal)};
@@ -186,37 +182,18 @@ bool CAfskrivTabel::SkrivRaekke(CAfskrivLinje& run, bool ny)
         v.insert(v.begin(), FraLong(run.aktivid));
     else
         v.push_back(FraLong(run.id));
-    int rc = SQLITE_OK;
-    for (int forsoeg = 0; forsoeg < 2; ++forsoeg) {
-        DbStatement st(db, ny ? kNyRaekke : kRetRaekke, true);
-        rc = st.Ok() ? st.BindAll(v) : st.PrepareResult();
-        if (rc == SQLITE_OK)
-            rc = st.Step();
-        // A database without the table gets it at the first row written, as every table does.
-        if (forsoeg == 0 && ny && db.ManglendeTabel(rc) && CreateTable() == 1)
-            continue;
-        break;
-    }
-    if (rc != SQLITE_DONE) {
-        m_session.NoterFejl();
+    if (Skriv(ny ? kNyRaekke : kRetRaekke, [&](DbStatement& st) { return st.BindAll(v); }, 1) < 0)
         return false;
-    }
-    // A row that is gone since it was read was not written: never a silent success.
-    if (!ny && db.Changes() == 0) {
-        m_session.NoterFejl(SQLITE_NOTFOUND, "");
-        return false;
-    }
     if (ny)
-        run.id = static_cast<long>(db.LastInsertId());
+        run.id = static_cast<long>(m_session.Db().LastInsertId());
     return true;
 }
 
 bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
 {
-    DbConnection& db = m_session.Db();
     // A server numbers the rows of one statement from a sequence others draw
     // from too, so it gets them one at a time, each with its own id back.
-    if (db.ErServer()) {
+    if (m_session.ErServer()) {
         for (size_t i = 0; i < antal; ++i)
             if (!SkrivRaekke(nye[i], true))
                 return false;
@@ -235,44 +212,21 @@ bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
         }
         return ud;
     }();
+    std::vector<DbValue> v;
     while (antal > 0) {
         const size_t n = std::min(antal, kRaekkerPrSaetning);
-        if (n == 1) {
-            if (!SkrivRaekke(*nye, true))
-                return false;
-        } else {
-            int rc = SQLITE_OK;
-            for (int forsoeg = 0; forsoeg < 2; ++forsoeg) {
-                DbStatement st(db, kSaetninger[n], true);
-                rc = st.Ok() ? SQLITE_OK : st.PrepareResult();
-                for (size_t i = 0; i < n && rc == SQLITE_OK; ++i) {
-                    const CAfskrivLinje& r = nye[i];
-                    const int p = static_cast<int>(i * 8);
-                    for (const auto& [k, v] : {std::pair<int, DbValue>{1, FraLong(r.aktivid)},
-                                               {2, FraDouble(r.anskaf)},
-                                               {3, FraDouble(r.afskriv)},
-                                               {4, FraDouble(r.afskrest)},
-                                               {5, FraDouble(r.bogf)},
-                                               {6, FraLong(r.md)},
-                                               {7, FraLong(r.aar)},
-                                               {8, FraLong(r.antal)}})
-                        if (rc == SQLITE_OK)
-                            rc = st.Bind(p + k, v);
-                }
-                if (rc == SQLITE_OK)
-                    rc = st.Step();
-                if (forsoeg == 0 && db.ManglendeTabel(rc) && CreateTable() == 1)
-                    continue;
-                break;
-            }
-            if (rc != SQLITE_DONE || db.Changes() != static_cast<int>(n)) {
-                m_session.NoterFejl();
-                return false;
-            }
-            const long sidste = static_cast<long>(db.LastInsertId());
-            for (size_t i = 0; i < n; ++i)
-                nye[i].id = sidste - static_cast<long>(n - 1 - i);
+        v.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const CAfskrivLinje& r = nye[i];
+            v.insert(v.end(), {FraLong(r.aktivid), FraDouble(r.anskaf), FraDouble(r.afskriv), FraDouble(r.afskrest),
+                               FraDouble(r.bogf), FraLong(r.md), FraLong(r.aar), FraLong(r.antal)});
         }
+        if (Skriv(kSaetninger[n], [&](DbStatement& st) { return st.BindAll(v); }, static_cast<int>(n)) !=
+            static_cast<int>(n))
+            return false;
+        const long sidste = static_cast<long>(m_session.Db().LastInsertId());
+        for (size_t i = 0; i < n; ++i)
+            nye[i].id = sidste - static_cast<long>(n - 1 - i);
         nye += n;
         antal -= n;
     }

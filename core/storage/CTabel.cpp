@@ -516,6 +516,33 @@ bool CTabel::SaveRecordFra(const std::shared_ptr<const DbKolonner>& kolonner, co
     return ok;
 }
 
+int CTabel::Skriv(const std::string& sql, const std::function<int(DbStatement&)>& bind, int mindst)
+{
+    DbConnection& db = m_session.Db();
+    int rc = SQLITE_OK;
+    for (int forsoeg = 0; forsoeg < 2; ++forsoeg) {
+        DbStatement st(db, sql, true);
+        rc = st.Ok() ? bind(st) : st.PrepareResult();
+        if (rc == SQLITE_OK)
+            rc = st.Step();
+        // A database without the table gets it at the first row written, as every table does.
+        if (forsoeg == 0 && IsMissingTable(db, rc) && CreateTable() == 1)
+            continue;
+        break;
+    }
+    if (rc != SQLITE_DONE) {
+        m_session.NoterFejl();
+        return -1;
+    }
+    const int antal = db.Changes();
+    // Never a silent success for a row that was not there to write.
+    if (antal < mindst) {
+        m_session.NoterFejl(SQLITE_NOTFOUND, "");
+        return -1;
+    }
+    return antal;
+}
+
 std::vector<int> CTabel::KolonnePladser(std::initializer_list<const char*> navne) const
 {
     std::vector<int> ud;

@@ -124,6 +124,12 @@ protected:
     // the row is gone.
     bool SaveRecordFra(const std::shared_ptr<const DbKolonner>& kolonner, const std::vector<DbValue>& raekke,
                        const std::function<void()>& setFields);
+    // Runs a statement that writes rows, prepared once and kept, its values
+    // bound by bind(statement) (a result code, as DbStatement::BindAll gives).
+    // A table that is not there is made and the statement run again. The rows
+    // it changed, or -1 when it failed (the session notes why); fewer rows than
+    // `mindst` fails too, as a row gone since it was read.
+    int Skriv(const std::string& sql, const std::function<int(DbStatement&)>& bind, int mindst = 0);
     // For a table class that finds the rows it read unusable.
     void MarkerLaesefejl() { m_laeseFejl = true; }
     // count(*) of a query; 0 on failure.
