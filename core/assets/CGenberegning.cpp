@@ -121,7 +121,7 @@ public:
     Forudberegning(const Forudberegning&) = delete;
     Forudberegning& operator=(const Forudberegning&) = delete;
 
-    // The next batch, once every asset of the one before has been waited for.
+    // The next batch, once the one before is ended (Afslut).
     void Begynd(std::vector<CAktivLaest>& laest, std::vector<int> regnskabsmd)
     {
         m_beregnet.assign(laest.size(), 0);
@@ -134,9 +134,22 @@ public:
             m_hentet.store(0, std::memory_order_relaxed);
             // Without a thread nothing is computed ahead.
             m_klar.store(m_traad.joinable() ? 0 : laest.size(), std::memory_order_release);
+            m_ledig = !m_traad.joinable();
             ++m_parti;
         }
         m_nyCv.notify_one();
+    }
+
+    // Ends the batch: when this returns the thread touches nothing of it, also
+    // when the batch ends early.
+    void Afslut()
+    {
+        m_afbryd.store(true, std::memory_order_release);
+        {
+            std::unique_lock<std::mutex> laas(m_mutex);
+            m_ledigCv.wait(laas, [&] { return m_ledig; });
+        }
+        m_afbryd.store(false, std::memory_order_release);
     }
 
     // Waits for asset i of the batch (whatever it is: the thread is done with it
@@ -185,14 +198,13 @@ private:
             // over the caller may end the batch, and nothing of it is touched again.
             const size_t antal = laest->size();
             try {
-                for (size_t i = 0; i < antal; ++i) {
+                for (size_t i = 0; i < antal && !Afbrudt(); ++i) {
                     // Far enough ahead: the stores take longer than the computing,
                     // so the thread rests rather than spins until they catch up.
-                    while (i >= m_hentet.load(std::memory_order_acquire) + kForan) {
-                        if (m_stop.load(std::memory_order_acquire))
-                            return;
+                    while (i >= m_hentet.load(std::memory_order_acquire) + kForan && !Afbrudt())
                         std::this_thread::sleep_for(std::chrono::microseconds(50));
-                    }
+                    if (Afbrudt())
+                        break;
                     CAktiv& aktiv = (*laest)[i].aktiv;
                     if ((*laest)[i].ok && engines[2] && KanBeregnes(aktiv, mangler)) {
                         const int metode = aktiv.metode >= 0 && aktiv.metode < 3 ? aktiv.metode : 0;
@@ -205,7 +217,16 @@ private:
                 // Out of memory here: the caller computes the rest of the batch itself.
                 m_klar.store(antal, std::memory_order_release);
             }
+            {
+                std::lock_guard<std::mutex> laas(m_mutex);
+                m_ledig = true;
+            }
+            m_ledigCv.notify_one();
         }
+    }
+    bool Afbrudt() const
+    {
+        return m_afbryd.load(std::memory_order_acquire) || m_stop.load(std::memory_order_acquire);
     }
 
     std::vector<CAktivLaest>* m_laest = nullptr;
@@ -214,8 +235,11 @@ private:
     std::atomic<size_t> m_klar{0};
     std::atomic<size_t> m_hentet{0};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_afbryd{false};
     std::mutex m_mutex;
     std::condition_variable m_nyCv;
+    std::condition_variable m_ledigCv;
+    bool m_ledig = true;
     unsigned m_parti = 0;
     std::thread m_traad;
 };
@@ -401,6 +425,15 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
                     regnskabsmd[i] = Regnskabsmd(laest[i].aktiv.firmaid);
             forud->Begynd(laest, std::move(regnskabsmd));
         }
+        // The batch ends with the thread done with it, however this scope is left.
+        struct Slut {
+            Forudberegning* f;
+            ~Slut()
+            {
+                if (f)
+                    f->Afslut();
+            }
+        } slut{foran ? &*forud : nullptr};
         for (size_t i = 0; i < laest.size(); ++i) {
             CAktivLaest& l = laest[i];
             CAktiv& aktiv = l.aktiv;
