@@ -91,13 +91,17 @@ void CAfskrivBeregning::Beregn()
     }
     // Room for the longest life any action gives, so that a run with a longer
     // life does not move every month already computed.
+    aktiv.linjer.reserve(Maaneder(aktiv));
+    BeregnFra(aktiv.koebt);
+}
+
+size_t CAfskrivBeregning::Maaneder(const CAktiv& aktiv)
+{
     double levetid = aktiv.levetid;
     for (const CAktion& a : aktiv.aktioner)
         if (a.type == CAktion::AendrLevetid && a.beloeb > levetid)
             levetid = a.beloeb;
-    if (levetid > 0 && levetid * 12 <= kLaengsteLevetid)
-        aktiv.linjer.reserve(static_cast<size_t>(std::ceil(levetid * 12)) + 2);
-    BeregnFra(aktiv.koebt);
+    return levetid > 0 && levetid * 12 <= kLaengsteLevetid ? static_cast<size_t>(std::ceil(levetid * 12)) + 2 : 0;
 }
 
 void CAfskrivBeregning::BeregnFra(const CDato& dato)

@@ -33,6 +33,10 @@ public:
     // Keeps the lines before the month of the date and regenerates the rest.
     virtual void BeregnAfsnit(const CDato& dato);
 
+    // The months the asset's schedule takes at most by its longest life (its
+    // own or one an action gives) and two; 0 for no life or one too long to hold.
+    static size_t Maaneder(const CAktiv& aktiv);
+
     // One line per fiscal year (md -1, aar = the fiscal year) folded from the asset's lines.
     void SummerPrAar(std::vector<CAfskrivLinje>& ud) const;
 

@@ -35,20 +35,6 @@ void CAfskrivTabel::ReadRow(CAfskrivLinje& l)
     l.antal = static_cast<long>(DbLong(GetValue("antal")));
 }
 
-bool CAfskrivTabel::WriteRow(const CAfskrivLinje& l, bool isNew)
-{
-    return SaveRecord(l.id, isNew, [&] {
-        SetValue("aktivid", FraLong(l.aktivid));
-        SetValue("anskaf", FraDouble(l.anskaf));
-        SetValue("afskriv", FraDouble(l.afskriv));
-        SetValue("afskrest", FraDouble(l.afskrest));
-        SetValue("bogf", FraDouble(l.bogf));
-        SetValue("md", FraLong(l.md));
-        SetValue("aar", FraLong(l.aar));
-        SetValue("antal", FraLong(l.antal));
-    });
-}
-
 bool CAfskrivTabel::SeekAktiv(long aktivId)
 {
     return Seek("aktivid", {FraLong(aktivId)});
@@ -118,32 +104,15 @@ std::vector<CAfskrivLinje> CAfskrivTabel::Compress(const std::vector<CAfskrivLin
 }
 
 namespace {
-constexpr const char* kNyRaekke =
-    "insert into afskriv (aktivid, anskaf, afskriv, afskrest, bogf, md, aar, antal) values (?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* kRetRaekke =
     "update afskriv set anskaf = ?, afskriv = ?, afskrest = ?, bogf = ?, md = ?, aar = ?, antal = ? where id = ?";
 } // namespace
 
 std::vector<CAfskrivLinje> CAfskrivTabel::LaesRaekker(const std::vector<long>& aktivIds)
 {
-    // The columns are found by name once for the selection, then read by position.
-    std::vector<int> p;
     return ReadRows<CAfskrivLinje>(
         Sql("select * from %s where aktivid in (%s) order by aktivid, id", TableName(), Pladser(aktivIds.size())),
-        [&](CAfskrivLinje& l) {
-            if (p.empty())
-                p = KolonnePladser({"id", "aktivid", "anskaf", "afskriv", "afskrest", "bogf", "md", "aar", "antal"});
-            l.id = static_cast<long>(DbLong(GetValue(p[0])));
-            l.aktivid = static_cast<long>(DbLong(GetValue(p[1])));
-            l.anskaf = DbDouble(GetValue(p[2]));
-            l.afskriv = DbDouble(GetValue(p[3]));
-            l.afskrest = DbDouble(GetValue(p[4]));
-            l.bogf = DbDouble(GetValue(p[5]));
-            l.md = static_cast<long>(DbLong(GetValue(p[6])));
-            l.aar = static_cast<long>(DbLong(GetValue(p[7])));
-            l.antal = static_cast<long>(DbLong(GetValue(p[8])));
-        },
-        Ider(aktivIds));
+        [&](CAfskrivLinje& l) { ReadRow(l); }, Ider(aktivIds));
 }
 
 bool CAfskrivTabel::Udfold(const std::vector<CAfskrivLinje>& rows, std::vector<CAfskrivLinje>& linjer)
@@ -173,35 +142,22 @@ std::vector<CAfskrivLinje> CAfskrivTabel::LoadForAktiv(long aktivId)
     return linjer;
 }
 
-bool CAfskrivTabel::SkrivRaekke(CAfskrivLinje& run, bool ny)
+bool CAfskrivTabel::RetRaekke(const CAfskrivLinje& run)
 {
-    std::vector<DbValue> v{FraDouble(run.anskaf), FraDouble(run.afskriv), FraDouble(run.afskrest),
-                           FraDouble(run.bogf),   FraLong(run.md),        FraLong(run.aar),
-                           FraLong(run.antal)};
-    if (ny)
-        v.insert(v.begin(), FraLong(run.aktivid));
-    else
-        v.push_back(FraLong(run.id));
-    if (Skriv(ny ? kNyRaekke : kRetRaekke, [&](DbStatement& st) { return st.BindAll(v); }, 1) < 0)
-        return false;
-    if (ny)
-        run.id = static_cast<long>(m_session.Db().LastInsertId());
-    return true;
+    const std::vector<DbValue> v{FraDouble(run.anskaf), FraDouble(run.afskriv), FraDouble(run.afskrest),
+                                 FraDouble(run.bogf),   FraLong(run.md),        FraLong(run.aar),
+                                 FraLong(run.antal),    FraLong(run.id)};
+    return SkrivRaekker(kRetRaekke, [&](DbStatement& st) { return st.BindAll(v); }, 1) >= 0;
 }
 
 bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
 {
-    // A server numbers the rows of one statement from a sequence others draw
-    // from too, so it gets them one at a time, each with its own id back.
-    if (m_session.ErServer()) {
-        for (size_t i = 0; i < antal; ++i)
-            if (!SkrivRaekke(nye[i], true))
-                return false;
-        return true;
-    }
-    // Several rows to a statement: a file numbers them one after the other, so
-    // the last id gives them all.
+    // Several rows to a statement on a file, which numbers them one after the
+    // other, so the last id gives them all. A server numbers the rows of one
+    // statement from a sequence others draw from too, so it gets them one at a
+    // time, each with its own id back.
     constexpr size_t kRaekkerPrSaetning = 32;
+    const size_t hoejst = m_session.ErServer() ? 1 : kRaekkerPrSaetning;
     // The statement for n rows, made once for each n.
     static const std::vector<std::string> kSaetninger = [] {
         std::vector<std::string> ud(kRaekkerPrSaetning + 1);
@@ -214,14 +170,14 @@ bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
     }();
     std::vector<DbValue> v;
     while (antal > 0) {
-        const size_t n = std::min(antal, kRaekkerPrSaetning);
+        const size_t n = std::min(antal, hoejst);
         v.clear();
         for (size_t i = 0; i < n; ++i) {
             const CAfskrivLinje& r = nye[i];
             v.insert(v.end(), {FraLong(r.aktivid), FraDouble(r.anskaf), FraDouble(r.afskriv), FraDouble(r.afskrest),
                                FraDouble(r.bogf), FraLong(r.md), FraLong(r.aar), FraLong(r.antal)});
         }
-        if (Skriv(kSaetninger[n], [&](DbStatement& st) { return st.BindAll(v); }, static_cast<int>(n)) !=
+        if (SkrivRaekker(kSaetninger[n], [&](DbStatement& st) { return st.BindAll(v); }, static_cast<int>(n)) !=
             static_cast<int>(n))
             return false;
         const long sidste = static_cast<long>(m_session.Db().LastInsertId());
@@ -274,7 +230,7 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
             run.id = row.id;
             run.aktivid = aktivId;
             if (differs) {
-                if (SkrivRaekke(run, false))
+                if (RetRaekke(run))
                     ++written;
                 else
                     ok = false;

@@ -14,7 +14,6 @@ public:
     const TabelLayout& Layout() const override;
 
     void ReadRow(CAfskrivLinje& linje);
-    bool WriteRow(const CAfskrivLinje& linje, bool isNew);
     // On the whole table, positions on the first row of the asset.
     bool SeekAktiv(long aktivId);
 
@@ -55,8 +54,8 @@ private:
     // against the most a schedule can hold. A row that fails is reported and
     // marks the read as failed.
     bool TjekRow(const CAfskrivLinje& row, long& maaneder);
-    // Inserts (ny) or rewrites one row; a new row's id is set in run.
-    bool SkrivRaekke(CAfskrivLinje& run, bool ny);
+    // Rewrites a stored row with the run's values.
+    bool RetRaekke(const CAfskrivLinje& run);
     // Inserts new rows, setting their ids.
     bool IndsaetRaekker(CAfskrivLinje* nye, size_t antal);
     // After a store: every month carries the id of the row that holds it.

@@ -1,7 +1,5 @@
 #include "assets/CAktionTabel.h"
 
-#include <algorithm>
-
 const TabelLayout& CAktionTabel::Layout() const
 {
     static const TabelLayout layout{
@@ -63,42 +61,10 @@ std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
 
 std::vector<CAktion> CAktionTabel::LoadFor(const std::vector<long>& aktivIds)
 {
-    // The columns are found by name once for the selection, then read by position.
-    std::vector<int> p;
-    std::vector<DbValue> tider;
-    std::vector<CAktion> aktioner = ReadRows<CAktion>(
-        Sql("select * from %s where aktivid in (%s) order by aktivid, id", TableName(), Pladser(aktivIds.size())),
-        [&](CAktion& a) {
-            if (p.empty())
-                p = KolonnePladser({"id", "aktivid", "type", "tid", "beloeb", "refid", "bIndgaar", "bBevarLevetid"});
-            a.id = static_cast<long>(DbLong(GetValue(p[0])));
-            a.aktivid = static_cast<long>(DbLong(GetValue(p[1])));
-            a.type = static_cast<long>(DbLong(GetValue(p[2])));
-            a.tid = DbDato(GetValue(p[3]));
-            a.beloeb = DbDouble(GetValue(p[4]));
-            a.refid = static_cast<long>(DbLong(GetValue(p[5])));
-            a.bIndgaar = DbBool(GetValue(p[6]));
-            a.bBevarLevetid = DbBool(GetValue(p[7]));
-            tider.push_back(GetValue(p[3]));
-        },
-        Ider(aktivIds));
-    // An asset's actions by date as stored, those of one date in the order they
-    // were entered (the id says so): the database's own order of the stored
-    // dates, sorted here, where an asset's few actions cost nothing to sort.
-    std::vector<size_t> orden(aktioner.size());
-    for (size_t i = 0; i < orden.size(); ++i)
-        orden[i] = i;
-    const bool server = Session().ErServer();
-    std::stable_sort(orden.begin(), orden.end(), [&](size_t x, size_t y) {
-        if (aktioner[x].aktivid != aktioner[y].aktivid)
-            return aktioner[x].aktivid < aktioner[y].aktivid;
-        return DbOrden(tider[x], tider[y], server) < 0;
-    });
-    std::vector<CAktion> ud;
-    ud.reserve(aktioner.size());
-    for (size_t i : orden)
-        ud.push_back(aktioner[i]);
-    return ud;
+    // Actions of one date keep the order they were entered in; the id says so.
+    return ReadRows<CAktion>(
+        Sql("select * from %s where aktivid in (%s) order by aktivid, tid, id", TableName(), Pladser(aktivIds.size())),
+        [&](CAktion& a) { ReadRow(a); }, Ider(aktivIds));
 }
 
 bool CAktionTabel::NewestForRef(long aktivId, long refId, CAktion& aktion)

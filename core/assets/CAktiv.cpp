@@ -20,16 +20,6 @@ bool CAktiv::Same(const CAktiv& o) const
     return true;
 }
 
-bool CAktiv::SammeRaekke(const CAktiv& o) const
-{
-    return id == o.id && firmaid == o.firmaid && hovedaktiv == o.hovedaktiv && koebt == o.koebt && solgt == o.solgt &&
-           fkoebt == o.fkoebt && fsolgt == o.fsolgt && ftab == o.ftab && navn == o.navn && nr == o.nr &&
-           bemaerk == o.bemaerk && filnavn == o.filnavn && scrap == o.scrap && ejafskriv == o.ejafskriv &&
-           bilag == o.bilag && solgttil == o.solgttil && koebtaf == o.koebtaf && metode == o.metode &&
-           princip == o.princip && levetid == o.levetid && kategori == o.kategori && hovedgrp == o.hovedgrp &&
-           undergrp == o.undergrp && moms == o.moms && straks == o.straks;
-}
-
 void CAktiv::IndsaetAktion(const CAktion& aktion)
 {
     // Actions mostly come in date order: one dated on or after the last goes last at once.

@@ -54,8 +54,6 @@ public:
     // Whether the two would store the same: every field but hovedaktiv, the lines
     // and the actions; the manual years are not compared.
     bool Same(const CAktiv& other) const;
-    // Whether every field of the asset's own row is the same (the arrays aside).
-    bool SammeRaekke(const CAktiv& other) const;
     // Puts an action before the first later-dated one; equal dates keep entry order.
     void IndsaetAktion(const CAktion& aktion);
     // Inserts a manual year before the first later year.

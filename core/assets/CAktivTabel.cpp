@@ -147,7 +147,6 @@ std::vector<CAktivLaest> CAktivTabel::LoadMany(const std::vector<long>& ids)
                     const std::int64_t version = l.aktiv.version;
                     ReadFields(l.aktiv);
                     l.aktiv.version = version;
-                    l.indlaest.felter = l.aktiv;
                     l.indlaest.kolonner = Kolonner();
                     l.indlaest.raekke = Raekke();
                 }
@@ -287,9 +286,7 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew, CAktivIndlaest* indlaest)
             Close();
             aktiv.nr = maxNr + 1;
         }
-        // A row whose fields are as loaded needs no comparing value by value.
-        const bool skrevet = gemt ? aktiv.SammeRaekke(gemt->felter) ||
-                                        SaveRecordFra(gemt->kolonner, gemt->raekke, [&] { SetFields(aktiv); })
+        const bool skrevet = gemt ? SaveRecordFra(gemt->kolonner, gemt->raekke, [&] { SetFields(aktiv); })
                                   : SaveRecord(aktiv.id, isNew, [&] { SetFields(aktiv); });
         if (!skrevet)
             return false;

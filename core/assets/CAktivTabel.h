@@ -18,8 +18,6 @@
 // asset again. One store uses it up.
 struct CAktivIndlaest {
     long id = -1;
-    // The row as read: its fields, and its values exactly as stored.
-    CAktiv felter;
     std::shared_ptr<const DbKolonner> kolonner;
     std::vector<DbValue> raekke;
     std::vector<CAktion> aktioner;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -55,16 +54,6 @@ bool KanBeregnes(const CAktiv& aktiv, std::string& mangler)
     mangler = CAfskrivBeregning::Mangler(aktiv);
     return mangler.empty();
 }
-
-// The months an asset's schedule may take: its longest life and two.
-size_t Maaneder(const CAktiv& aktiv)
-{
-    double levetid = aktiv.levetid;
-    for (const CAktion& a : aktiv.aktioner)
-        if (a.type == CAktion::AendrLevetid && a.beloeb > levetid)
-            levetid = a.beloeb;
-    return levetid > 0 && levetid <= 1000 ? static_cast<size_t>(std::ceil(levetid * 12)) + 2 : 0;
-}
 } // namespace
 
 bool CGenberegning::Genberegn(CAktiv& aktiv, std::string& mangler)
@@ -102,6 +91,8 @@ class CGenberegning::Forudberegning {
 public:
     Forudberegning()
     {
+        for (int metode = 0; metode < 3; ++metode)
+            m_engines[metode] = CAfskrivBeregning::Lav(metode);
         try {
             m_traad = std::thread([this] { Koer(); });
         } catch (...) {
@@ -172,16 +163,10 @@ private:
     static void GivPlads(std::vector<CAktivLaest>& laest, size_t j)
     {
         if (laest[j].ok)
-            laest[j].aktiv.linjer.reserve(Maaneder(laest[j].aktiv));
+            laest[j].aktiv.linjer.reserve(CAfskrivBeregning::Maaneder(laest[j].aktiv));
     }
     void Koer()
     {
-        std::unique_ptr<CAfskrivBeregning> engines[3];
-        try {
-            for (int metode = 0; metode < 3; ++metode)
-                engines[metode] = CAfskrivBeregning::Lav(metode);
-        } catch (...) {
-        }
         std::string mangler;
         unsigned taget = 0;
         while (true) {
@@ -206,9 +191,9 @@ private:
                     if (Afbrudt())
                         break;
                     CAktiv& aktiv = (*laest)[i].aktiv;
-                    if ((*laest)[i].ok && engines[2] && KanBeregnes(aktiv, mangler)) {
+                    if ((*laest)[i].ok && KanBeregnes(aktiv, mangler)) {
                         const int metode = aktiv.metode >= 0 && aktiv.metode < 3 ? aktiv.metode : 0;
-                        BeregnSkema(*engines[metode], aktiv, m_regnskabsmd[i]);
+                        BeregnSkema(*m_engines[metode], aktiv, m_regnskabsmd[i]);
                         m_beregnet[i] = 1;
                     }
                     m_klar.store(i + 1, std::memory_order_release);
@@ -229,6 +214,7 @@ private:
         return m_afbryd.load(std::memory_order_acquire) || m_stop.load(std::memory_order_acquire);
     }
 
+    std::unique_ptr<CAfskrivBeregning> m_engines[3];
     std::vector<CAktivLaest>* m_laest = nullptr;
     std::vector<int> m_regnskabsmd;
     std::vector<char> m_beregnet;

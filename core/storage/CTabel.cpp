@@ -516,7 +516,7 @@ bool CTabel::SaveRecordFra(const std::shared_ptr<const DbKolonner>& kolonner, co
     return ok;
 }
 
-int CTabel::Skriv(const std::string& sql, const std::function<int(DbStatement&)>& bind, int mindst)
+int CTabel::SkrivRaekker(const std::string& sql, const std::function<int(DbStatement&)>& bind, int mindst)
 {
     DbConnection& db = m_session.Db();
     int rc = SQLITE_OK;
@@ -541,15 +541,6 @@ int CTabel::Skriv(const std::string& sql, const std::function<int(DbStatement&)>
         return -1;
     }
     return antal;
-}
-
-std::vector<int> CTabel::KolonnePladser(std::initializer_list<const char*> navne) const
-{
-    std::vector<int> ud;
-    ud.reserve(navne.size());
-    for (const char* navn : navne)
-        ud.push_back(m_kolonner ? m_kolonner->Find(navn) : -1);
-    return ud;
 }
 
 std::string CTabel::Pladser(size_t n)

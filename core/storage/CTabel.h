@@ -6,7 +6,6 @@
 #include "storage/TabelLayout.h"
 
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,9 +99,6 @@ public:
     const std::shared_ptr<const DbKolonner>& Kolonner() const { return m_kolonner; }
     const std::vector<DbValue>& Raekke() const { return m_row; }
 
-    // The positions of the named columns in the open selection's rows (-1 for
-    // a column it lacks), found once so that each row is read by position.
-    std::vector<int> KolonnePladser(std::initializer_list<const char*> navne) const;
     // "?, ?, ?" for n values, for an "in (...)" of bound ids; and the ids as values to bind.
     static std::string Pladser(size_t n);
     static std::vector<DbValue> Ider(const std::vector<long>& ids);
@@ -129,7 +125,7 @@ protected:
     // A table that is not there is made and the statement run again. The rows
     // it changed, or -1 when it failed (the session notes why); fewer rows than
     // `mindst` fails too, as a row gone since it was read.
-    int Skriv(const std::string& sql, const std::function<int(DbStatement&)>& bind, int mindst = 0);
+    int SkrivRaekker(const std::string& sql, const std::function<int(DbStatement&)>& bind, int mindst = 0);
     // For a table class that finds the rows it read unusable.
     void MarkerLaesefejl() { m_laeseFejl = true; }
     // count(*) of a query; 0 on failure.

@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-
 namespace {
 // The next code point of UTF-8 text; a broken sequence yields its first byte.
 char32_t NaesteTegn(std::string_view t, size_t& i)

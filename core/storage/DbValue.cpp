@@ -66,36 +66,3 @@ CDato DbDato(const DbValue& v)
     return CDato(dage, dage == 0.0 || ErDagIAarene(dage));
 }
 
-namespace {
-// Where a value's kind comes in the backend's order; tal holds a number's value.
-int Plads(const DbValue& v, bool server, double& tal)
-{
-    tal = 0.0;
-    if (IsNull(v))
-        return server ? 3 : 0;
-    if (std::holds_alternative<std::string>(v))
-        return 2;
-    tal = std::holds_alternative<std::int64_t>(v) ? static_cast<double>(std::get<std::int64_t>(v))
-                                                   : std::get<double>(v);
-    return 1;
-}
-} // namespace
-
-int DbOrden(const DbValue& a, const DbValue& b, bool server)
-{
-    double ta = 0.0, tb = 0.0;
-    const int pa = Plads(a, server, ta), pb = Plads(b, server, tb);
-    if (pa != pb)
-        return pa < pb ? -1 : 1;
-    if (pa == 2) {
-        const int c = std::get<std::string>(a).compare(std::get<std::string>(b));
-        return c < 0 ? -1 : c > 0 ? 1 : 0;
-    }
-    if (pa != 1)
-        return 0;
-    // NaN after every other number, as a server orders it (a file never stores one).
-    const bool nanA = std::isnan(ta), nanB = std::isnan(tb);
-    if (nanA || nanB)
-        return nanA == nanB ? 0 : nanA ? 1 : -1;
-    return ta < tb ? -1 : ta > tb ? 1 : 0;
-}

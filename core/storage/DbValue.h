@@ -19,11 +19,6 @@ std::string DbText(const DbValue& v);
 bool DbBool(const DbValue& v);
 CDato DbDato(const DbValue& v);
 
-// Compares two stored values as an ascending ORDER BY of the backend does:
-// negative, 0 or positive. On a file NULL comes first, then the numbers, then
-// text (byte by byte); on a server the numbers, then NaN, then NULL last.
-int DbOrden(const DbValue& a, const DbValue& b, bool server);
-
 // Booleans are stored as -1 (true) and 0 (false).
 inline DbValue FraBool(bool b) { return DbValue(std::int64_t(b ? -1 : 0)); }
 inline DbValue FraLong(std::int64_t n) { return DbValue(n); }

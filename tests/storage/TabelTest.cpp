@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace {
 TEST(Tabel, MissingTableIsRecreatedSilentlyWithItsDefaults)
 {
@@ -149,32 +147,6 @@ TEST(Tabel, ANestedStoreThatFailsTakesBackOnlyItsOwnWrites)
         EXPECT_EQ(db.Count(std::string("SELECT count(*) FROM firma WHERE navn = '") + navn + "'"), 2) << navn;
     for (const char* navn : {"C", "D"})
         EXPECT_EQ(db.Count(std::string("SELECT count(*) FROM firma WHERE navn = '") + navn + "'"), 0) << navn;
-}
-
-// Stored values sort as the backend's own ascending order does: on a file NULL
-// first and text after the numbers, on a server NULL last and NaN after every number.
-TEST(Tabel, StoredValuesSortAsTheBackendOrdersThem)
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Tilfaelde {
-        DbValue a, b;
-        int fil, server;
-    } tilfaelde[] = {
-        {DbValue(), FraLong(-5), -1, 1},
-        {FraLong(2), FraDouble(2.0), 0, 0},
-        {FraDouble(1.5), FraLong(2), -1, -1},
-        {FraDouble(3.0), FraTekst("1"), -1, -1},
-        {FraTekst("a"), FraTekst("b"), -1, -1},
-        {FraDouble(nan), FraDouble(1e300), 1, 1},
-        {FraDouble(nan), DbValue(), 1, -1},
-        {DbValue(), DbValue(), 0, 0},
-    };
-    for (const Tilfaelde& t : tilfaelde) {
-        EXPECT_EQ(DbOrden(t.a, t.b, false), t.fil) << DbText(t.a) << " / " << DbText(t.b);
-        EXPECT_EQ(DbOrden(t.b, t.a, false), -t.fil) << DbText(t.a) << " / " << DbText(t.b);
-        EXPECT_EQ(DbOrden(t.a, t.b, true), t.server) << DbText(t.a) << " / " << DbText(t.b);
-        EXPECT_EQ(DbOrden(t.b, t.a, true), -t.server) << DbText(t.a) << " / " << DbText(t.b);
-    }
 }
 
 } // namespace
