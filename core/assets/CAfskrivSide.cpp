@@ -71,8 +71,14 @@ bool CAfskrivSide::Saml(CAktiv& vinduesKopi, double levetidAar)
     // A life typed and never computed is kept; the store computes its schedule.
     if (!m_ingen)
         aktuelt.levetid = levetidAar;
-    if (!m_hoved.Same(vinduesKopi))
+    // The page's edits go to the window's copy; the version the window's store
+    // counts from stays the window's (it may have been taken anew to store
+    // over another program's change).
+    if (!m_hoved.Same(vinduesKopi)) {
+        const std::int64_t version = vinduesKopi.version;
         vinduesKopi = m_hoved;
+        vinduesKopi.version = version;
+    }
 
     bool ok = true;
     CGenberegning genberegning(m_session);

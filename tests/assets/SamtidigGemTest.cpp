@@ -1,6 +1,7 @@
 #include "support/TestDb.h"
 
 #include "assets/CAktivTabel.h"
+#include "assets/CGenberegning.h"
 #include "assets/CGruppeRedigering.h"
 #include "companies/CFirmaTabel.h"
 #include "companies/CGruppeTabel.h"
@@ -84,6 +85,37 @@ TEST_F(SamtidigGem, TheSameAssetIsRefusedNamingWhoAndKeptThenStoredOverOnPurpose
     EXPECT_TRUE(ta.Store(a, false));
     EXPECT_EQ(Navn(x), "Bils navn fra A");
     EXPECT_DOUBLE_EQ(std::stod(db.Scalar("select fkoebt from aktiv where id = " + std::to_string(x))), 1234.5);
+}
+
+// The other writer a recalculation: its store against its own load moves
+// the version like any store, and storing over it on purpose then works.
+TEST_F(SamtidigGem, ARecalculationInBetweenIsRefusedThenStoredOverOnPurpose)
+{
+    const long x = NytAktiv("Bil");
+    CAktivTabel ta(db.session);
+    CAktiv a;
+    ASSERT_TRUE(ta.Load(x, a));
+    a.koebt = CDato::FraDato(2006, 1, 1);
+    a.fkoebt = 60000;
+    a.levetid = 5;
+    CGenberegning ga(db.session);
+    std::string mangler;
+    ASSERT_TRUE(ga.Genberegn(a, mangler)) << mangler;
+    ASSERT_TRUE(ta.Store(a, false));
+
+    CAktiv vist;
+    ASSERT_TRUE(ta.Load(x, vist));
+    // B's schedule differs from what is stored, so its recalculation writes.
+    db.session.Db().Exec("update afskriv set afskriv = afskriv + 1 where aktivid = " + std::to_string(x));
+    CGenberegning gb(b);
+    ASSERT_EQ(gb.GenberegnAktiv(x), 1);
+
+    vist.navn = "Bil fra A";
+    EXPECT_FALSE(ta.Store(vist, false));
+    ASSERT_TRUE(ta.Konflikt().has_value());
+    vist.version = ta.Konflikt()->version;
+    EXPECT_TRUE(ta.Store(vist, false)) << db.session.SidsteFejl();
+    EXPECT_EQ(Navn(x), "Bil fra A");
 }
 
 TEST_F(SamtidigGem, AnAssetDeletedByTheOtherIsNotStoredAgainNorDeletedOverAChange)

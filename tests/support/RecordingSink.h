@@ -16,6 +16,8 @@ public:
     };
     std::vector<Entry> entries;
     Answer answer = Answer::Yes;
+    // Answers given to the next questions in turn, before `answer`.
+    std::vector<Answer> svar;
 
     void Show(MessageIcon icon, const std::string& caption, const std::string& text) override
     {
@@ -24,6 +26,11 @@ public:
     Answer Ask(MessageIcon icon, const std::string& caption, const std::string& text, Buttons) override
     {
         entries.push_back({icon, caption, text});
+        if (!svar.empty()) {
+            const Answer a = svar.front();
+            svar.erase(svar.begin());
+            return a;
+        }
         return answer;
     }
     std::vector<std::string> Texts() const

@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
 #include "app/CChildFrame.h"
+#include "assets/CAktivTabel.h"
+#include "assets/CGenberegning.h"
 #include "assets/CHovedView.h"
 #include "assets/CStamdataDlg.h"
 #include "base/CDatoFelt.h"
@@ -100,6 +102,46 @@ TEST_F(AssetWindowTest, MasterDataEditsAreStoredWhenTheWindowIsLeft)
                     "|| bemaerk || '|' || kategori from aktiv"),
               "Drejebænk|17|125000.5|Maskinhandel|B-12|-1|Står i hal 2|0");
     EXPECT_EQ(Tekst("select koebt || '' from aktiv"), DatoTekst(CDato::FraDato(2005, 3, 1)));
+}
+
+// Another program recalculates the shown asset while a name is being typed:
+// leaving the window asks, and "Ja" stores the shown values over the other's.
+TEST_F(AssetWindowTest, AStoreOverARecalculationMadeMeanwhileIsStoredWhenTheUserSaysSo)
+{
+    const long id = NytFirma("Smed ApS", 1);
+    const long aktivId = db.Count("select id from aktiv");
+    {
+        CAktivTabel t(db.session);
+        CAktiv a;
+        ASSERT_TRUE(t.Load(aktivId, a));
+        a.fkoebt = 60000;
+        a.levetid = 5;
+        CGenberegning g(db.session);
+        std::string mangler;
+        ASSERT_TRUE(g.Genberegn(a, mangler)) << mangler;
+        ASSERT_TRUE(t.Store(a, false));
+    }
+    CHovedView* v = AabnAktiv(id);
+    W<CFeltEdit>(*v->Stamdata(), "navn")->setText("Drejebænk");
+
+    RecordingSink bSink;
+    CDbSession b(bSink);
+    ASSERT_EQ(b.Open(db.path), DbFejl::Ingen);
+    db.session.Db().Exec("update afskriv set afskriv = afskriv + 1 where aktivid = " + std::to_string(aktivId));
+    ASSERT_EQ(CGenberegning(b).GenberegnAktiv(aktivId), 1);
+    b.Close();
+
+    // "Ja" once; a second question would be answered "Annuller".
+    db.sink.svar = {Answer::Yes};
+    db.sink.answer = Answer::Cancel;
+    db.sink.Clear();
+    frame->OpenWindow(kVirksomhedsliste);
+    Pump();
+    EXPECT_EQ(Tekst("select navn from aktiv where id = " + std::to_string(aktivId)), "Drejebænk");
+    size_t spurgt = 0;
+    for (const auto& e : db.sink.entries)
+        spurgt += e.caption == "Ændret af en anden";
+    EXPECT_EQ(spurgt, 1u);
 }
 
 TEST_F(AssetWindowTest, CommonGroupGivesLifeAndCategoryAndRefusesAnotherCategory)
