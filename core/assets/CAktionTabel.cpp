@@ -11,7 +11,13 @@ const TabelLayout& CAktionTabel::Layout() const
          {"refid", FeltType::Long, 4, kAttrFixed},
          {"bIndgaar", FeltType::Boolean, 1, kAttrFixed},
          {"bBevarLevetid", FeltType::Boolean, 1, kAttrFixed}},
-        {{"id", {"id"}, true, true}, {"aktivid", {"aktivid"}}, {"refid", {"refid"}}}};
+        {{"id", {"id"}, true, true},
+         {"aktivid", {"aktivid"}},
+         {"refid", {"refid"}},
+         // Not needed by any query's meaning: an asset's actions come out of
+         // it in their order, every field with them, without a sort or a visit
+         // to the table's own rows.
+         {"aktivid_tid", {"aktivid", "tid", "id", "type", "beloeb", "refid", "bIndgaar", "bBevarLevetid"}}}};
     return layout;
 }
 

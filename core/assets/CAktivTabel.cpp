@@ -10,12 +10,13 @@
 CAktivTabel::CAktivTabel(CDbSession& session)
     : CTabel(session), m_aktioner(session), m_afskriv(session), m_tidl(session), m_versioner(session)
 {
-    // Databases from before the straks field get it here, once per connection;
-    // a failure is ignored.
+    // Databases from before the straks field or the later indexes get them
+    // here, once per connection; a failure is ignored.
     if (session.Db().FoersteGang("aktiv") && OpenTableDef() == 1 && !DefFields().empty()) {
         if (!DefHasField("straks"))
             AppendField({"straks", FeltType::Boolean, 1, kAttrFixed});
-        session.Db().Exec("CREATE INDEX IF NOT EXISTS \"aktiv_firmaid_nr\" ON \"aktiv\" (\"firmaid\", \"nr\")");
+        SikrIndekser();
+        m_aktioner.SikrIndekser();
     }
     Close();
 }

@@ -17,6 +17,16 @@ std::string IndexName(const std::string& tabel, const std::string& indeks)
     return tabel + "_" + indeks;
 }
 
+std::string IndexSql(const std::string& tabel, const IndeksDef& idx, bool hvisMangler)
+{
+    std::string sql = std::string(idx.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                      (hvisMangler ? "IF NOT EXISTS \"" : "\"") + IndexName(tabel, idx.navn) + "\" ON \"" + tabel +
+                      "\" (";
+    for (size_t i = 0; i < idx.felter.size(); ++i)
+        sql += (i ? ", \"" : "\"") + idx.felter[i] + "\"";
+    return sql + ")";
+}
+
 bool IsMissingTable(DbConnection& db, int rc)
 {
     return db.ManglendeTabel(rc);
@@ -64,12 +74,7 @@ int CTabel::CreateTable()
         // The primary "id" index is the table's own key.
         if (idx.primary)
             continue;
-        std::string isql = std::string(idx.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + "\"" +
-                           IndexName(TableName(), idx.navn) + "\" ON \"" + TableName() + "\" (";
-        for (size_t i = 0; i < idx.felter.size(); ++i)
-            isql += (i ? ", \"" : "\"") + idx.felter[i] + "\"";
-        isql += ")";
-        if (db.Exec(isql) != SQLITE_OK) {
+        if (db.Exec(IndexSql(TableName(), idx, false)) != SQLITE_OK) {
             tx.Rollback();
             m_session.Sink().Show(MessageIcon::None, "", "Couldn't create fields in new table!");
             return -1;
@@ -80,6 +85,19 @@ int CTabel::CreateTable()
         return -1;
     }
     return 1;
+}
+
+void CTabel::SikrIndekser()
+{
+    // The layout's indexes are for speed only: one that cannot be made now
+    // (a table not there yet, a server role that may not) is left out. On a
+    // server a failed statement would spoil the transaction around it.
+    DbConnection& db = m_session.Db();
+    if (db.ErServer() && db.ITransaktion())
+        return;
+    for (const IndeksDef& idx : Layout().indekser)
+        if (!idx.primary)
+            db.Exec(IndexSql(TableName(), idx, true));
 }
 
 bool CTabel::TableExists()

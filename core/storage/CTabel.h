@@ -27,6 +27,8 @@ public:
 
     // Creates the table with the fields and indexes of Layout(); 1 or -1.
     virtual int CreateTable();
+    // Makes the layout's indexes that an older database lacks.
+    void SikrIndekser();
     virtual std::string TableName() const { return ""; }
     virtual const TabelLayout& Layout() const;
 

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace {
 // The next code point of UTF-8 text; a broken sequence yields its first byte.
 char32_t NaesteTegn(std::string_view t, size_t& i)
@@ -116,8 +118,11 @@ int DbKolonner::Find(const std::string& navn) const
 {
     // A row has a few dozen columns at most: comparing in place is quicker
     // than folding the name to look it up.
+    // The code names columns as the tables do, so the exact comparison
+    // almost always settles it.
     auto samme = [&](size_t i) {
-        return m_navne[i].size() == navn.size() && sqlite3_stricmp(m_navne[i].c_str(), navn.c_str()) == 0;
+        return m_navne[i].size() == navn.size() &&
+               (m_navne[i] == navn || sqlite3_stricmp(m_navne[i].c_str(), navn.c_str()) == 0);
     };
     if (m_entydige && m_naeste < m_navne.size() && samme(m_naeste))
         return static_cast<int>(m_naeste++);
@@ -178,6 +183,10 @@ DbConnection::~DbConnection()
 int DbConnection::Open(const std::string& path, int flags)
 {
     Close();
+    // SQLite's count of the memory it holds takes a lock around every
+    // allocation; nothing here reads it.
+    static std::once_flag ohneTaelling;
+    std::call_once(ohneTaelling, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     // A connection is only ever used by the thread that opened it, so SQLite
     // need not lock it around every call.
     int rc = sqlite3_open_v2(path.c_str(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);

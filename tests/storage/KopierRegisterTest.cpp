@@ -208,7 +208,7 @@ TEST_F(KopierRegisterTest, SourceOfAnEarlierLayoutOrTheTargetItselfIsRefused)
     }
     EXPECT_GT(Antal(kilde.Db(), "SELECT count(*) FROM aktiv"), 0);
 
-    ASSERT_EQ(kilde.Db().Exec("ALTER TABLE aktion DROP COLUMN bBevarLevetid"), 0);
+    ASSERT_EQ(kilde.Db().Exec("DROP INDEX aktion_aktivid_tid; ALTER TABLE aktion DROP COLUMN bBevarLevetid"), 0);
     NyDatabase maal(false);
     const RegisterKopiResultat res = KopierRegister(kilde.Db(), maal.Db(), false);
     EXPECT_EQ(res.fejl, RegisterKopiFejl::KildeFormat);

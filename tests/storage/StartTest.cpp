@@ -1,5 +1,6 @@
 #include "support/TestDb.h"
 
+#include "assets/CAktivTabel.h"
 #include "companies/CGruppeTabel.h"
 #include "tax/CSkatTabel.h"
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"aktion",
                    "id:INTEGER,aktivid:INTEGER,type:INTEGER,tid:REAL,beloeb:REAL,refid:INTEGER,bIndgaar:INTEGER,"
                    "bBevarLevetid:INTEGER",
-                   "aktion_aktivid,aktion_refid"},
+                   "aktion_aktivid,aktion_aktivid_tid,aktion_refid"},
         LayoutCase{"tidl_afskriv", "id:INTEGER,aktivid:INTEGER,aar:INTEGER,afskriv:REAL", "tidl_afskriv_aktivid"},
         LayoutCase{"gruppe", "id:INTEGER,firmaid:INTEGER,hovedid:INTEGER,type:INTEGER,navn:TEXT,levetid:REAL,pct:REAL",
                    ""},
@@ -99,6 +100,26 @@ TEST(Start, SecondStartChangesNothing)
     EXPECT_TRUE(res.tabellerOprettet.empty());
     EXPECT_TRUE(res.opgraderinger.empty());
     EXPECT_EQ(db.Count("SELECT count(*) FROM gruppe"), 13);
+}
+
+TEST(Start, ADatabaseWithoutTheLaterIndexesGetsThemWhenItsAssetsAreFirstUsed)
+{
+    KVEDRA_KUN_FIL();
+    TestDb db;
+    db.session.Db().Exec("DROP INDEX aktiv_firmaid_nr; DROP INDEX aktion_aktivid_tid");
+    db.session.Close();
+    ASSERT_TRUE(CDatabaseStart::Start(db.session, db.path, "", true).ok);
+    CAktivTabel aktiver(db.session);
+    EXPECT_EQ(Indexes(db.session, "aktiv"), "aktiv_firmaid,aktiv_firmaid_nr");
+    EXPECT_EQ(Indexes(db.session, "aktion"), "aktion_aktivid,aktion_aktivid_tid,aktion_refid");
+    // An asset's actions are read from the index alone, in their order.
+    DbStatement plan(db.session.Db(), "EXPLAIN QUERY PLAN SELECT * FROM aktion WHERE aktivid IN (1, 2) "
+                                      "ORDER BY aktivid, tid, id");
+    std::string trin;
+    while (plan.Step() == 100)
+        trin += DbText(plan.Column(3)) + "\n";
+    EXPECT_NE(trin.find("COVERING INDEX aktion_aktivid_tid"), std::string::npos) << trin;
+    EXPECT_EQ(trin.find("TEMP B-TREE"), std::string::npos) << trin;
 }
 
 TEST(Start, OlderLayoutsGainPctAndStraks)
