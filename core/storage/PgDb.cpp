@@ -1,6 +1,6 @@
 #include "storage/PgDb.h"
+#include "storage/PqBibliotek.h"
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <cctype>
@@ -146,13 +146,19 @@ std::string PgOversaet(const std::string& sql, int* antalParametre)
 PgForbindelse::~PgForbindelse()
 {
     if (m_conn)
-        PQfinish(m_conn);
+        Pq().PQfinish(m_conn);
 }
 
 int PgForbindelse::Aabn(const std::string& uri, const std::string& password)
 {
     if (m_conn)
-        PQfinish(m_conn);
+        Pq().PQfinish(m_conn);
+    m_conn = nullptr;
+    if (std::string fejl; !IndlaesPq(fejl)) {
+        m_fejlKode = SQLITE_CANTOPEN;
+        m_fejl = fejl;
+        return m_fejlKode;
+    }
     // The address is handed over whole (expand_dbname); a password typed by
     // the user goes beside it, never into the address.
     std::vector<const char*> noegler = {"dbname", "fallback_application_name"};
@@ -163,21 +169,21 @@ int PgForbindelse::Aabn(const std::string& uri, const std::string& password)
     }
     noegler.push_back(nullptr);
     vaerdier.push_back(nullptr);
-    m_conn = PQconnectdbParams(noegler.data(), vaerdier.data(), 1);
+    m_conn = Pq().PQconnectdbParams(noegler.data(), vaerdier.data(), 1);
     if (!m_conn) {
         m_fejlKode = SQLITE_NOMEM;
         m_fejl = "der er ikke hukommelse nok";
         return m_fejlKode;
     }
-    const char* host = PQhost(m_conn);
-    const char* port = PQport(m_conn);
-    const char* db = PQdb(m_conn);
+    const char* host = Pq().PQhost(m_conn);
+    const char* port = Pq().PQport(m_conn);
+    const char* db = Pq().PQdb(m_conn);
     m_server = std::string(host && *host ? host : "localhost") + (port && *port ? ":" + std::string(port) : "") + "/" +
                (db ? db : "");
-    if (PQstatus(m_conn) != CONNECTION_OK) {
+    if (Pq().PQstatus(m_conn) != CONNECTION_OK) {
         // libpq's reason on one line, for a message box and stderr alike.
         std::string fejl;
-        for (const char* p = PQerrorMessage(m_conn); *p; ++p) {
+        for (const char* p = Pq().PQerrorMessage(m_conn); *p; ++p) {
             const bool blank = *p == '\n' || *p == '\t' || *p == ' ';
             if (!blank)
                 fejl += *p;
@@ -187,10 +193,10 @@ int PgForbindelse::Aabn(const std::string& uri, const std::string& password)
         while (!fejl.empty() && fejl.back() == ' ')
             fejl.pop_back();
         m_fejl = fejl;
-        m_fejlKode = PQconnectionNeedsPassword(m_conn) ? SQLITE_AUTH : SQLITE_CANTOPEN;
+        m_fejlKode = Pq().PQconnectionNeedsPassword(m_conn) ? SQLITE_AUTH : SQLITE_CANTOPEN;
         return m_fejlKode;
     }
-    PQsetNoticeProcessor(m_conn, IngenBeskeder, nullptr);
+    Pq().PQsetNoticeProcessor(m_conn, IngenBeskeder, nullptr);
     Indstil();
     m_fejlKode = SQLITE_OK;
     m_fejl.clear();
@@ -201,7 +207,7 @@ void PgForbindelse::Indstil()
 {
     // A lock held by another accountant's store is waited for a while, then
     // reported as the database being in use, as SQLite's busy wait does.
-    PQclear(PQexec(m_conn, "SET client_encoding = 'UTF8'; SET lock_timeout = '5s'; "
+    Pq().PQclear(Pq().PQexec(m_conn, "SET client_encoding = 'UTF8'; SET lock_timeout = '5s'; "
                            "SET client_min_messages = warning; SET extra_float_digits = 1"));
     m_forberedte.clear();
     // A connection made anew listens where the lost one did.
@@ -211,16 +217,16 @@ void PgForbindelse::Indstil()
 
 int PgForbindelse::LytNu()
 {
-    char* navn = PQescapeIdentifier(m_conn, m_kanal.c_str(), m_kanal.size());
+    char* navn = Pq().PQescapeIdentifier(m_conn, m_kanal.c_str(), m_kanal.size());
     if (!navn) {
         m_fejlKode = SQLITE_ERROR;
-        m_fejl = PQerrorMessage(m_conn);
+        m_fejl = Pq().PQerrorMessage(m_conn);
         return m_fejlKode;
     }
-    PGresult* res = PQexec(m_conn, ("LISTEN " + std::string(navn)).c_str());
-    PQfreemem(navn);
+    PGresult* res = Pq().PQexec(m_conn, ("LISTEN " + std::string(navn)).c_str());
+    Pq().PQfreemem(navn);
     const int rc = Kode(res);
-    PQclear(res);
+    Pq().PQclear(res);
     return rc;
 }
 
@@ -241,26 +247,26 @@ int PgForbindelse::Lyt(const std::string& kanal)
 
 int PgForbindelse::Sokkel() const
 {
-    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+    if (!m_conn || Pq().PQstatus(m_conn) != CONNECTION_OK)
         return -1;
-    return PQsocket(m_conn);
+    return Pq().PQsocket(m_conn);
 }
 
 std::vector<PgForbindelse::Besked> PgForbindelse::Beskeder()
 {
     std::vector<Besked> beskeder;
-    if (m_kanal.empty() || !m_conn || PQstatus(m_conn) != CONNECTION_OK || ITransaktion() ||
-        PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
+    if (m_kanal.empty() || !m_conn || Pq().PQstatus(m_conn) != CONNECTION_OK || ITransaktion() ||
+        Pq().PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
         return beskeder;
     // Only what has already arrived is read: no command of ours is under way,
     // so nothing but notifications and notices can be waiting on the socket.
-    PQconsumeInput(m_conn);
-    const int egen = PQbackendPID(m_conn);
-    while (PGnotify* n = PQnotifies(m_conn)) {
+    Pq().PQconsumeInput(m_conn);
+    const int egen = Pq().PQbackendPID(m_conn);
+    while (PGnotify* n = Pq().PQnotifies(m_conn)) {
         // Our own stores are announced in the program as they are made.
         if (n->be_pid != egen && m_kanal == n->relname)
             beskeder.push_back({n->extra ? n->extra : "", n->be_pid});
-        PQfreemem(n);
+        Pq().PQfreemem(n);
     }
     return beskeder;
 }
@@ -269,9 +275,9 @@ bool PgForbindelse::ITransaktion() const
 {
     // A lost connection is in no transaction of the server's; it is in one of
     // ours while one is still counted.
-    if (m_conn && PQstatus(m_conn) != CONNECTION_OK)
+    if (m_conn && Pq().PQstatus(m_conn) != CONNECTION_OK)
         return m_dybde > 0;
-    return m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE;
+    return m_conn && Pq().PQtransactionStatus(m_conn) != PQTRANS_IDLE;
 }
 
 void PgForbindelse::Tabt()
@@ -284,16 +290,16 @@ bool PgForbindelse::SikrForbindelse()
 {
     if (!m_conn)
         return false;
-    if (PQstatus(m_conn) == CONNECTION_OK)
+    if (Pq().PQstatus(m_conn) == CONNECTION_OK)
         return true;
     // Made again only between stores: inside a transaction that was lost the
     // statements left must fail, not run one by one.
     if (m_dybde > 0)
         return false;
-    PQreset(m_conn);
-    if (PQstatus(m_conn) != CONNECTION_OK)
+    Pq().PQreset(m_conn);
+    if (Pq().PQstatus(m_conn) != CONNECTION_OK)
         return false;
-    PQsetNoticeProcessor(m_conn, IngenBeskeder, nullptr);
+    Pq().PQsetNoticeProcessor(m_conn, IngenBeskeder, nullptr);
     Indstil();
     return true;
 }
@@ -301,18 +307,18 @@ bool PgForbindelse::SikrForbindelse()
 int PgForbindelse::Kode(pg_result* res)
 {
     m_manglendeTabel = false;
-    const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = res ? Pq().PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
         m_fejlKode = SQLITE_OK;
         return SQLITE_OK;
     }
-    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) {
+    if (!m_conn || Pq().PQstatus(m_conn) != CONNECTION_OK) {
         Tabt();
         return m_fejlKode;
     }
-    const char* tilstand = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-    const char* besked = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    m_fejl = besked ? besked : PQerrorMessage(m_conn);
+    const char* tilstand = res ? Pq().PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    const char* besked = res ? Pq().PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    m_fejl = besked ? besked : Pq().PQerrorMessage(m_conn);
     const std::string s = tilstand ? tilstand : "";
     if (s.rfind("23", 0) == 0)
         m_fejlKode = SQLITE_CONSTRAINT;
@@ -349,7 +355,7 @@ int PgForbindelse::Exec(const std::string& sql, bool oversaet)
     // transaction is sound, and a transaction that is not makes the next
     // statement and the commit fail.
     if ((foerste == "SAVEPOINT" || foerste == "RELEASE") && m_dybde > 0 &&
-        PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
+        Pq().PQtransactionStatus(m_conn) == PQTRANS_INTRANS) {
         m_vente.push_back(sql);
         m_fejlKode = SQLITE_OK;
         return SQLITE_OK;
@@ -364,20 +370,20 @@ int PgForbindelse::Exec(const std::string& sql, bool oversaet)
         m_vente.clear();
         tekst = foran + tekst;
     }
-    PGresult* res = PQexec(m_conn, tekst.c_str());
+    PGresult* res = Pq().PQexec(m_conn, tekst.c_str());
     const int rc = Kode(res);
     if (rc == SQLITE_OK) {
         // COMMIT of a transaction that failed earlier ends it as a rollback.
-        const char* status = PQcmdStatus(res);
+        const char* status = Pq().PQcmdStatus(res);
         if (status && std::strcmp(status, "ROLLBACK") == 0 && FoersteOrd(sql) == "COMMIT") {
-            PQclear(res);
+            Pq().PQclear(res);
             m_fejlKode = SQLITE_ERROR;
             m_fejl = "transaktionen blev rullet tilbage";
             return m_fejlKode;
         }
         NoterResultat(res);
     }
-    PQclear(res);
+    Pq().PQclear(res);
     // The program's own rows are added one by one through statements; rows
     // given here come whole, with their ids (a copy, a script), and the keys
     // made afterwards must follow them.
@@ -390,11 +396,11 @@ std::string PgForbindelse::Navn(const std::string& navn) const
 {
     if (!m_conn)
         return "";
-    char* q = PQescapeIdentifier(m_conn, navn.data(), navn.size());
+    char* q = Pq().PQescapeIdentifier(m_conn, navn.data(), navn.size());
     if (!q)
         return "";
     std::string ud(q);
-    PQfreemem(q);
+    Pq().PQfreemem(q);
     return ud;
 }
 
@@ -402,17 +408,17 @@ std::string PgForbindelse::Literal(const std::string& tekst) const
 {
     if (!m_conn)
         return "";
-    char* q = PQescapeLiteral(m_conn, tekst.data(), tekst.size());
+    char* q = Pq().PQescapeLiteral(m_conn, tekst.data(), tekst.size());
     if (!q)
         return "";
     std::string ud(q);
-    PQfreemem(q);
+    Pq().PQfreemem(q);
     return ud;
 }
 
 int PgForbindelse::FlytNoegler()
 {
-    PGresult* res = PQexec(m_conn, "SELECT format('SELECT setval(%L, coalesce((SELECT max(id) FROM %I), 1), "
+    PGresult* res = Pq().PQexec(m_conn, "SELECT format('SELECT setval(%L, coalesce((SELECT max(id) FROM %I), 1), "
                                    "(SELECT max(id) FROM %I) IS NOT NULL)', "
                                    "pg_get_serial_sequence(format('%I', table_name), 'id'), table_name, table_name) "
                                    "FROM information_schema.columns WHERE table_schema = current_schema() "
@@ -420,12 +426,12 @@ int PgForbindelse::FlytNoegler()
     int rc = Kode(res);
     if (rc == SQLITE_OK) {
         std::string alle;
-        for (int i = 0; i < PQntuples(res); ++i)
-            alle += std::string(PQgetvalue(res, i, 0)) + ";";
-        PQclear(res);
+        for (int i = 0; i < Pq().PQntuples(res); ++i)
+            alle += std::string(Pq().PQgetvalue(res, i, 0)) + ";";
+        Pq().PQclear(res);
         return alle.empty() ? SQLITE_OK : Exec(alle);
     }
-    PQclear(res);
+    Pq().PQclear(res);
     return rc;
 }
 
@@ -463,15 +469,15 @@ pg_result* PgForbindelse::Udfoer(const std::string& pgsql, const std::vector<DbV
         const std::string* navn = Forberedt(pgsql, typer, noegle, rc);
         if (!navn)
             return nullptr;
-        res = PQexecPrepared(m_conn, navn->c_str(), static_cast<int>(params.size()), vaerdier.data(), nullptr, nullptr,
+        res = Pq().PQexecPrepared(m_conn, navn->c_str(), static_cast<int>(params.size()), vaerdier.data(), nullptr, nullptr,
                              0);
     } else {
-        res = PQexecParams(m_conn, pgsql.c_str(), static_cast<int>(params.size()), typer.data(), vaerdier.data(),
+        res = Pq().PQexecParams(m_conn, pgsql.c_str(), static_cast<int>(params.size()), typer.data(), vaerdier.data(),
                            nullptr, nullptr, 0);
     }
     *rc = Kode(res);
     if (*rc != SQLITE_OK) {
-        PQclear(res);
+        Pq().PQclear(res);
         return nullptr;
     }
     NoterResultat(res);
@@ -485,9 +491,9 @@ const std::string* PgForbindelse::Forberedt(const std::string& pgsql, const std:
     if (it != m_forberedte.end())
         return &it->second;
     const std::string navn = "k" + std::to_string(++m_naesteNavn);
-    PGresult* forb = PQprepare(m_conn, navn.c_str(), pgsql.c_str(), static_cast<int>(typer.size()), typer.data());
+    PGresult* forb = Pq().PQprepare(m_conn, navn.c_str(), pgsql.c_str(), static_cast<int>(typer.size()), typer.data());
     *rc = Kode(forb);
-    PQclear(forb);
+    Pq().PQclear(forb);
     if (*rc != SQLITE_OK)
         return nullptr;
     return &m_forberedte.emplace(noegle, navn).first->second;
@@ -508,49 +514,49 @@ pg_result* PgForbindelse::UdfoerMedVentende(const std::string& pgsql, const std:
     // The waiting savepoints and the statement in one exchange with the server.
     const std::vector<std::string> vente = std::move(m_vente);
     m_vente.clear();
-    bool sendt = PQenterPipelineMode(m_conn) == 1;
+    bool sendt = Pq().PQenterPipelineMode(m_conn) == 1;
     for (const std::string& v : vente)
-        sendt = sendt && PQsendQueryParams(m_conn, v.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        sendt = sendt && Pq().PQsendQueryParams(m_conn, v.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     const int n = static_cast<int>(vaerdier.size());
-    sendt = sendt && (cached ? PQsendQueryPrepared(m_conn, navn.c_str(), n, vaerdier.data(), nullptr, nullptr, 0)
-                             : PQsendQueryParams(m_conn, pgsql.c_str(), n, typer.data(), vaerdier.data(), nullptr,
+    sendt = sendt && (cached ? Pq().PQsendQueryPrepared(m_conn, navn.c_str(), n, vaerdier.data(), nullptr, nullptr, 0)
+                             : Pq().PQsendQueryParams(m_conn, pgsql.c_str(), n, typer.data(), vaerdier.data(), nullptr,
                                                  nullptr, 0)) == 1;
-    sendt = sendt && PQpipelineSync(m_conn) == 1;
+    sendt = sendt && Pq().PQpipelineSync(m_conn) == 1;
     PGresult* fejl = nullptr;
     PGresult* svar = nullptr;
     // One result and its end for each statement sent, then the sync.
     for (size_t i = 0; sendt && i <= vente.size(); ++i) {
-        PGresult* r = PQgetResult(m_conn);
-        while (PGresult* rest = PQgetResult(m_conn))
-            PQclear(rest);
-        const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        PGresult* r = Pq().PQgetResult(m_conn);
+        while (PGresult* rest = Pq().PQgetResult(m_conn))
+            Pq().PQclear(rest);
+        const ExecStatusType status = r ? Pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (i == vente.size() && status != PGRES_FATAL_ERROR && status != PGRES_PIPELINE_ABORTED) {
             svar = r;
         } else if (!fejl && (status == PGRES_FATAL_ERROR || !r)) {
             fejl = r;
         } else {
-            PQclear(r);
+            Pq().PQclear(r);
         }
     }
     if (sendt) {
-        while (PGresult* r = PQgetResult(m_conn)) {
-            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
+        while (PGresult* r = Pq().PQgetResult(m_conn)) {
+            const bool sync = Pq().PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            Pq().PQclear(r);
             if (sync)
                 break;
         }
     }
-    PQexitPipelineMode(m_conn);
+    Pq().PQexitPipelineMode(m_conn);
     if (!svar) {
         *rc = Kode(fejl);
         if (*rc == SQLITE_OK) {
             m_fejlKode = *rc = SQLITE_ERROR;
-            m_fejl = PQerrorMessage(m_conn);
+            m_fejl = Pq().PQerrorMessage(m_conn);
         }
-        PQclear(fejl);
+        Pq().PQclear(fejl);
         return nullptr;
     }
-    PQclear(fejl);
+    Pq().PQclear(fejl);
     *rc = Kode(svar);
     NoterResultat(svar);
     return svar;
@@ -582,7 +588,7 @@ const PgForbindelse::Oversat& PgForbindelse::Oversaettelse(const std::string& sq
 
 PgSaetning::~PgSaetning()
 {
-    PQclear(m_res);
+    Pq().PQclear(m_res);
 }
 
 int PgSaetning::Bind(int pos, const DbValue& v)
@@ -595,10 +601,10 @@ int PgSaetning::Bind(int pos, const DbValue& v)
 
 void PgForbindelse::NoterResultat(pg_result* res)
 {
-    const int n = std::atoi(PQcmdTuples(res));
+    const int n = std::atoi(Pq().PQcmdTuples(res));
     m_changes = n;
     // A SELECT's row count is no change.
-    const char* status = PQcmdStatus(res);
+    const char* status = Pq().PQcmdStatus(res);
     if (status && (std::strncmp(status, "INSERT", 6) == 0 || std::strncmp(status, "UPDATE", 6) == 0 ||
                    std::strncmp(status, "DELETE", 6) == 0 || std::strncmp(status, "MERGE", 5) == 0))
         m_totalChanges += n;
@@ -612,11 +618,11 @@ int PgSaetning::Step()
         m_res = m_db.Udfoer(m_sql, m_params, m_cached, &rc);
         if (!m_res)
             return rc;
-        m_antal = PQntuples(m_res);
+        m_antal = Pq().PQntuples(m_res);
         m_raekke = -1;
         if (m_indsaet) {
             if (m_antal > 0)
-                m_db.SetLastInsertId(std::strtoll(PQgetvalue(m_res, m_antal - 1, 0), nullptr, 10));
+                m_db.SetLastInsertId(std::strtoll(Pq().PQgetvalue(m_res, m_antal - 1, 0), nullptr, 10));
             m_db.SetChanges(m_antal);
             m_antal = 0;
         }
@@ -631,12 +637,12 @@ int PgSaetning::Step()
 
 int PgSaetning::ColumnCount() const
 {
-    return m_res && !m_indsaet ? PQnfields(m_res) : 0;
+    return m_res && !m_indsaet ? Pq().PQnfields(m_res) : 0;
 }
 
 std::string PgSaetning::ColumnName(int i) const
 {
-    const char* n = m_res ? PQfname(m_res, i) : nullptr;
+    const char* n = m_res ? Pq().PQfname(m_res, i) : nullptr;
     return n ? n : "";
 }
 
@@ -650,12 +656,12 @@ std::vector<std::string> PgSaetning::ColumnNames() const
 
 DbValue PgSaetning::Column(int i) const
 {
-    if (!m_res || m_raekke < 0 || m_raekke >= m_antal || i < 0 || i >= PQnfields(m_res) ||
-        PQgetisnull(m_res, m_raekke, i))
+    if (!m_res || m_raekke < 0 || m_raekke >= m_antal || i < 0 || i >= Pq().PQnfields(m_res) ||
+        Pq().PQgetisnull(m_res, m_raekke, i))
         return DbValue();
-    const char* v = PQgetvalue(m_res, m_raekke, i);
-    const int laengde = PQgetlength(m_res, m_raekke, i);
-    switch (PQftype(m_res, i)) {
+    const char* v = Pq().PQgetvalue(m_res, m_raekke, i);
+    const int laengde = Pq().PQgetlength(m_res, m_raekke, i);
+    switch (Pq().PQftype(m_res, i)) {
     case kInt2:
     case kInt4:
     case kInt8:
@@ -683,7 +689,7 @@ DbValue PgSaetning::Column(int i) const
 
 void PgSaetning::Reset()
 {
-    PQclear(m_res);
+    Pq().PQclear(m_res);
     m_res = nullptr;
     m_koert = false;
     m_raekke = -1;
