@@ -42,6 +42,8 @@ struct CliCommandInfo {
     // the options and what the command writes, one paragraph per line. A command
     // without it still answers --help with its usage and summary.
     std::string help = {};
+    // Whether the command, as given, writes PDF files (CliOverdragPdf).
+    std::function<bool(const CliContext&)> skriverPdf = {};
 };
 
 // Commands register themselves from their own source file:

@@ -2,8 +2,7 @@
 // writes its rows as a spreadsheet (CSV or xlsx).
 
 #include "CliDatabase.h"
-#include "CliQt.h"
-#include "RenderReport.h"
+#include "CliPdf.h"
 #include "base/CBeloebFormat.h"
 #include "base/CUdFil.h"
 #include "print/CRapportTabel.h"
@@ -171,9 +170,9 @@ int RunReport(CliContext& ctx)
         if (!SkrivUdFil(ud, enhed.Text(), session.EgneFiler(), fejl))
             return CliFejl(fejl);
     } else {
-        CliQtApp qt;
+        CliPdf pdfSkriver;
         const PdfValg pdf{valg.liggende, pdfa, udskrivning.Oplysninger()};
-        sider = RenderReportPdf(
+        sider = pdfSkriver.Skriv(
             ud, pdf, [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opsaetning); }, &fejl);
         if (sider < 0)
             return CliFejl(fejl);
@@ -204,5 +203,5 @@ const char* kHjaelp = "  --company ID        firmaets id\n"
                       "Rapporterne læser de gemte forløb og skatteår (se recalc og tax new-year).";
 
 CliRegistrar reg("report", {kBrug, "Udskriver en rapport (årsregnskab m.fl.) til PDF, tekst, CSV eller xlsx", RunReport,
-                            kHjaelp});
+                            kHjaelp, [](const CliContext& ctx) { return Endelse(ctx.Option("--out")) == "pdf"; }});
 } // namespace

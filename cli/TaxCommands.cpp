@@ -3,6 +3,7 @@
 // amount and change of the basis, and deleting the newest year.
 
 #include "CliDatabase.h"
+#include "CliPdf.h"
 #include "assets/CAktivTabel.h"
 #include "base/CBeloebFormat.h"
 #include "companies/CFirmaTabel.h"
@@ -94,8 +95,7 @@ bool AabnSide(CliContext& ctx, CDbSession& session, CSkatSide& side, long& aktiv
 // beside it, and from a file in the database's folder (the data folder), whose lines win.
 CSkatGraenser SkatGraenser(const CliContext& ctx)
 {
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    const std::filesystem::path program = std::filesystem::path(CliProgramMappe()).lexically_normal();
     std::error_code ec2;
     // A register on a server has no data folder.
     const std::filesystem::path data = ErServerAdresse(ctx.dbPath)

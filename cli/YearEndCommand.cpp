@@ -4,8 +4,7 @@
 // fiscal year written into a folder of the company's own, and one line of figures.
 
 #include "CliDatabase.h"
-#include "CliQt.h"
-#include "RenderReport.h"
+#include "CliPdf.h"
 #include "assets/CAktivTabel.h"
 #include "assets/CGenberegning.h"
 #include "base/CBeloebFormat.h"
@@ -351,7 +350,7 @@ void SkrivRegneark(CDbSession& session, const CFirma& firma, const Opgave& opgav
     ++a.skrevet;
 }
 
-Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave)
+Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave, CliPdf& pdfSkriver)
 {
     Afslutning a;
     // Without a fiscal year there is nothing to close, and nothing is changed.
@@ -427,7 +426,7 @@ Afslutning Afslut(CDbSession& session, const CFirma& firma, const Opgave& opgave
         }
         const fs::path sti = mappe / navn;
         const PdfValg pdf{valg.liggende, opgave.pdfa, udskrivning.Oplysninger()};
-        const int sider = RenderReportPdf(
+        const int sider = pdfSkriver.Skriv(
             sti.string(), pdf, [&](IPageDevice& enhed) { return udskrivning.Udskriv(enhed, opgave.opsaetning); },
             &fejl);
         if (sider < 0) {
@@ -561,7 +560,7 @@ int RunYearEnd(CliContext& ctx)
                      ctx.HasOption("--settings") ? "settings-filen har intet eksportformat (se settings fields)."
                                                  : "angiv settings-filen med eksportformatet med --settings.");
 
-    CliQtApp qt;
+    CliPdf pdfSkriver;
     int fejlede = 0;
     for (size_t i = 0; i < firmaer.size(); ++i) {
         const CFirma& firma = firmaer[i];
@@ -570,7 +569,7 @@ int RunYearEnd(CliContext& ctx)
         sink.Firma("Firma " + std::to_string(firma.id) + " " + RenLinje(firma.navn) + ": ");
         Afslutning a;
         if (session.KanSkrive(firma.id))
-            a = Afslut(session, firma, opgave);
+            a = Afslut(session, firma, opgave, pdfSkriver);
         else
             a = {false, CDbSession::KunLaeseTekst()};
         sink.Firma("");
@@ -596,5 +595,5 @@ int RunYearEnd(CliContext& ctx)
 CliRegistrar reg("year-end", {kBrug,
                               "Årsafslutning: genberegner, danner skatteåret, skriver rapporterne som PDF og "
                               "bogføringen for hvert firma",
-                              RunYearEnd, kHjaelp});
+                              RunYearEnd, kHjaelp, [](const CliContext&) { return true; }});
 } // namespace

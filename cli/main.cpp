@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CliPdf.h"
 #include "StderrSink.h"
 
 #include <QCommandLineParser>
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Se kvedra-cli %s --help.\n", command.c_str());
         return kCliForkertBrug;
     }
+    if (const int overdraget = CliOverdragPdf(it->second, ctx, argv); overdraget >= 0)
+        return overdraget;
     const int status = it->second.run(ctx);
     return status != kCliUdfoert && ctx.wrongUse ? kCliForkertBrug : status;
 }

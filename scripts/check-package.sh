@@ -22,6 +22,12 @@ appstreamcli validate --no-net "$share/metainfo/dk.kvedra.kvedra.metainfo.xml"
 
 "$tmp/usr/bin/kvedra-cli" --help | grep -q '^Kommandoer:' || fail "kvedra-cli --help from $tmp/usr lists no commands"
 "$tmp/usr/bin/kvedra" --version | grep -q '^kvedra ' || fail "kvedra --version from $tmp/usr"
+# A PDF from the installed kvedra-cli is written by the installed kvedra-cli-pdf.
+"$tmp/usr/bin/kvedra-cli" --db "$tmp/r.mdb" init >/dev/null
+"$tmp/usr/bin/kvedra-cli" --db "$tmp/r.mdb" company add --name Prøve >/dev/null
+"$tmp/usr/bin/kvedra-cli" --db "$tmp/r.mdb" report --company 1 --report 2 --year 2024 --out "$tmp/liste.pdf" |
+  grep -q ': 1 side$' || fail "kvedra-cli report to PDF from $tmp/usr"
+head -c 5 "$tmp/liste.pdf" | grep -q '^%PDF-' || fail "the installed kvedra-cli wrote no PDF"
 gzip -dc "$share/man/man1/kvedra-cli.1.gz" | grep -q '^\.SH KOMMANDOER' || fail "kvedra-cli.1.gz"
 # The installed completion asks the installed program for the commands.
 completed="$(PATH="$tmp/usr/bin:$PATH" bash -c '
@@ -34,7 +40,7 @@ rm -f "$build"/kvedra_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/kvedra_*.deb)"
 files="$(dpkg-deb -c "$deb" | awk '{print $6}')"
-for f in ./usr/bin/kvedra ./usr/bin/kvedra-cli \
+for f in ./usr/bin/kvedra ./usr/bin/kvedra-cli ./usr/libexec/kvedra/kvedra-cli-pdf \
          ./usr/share/applications/dk.kvedra.kvedra.desktop \
          ./usr/share/metainfo/dk.kvedra.kvedra.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/kvedra.svg \
@@ -45,10 +51,10 @@ for f in ./usr/bin/kvedra ./usr/bin/kvedra-cli \
          ./usr/share/doc/kvedra/copyright ./usr/share/doc/kvedra/changelog.Debian.gz; do
   grep -qxF "$f" <<<"$files" || fail "$(basename "$deb") lacks $f"
 done
-stray="$(grep -v -e '^\./usr/bin/' -e '^\./usr/share/' -e '/$' <<<"$files" || true)"
+stray="$(grep -v -e '^\./usr/bin/' -e '^\./usr/libexec/kvedra/' -e '^\./usr/share/' -e '/$' <<<"$files" || true)"
 [ -z "$stray" ] || fail "$(basename "$deb") holds unexpected files: $stray"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6widgets6 libsqlite3-0; do
+for lib in libqt6widgets6 libsqlite3-0 libpq5; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 # The newest changelog entry is the package's version.

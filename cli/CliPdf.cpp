@@ -1,0 +1,42 @@
+#include "CliPdf.h"
+
+#include "CliQt.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+// kvedra-cli-pdf: writes the PDF files itself.
+
+std::string CliProgramMappe()
+{
+    char selv[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", selv, sizeof selv - 1);
+    if (n <= 0)
+        return "";
+    std::string mappe(selv, static_cast<size_t>(n));
+    mappe.erase(mappe.rfind('/') + 1);
+    // Installed, this program lies apart from kvedra-cli; in the build tree beside it.
+    const std::string installeret = mappe + KVEDRA_BIN_FRA_PDF "/";
+    if (access((mappe + "kvedra-cli").c_str(), X_OK) != 0 && access((installeret + "kvedra-cli").c_str(), X_OK) == 0)
+        return installeret;
+    return mappe;
+}
+
+struct CliPdf::Qt {
+    CliQtApp app;
+};
+
+CliPdf::CliPdf() : m_qt(std::make_unique<Qt>()) {}
+
+CliPdf::~CliPdf() = default;
+
+int CliPdf::Skriv(const std::string& sti, const PdfValg& valg, const PageJob& job, std::string* fejl)
+{
+    return RenderReportPdf(sti, valg, job, fejl);
+}
+
+int CliOverdragPdf(const CliCommandInfo&, const CliContext&, char**)
+{
+    return -1;
+}
