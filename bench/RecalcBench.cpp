@@ -19,7 +19,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -221,6 +224,26 @@ double BarIndsaettelse(const std::string& sti, const std::vector<std::string>& s
     return ok ? Sekunder(start) : -1.0;
 }
 
+// kvedra-cli recalc of the database, started straight (no shell in between) with
+// its output thrown away; its exit status, or -1 when it could not be run.
+int KoerRecalc(const std::string& sti)
+{
+    posix_spawn_file_actions_t filer;
+    posix_spawn_file_actions_init(&filer);
+    posix_spawn_file_actions_addopen(&filer, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&filer, STDOUT_FILENO, STDERR_FILENO);
+    std::string program = KVEDRA_CLI_PATH, db = "--db", kommando = "recalc";
+    std::string databasen = sti;
+    char* argv[] = {program.data(), db.data(), databasen.data(), kommando.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, program.c_str(), &filer, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&filer);
+    int status = 0;
+    if (rc != 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // kvedra-cli recalc of a database whose assets have no schedules yet, as a process of
 // its own, against the bare insert of the rows it stored. Each repetition builds the
 // database anew; the median of the repetitions is the figure that counts.
@@ -230,10 +253,9 @@ void BM_RecalcAgainstBareInsert(benchmark::State& state)
         BenchDb db;
         db.session->Close();
         const std::string sti = db.Mappe() + "/ravnik.mdb";
-        const std::string kommando = std::string(KVEDRA_CLI_PATH) + " --db " + sti + " recalc > /dev/null 2>&1";
         const double cpuFoer = Cpu(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
-        const int status = std::system(kommando.c_str());
+        const int status = KoerRecalc(sti);
         const double recalc = Sekunder(start);
         const double recalcCpu = Cpu(RUSAGE_CHILDREN) - cpuFoer;
         std::vector<std::string> skema;
