@@ -49,6 +49,25 @@ TEST_F(ReportCliTest, TextFileIsTheGoldenReport)
     EXPECT_EQ(UdenUdskriftTid(ReadFile(ud)), UdenUdskriftTid(expected));
 }
 
+TEST_F(ReportCliTest, WithoutItsPdfWriterOnlyThePdfIsRefused)
+{
+    // kvedra-cli alone, without the kvedra-cli-pdf it hands PDF files to.
+    const std::string alene = db.dir.File("kvedra-cli");
+    ASSERT_EQ(RunCommand("cp " + std::string(KVEDRA_CLI_PATH) + " " + alene), 0);
+    const std::string txt = db.dir.File("liste.txt"), pdf = db.dir.File("liste.pdf");
+    std::string out, err;
+    const std::string rapport = alene + " --db " + db.path + " report --company 1 --report 2 --year 2006 --out ";
+    ASSERT_EQ(RunCommand(rapport + txt, &out, &err), 0) << err;
+    EXPECT_EQ(out, txt + ": 1 side\n");
+    EXPECT_EQ(RunCommand(rapport + pdf, &out, &err), 1);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("kvedra-cli: PDF-filer skrives af "), std::string::npos) << err;
+    EXPECT_NE(err.find("kvedra-cli-pdf, som ikke kan startes"), std::string::npos) << err;
+    EXPECT_NE(access(pdf.c_str(), F_OK), 0);
+    // Wrong use is still told by kvedra-cli itself.
+    EXPECT_EQ(RunCommand(rapport + pdf + " --landscape yes", &out, &err), 2);
+}
+
 TEST_F(ReportCliTest, PdfLeavesStderrEmptyWithoutARuntimeFolder)
 {
     const std::string pdf = db.dir.File("stille.pdf");
