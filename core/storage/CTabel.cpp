@@ -309,12 +309,12 @@ bool CTabel::HasRecords() const
     return m_open && m_hadFirstRow;
 }
 
-int CTabel::ColumnIndex(const std::string& felt) const
+int CTabel::ColumnIndex(std::string_view felt) const
 {
     return m_kolonner ? m_kolonner->Find(felt) : -1;
 }
 
-const DbValue& CTabel::GetValue(const std::string& felt) const
+const DbValue& CTabel::GetValue(std::string_view felt) const
 {
     return GetValue(ColumnIndex(felt));
 }
@@ -338,7 +338,7 @@ void CTabel::Edit()
     m_editMode = m_hasRow ? EditMode::Edit : EditMode::None;
 }
 
-void CTabel::SetValue(const std::string& felt, const DbValue& v)
+void CTabel::SetValue(std::string_view felt, const DbValue& v)
 {
     if (m_editMode == EditMode::None)
         return;

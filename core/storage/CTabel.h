@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,12 +69,12 @@ public:
     bool IsEOF() const { return !m_hasRow; }
     void MoveNext();
     // The field of the current row; valid until the cursor moves.
-    const DbValue& GetValue(const std::string& felt) const;
+    const DbValue& GetValue(std::string_view felt) const;
     const DbValue& GetValue(int position) const;
     // Writing: AddNew or Edit, then SetValue per field, then Update (1 or -1).
     void AddNew();
     void Edit();
-    void SetValue(const std::string& felt, const DbValue& v);
+    void SetValue(std::string_view felt, const DbValue& v);
     int Update();
     std::int64_t LastNewId() const { return m_lastNewId; }
 
@@ -141,7 +142,7 @@ private:
     bool Fetch();
     // The current row's values, in column order.
     void LaesRaekke();
-    int ColumnIndex(const std::string& felt) const;
+    int ColumnIndex(std::string_view felt) const;
 
     DbStatement m_stmt;
     bool m_open = false;

@@ -86,9 +86,9 @@ int DanskSammenlign(std::string_view a, std::string_view b)
 
 namespace {
 // SQLite compares names with ASCII case folding only.
-std::string SmaaBogstaver(const std::string& navn)
+std::string SmaaBogstaver(std::string_view navn)
 {
-    std::string ud = navn;
+    std::string ud(navn);
     for (char& c : ud)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
@@ -114,7 +114,7 @@ DbKolonner::DbKolonner(std::vector<std::string> navne) : m_navne(std::move(navne
         m_entydige = m_efterNavn.emplace(SmaaBogstaver(m_navne[i]), static_cast<int>(i)).second && m_entydige;
 }
 
-int DbKolonner::Find(const std::string& navn) const
+int DbKolonner::Find(std::string_view navn) const
 {
     // A row has a few dozen columns at most: comparing in place is quicker
     // than folding the name to look it up.
@@ -122,7 +122,7 @@ int DbKolonner::Find(const std::string& navn) const
     // almost always settles it.
     auto samme = [&](size_t i) {
         return m_navne[i].size() == navn.size() &&
-               (m_navne[i] == navn || sqlite3_stricmp(m_navne[i].c_str(), navn.c_str()) == 0);
+               (m_navne[i] == navn || sqlite3_strnicmp(m_navne[i].c_str(), navn.data(), static_cast<int>(navn.size())) == 0);
     };
     if (m_entydige && m_naeste < m_navne.size() && samme(m_naeste))
         return static_cast<int>(m_naeste++);

@@ -50,7 +50,7 @@ public:
     const std::string& Navn(size_t i) const { return m_navne[i]; }
     // The position of the column, its name compared without regard to case as
     // SQLite does; -1 when the statement has no such column.
-    int Find(const std::string& navn) const;
+    int Find(std::string_view navn) const;
     // Whether this still describes the statement: SQLite prepares a statement
     // anew when the schema changes, and "select *" may then give other columns.
     bool Gaelder(sqlite3_stmt* stmt) const;
