@@ -1,8 +1,6 @@
 #include "CliCommand.h"
 #include "base/RenTekst.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
 
 #include <algorithm>
 #include <cctype>
@@ -296,20 +294,6 @@ CliSyntax CliSyntaxOf(const CliCommandInfo& info)
     return syntax;
 }
 
-namespace {
-QString Qs(const std::string& s)
-{
-    // Latin-1 carries every byte through unchanged, so a file name that is no
-    // UTF-8 arrives as it was typed.
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string Std(const QString& s)
-{
-    return s.toLatin1().toStdString();
-}
-} // namespace
-
 bool CliParse(const CliCommandInfo& info, CliContext& ctx, std::string& fejl)
 {
     const CliSyntax syntax = CliSyntaxOf(info);
@@ -346,36 +330,34 @@ bool CliParse(const CliCommandInfo& info, CliContext& ctx, std::string& fejl)
         ++i;
     }
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const auto& [name, option] : options)
-        parser.addOption(
-            QCommandLineOption(Qs(name.substr(2)), QString(), option.value ? QStringLiteral("v") : QString()));
-    QStringList args{QStringLiteral("kvedra-cli")};
-    for (const std::string& a : ctx.args)
-        args << Qs(a);
-    if (!parser.parse(args)) {
-        // The checks above leave the parser nothing to refuse; should it still, its own words.
-        fejl = "kommandolinjen kan ikke læses: " + Std(parser.errorText());
-        return false;
-    }
-
+    // Every option is known and every value present now: the line is read
+    // in order, "--name=VALUE" or "--name VALUE", "--" before arguments only.
     ctx.given.clear();
-    for (const auto& [name, option] : options) {
-        const QString qname = Qs(name.substr(2));
-        if (!parser.isSet(qname))
+    ctx.positional.clear();
+    for (size_t i = 0; i < ctx.args.size(); ++i) {
+        const std::string& a = ctx.args[i];
+        if (a == "--") {
+            ctx.positional.insert(ctx.positional.end(), ctx.args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                  ctx.args.end());
+            break;
+        }
+        if (a.size() < 2 || a[0] != '-') {
+            ctx.positional.push_back(a);
             continue;
-        std::vector<std::string>& values = ctx.given[name];
-        for (const QString& v : parser.values(qname))
-            values.push_back(Std(v));
-        if (values.size() > 1 && !option.repeatable) {
+        }
+        const size_t lig = a.find('=');
+        const std::string navn = a.substr(0, lig);
+        std::vector<std::string>& values = ctx.given[navn];
+        if (lig != std::string::npos)
+            values.push_back(a.substr(lig + 1));
+        else if (options[navn].value)
+            values.push_back(ctx.args[++i]);
+    }
+    for (const auto& [name, values] : ctx.given)
+        if (values.size() > 1 && !options[name].repeatable) {
             fejl = name + " er givet mere end én gang.";
             return false;
         }
-    }
-    ctx.positional.clear();
-    for (const QString& p : parser.positionalArguments())
-        ctx.positional.push_back(Std(p));
     if (ctx.HasOption("--db"))
         ctx.dbPath = ctx.Option("--db");
     ctx.given.erase("--db");

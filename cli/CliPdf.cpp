@@ -1,6 +1,7 @@
 #include "CliPdf.h"
 
 #include "CliQt.h"
+#include "RenderReport.h"
 
 #include <unistd.h>
 
@@ -31,7 +32,8 @@ CliPdf::CliPdf() : m_qt(std::make_unique<Qt>()) {}
 
 CliPdf::~CliPdf() = default;
 
-int CliPdf::Skriv(const std::string& sti, const PdfValg& valg, const PageJob& job, std::string* fejl)
+int CliPdf::Skriv(const std::string& sti, const PdfValg& valg, const std::function<int(IPageDevice&)>& job,
+                  std::string* fejl)
 {
     return RenderReportPdf(sti, valg, job, fejl);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "RenderReport.h"
+#include "PdfValg.h"
+#include "print/IPageDevice.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,8 +23,10 @@ public:
     CliPdf(const CliPdf&) = delete;
     CliPdf& operator=(const CliPdf&) = delete;
 
-    // As RenderReportPdf: the page count, or -1 with the reason in fejl.
-    int Skriv(const std::string& sti, const PdfValg& valg, const PageJob& job, std::string* fejl);
+    // Writes what the job prints on a device as an A4 PDF file, as every output
+    // file is written: the page count, or -1 with the reason in fejl.
+    int Skriv(const std::string& sti, const PdfValg& valg, const std::function<int(IPageDevice&)>& job,
+              std::string* fejl);
 
 private:
     // What makes Qt ready to paint, in kvedra-cli-pdf.

@@ -48,7 +48,7 @@ CliPdf::CliPdf() = default;
 
 CliPdf::~CliPdf() = default;
 
-int CliPdf::Skriv(const std::string&, const PdfValg&, const PageJob&, std::string* fejl)
+int CliPdf::Skriv(const std::string&, const PdfValg&, const std::function<int(IPageDevice&)>&, std::string* fejl)
 {
     // Not reached: a command that writes PDF files was handed over before it began.
     if (fejl)

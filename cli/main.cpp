@@ -2,12 +2,10 @@
 #include "CliPdf.h"
 #include "StderrSink.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
-
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 const char* kBrug = "[--db FIL] KOMMANDO [argumenter]";
@@ -33,21 +31,73 @@ void WrongUse(const std::string& fejl, const std::string& usage)
 // The hidden "--complete [COMMAND [SUB-COMMAND]]" the bash completion asks: the
 // global options and the commands, one command's sub-commands and options, or the
 // options that go with one of its sub-commands, one a line.
-int Complete(const QStringList& words)
+int Complete(const std::vector<std::string>& words)
 {
-    if (words.isEmpty()) {
+    if (words.empty()) {
         std::printf("--db\n--help\n--version\n");
         for (const auto& entry : CliCommands())
             std::printf("%s\n", entry.first.c_str());
         return 0;
     }
-    auto it = CliCommands().find(words.front().toStdString());
+    auto it = CliCommands().find(words.front());
     if (it == CliCommands().end())
         return 1;
-    const std::string sub = words.size() > 1 ? words.at(1).toStdString() : "";
+    const std::string sub = words.size() > 1 ? words.at(1) : "";
     for (const std::string& w : CliCompletions(it->second, sub))
         std::printf("%s\n", w.c_str());
     return 0;
+}
+
+// The global options before the command ("-name" reads as "--name"), and the
+// command with everything after it, which is the command's own.
+struct Globalt {
+    std::vector<std::string> db;
+    bool help = false, version = false, complete = false;
+    std::vector<std::string> resten;
+};
+
+bool LaesGlobalt(int argc, char** argv, Globalt& g, std::string& fejl)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--") {
+            g.resten.assign(argv + i + 1, argv + argc);
+            return true;
+        }
+        if (a.size() < 2 || a[0] != '-') {
+            g.resten.assign(argv + i, argv + argc);
+            return true;
+        }
+        const size_t fra = a[1] == '-' ? 2 : 1;
+        const size_t lig = a.find('=');
+        const bool medVaerdi = lig != std::string::npos;
+        const std::string navn = a.substr(fra, medVaerdi ? lig - fra : std::string::npos);
+        if (navn == "db") {
+            if (medVaerdi)
+                g.db.push_back(a.substr(lig + 1));
+            else if (i + 1 < argc)
+                g.db.push_back(argv[++i]);
+            else {
+                fejl = "mangler en værdi efter --db.";
+                return false;
+            }
+            continue;
+        }
+        bool* flag = navn == "help" || navn == "h" ? &g.help
+                     : navn == "version"           ? &g.version
+                     : navn == "complete"          ? &g.complete
+                                                   : nullptr;
+        if (!flag) {
+            fejl = "ukendt tilvalg " + std::string(navn.size() > 1 ? "--" : "-") + navn + ".";
+            return false;
+        }
+        if (medVaerdi) {
+            fejl = "tilvalget --" + navn + " tager ingen værdi.";
+            return false;
+        }
+        *flag = true;
+    }
+    return true;
 }
 } // namespace
 
@@ -60,49 +110,34 @@ int main(int argc, char** argv)
 
     // The global options stand before the command; everything after the command
     // is the command's own and is read by its usage.
-    QCommandLineParser global;
-    global.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    global.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const QCommandLineOption db(QStringLiteral("db"), QString(), QStringLiteral("FIL"));
-    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption complete(QStringLiteral("complete"));
-    global.addOptions({db, help, version, complete});
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLatin1(argv[i]);
-    if (!global.parse(args)) {
-        const QStringList unknown = global.unknownOptionNames();
-        WrongUse(unknown.isEmpty() ? "mangler en værdi efter --db."
-                                   : "ukendt tilvalg " + std::string(unknown.front().size() > 1 ? "--" : "-") +
-                                         unknown.front().toLatin1().toStdString() + ".",
-                 kBrug);
+    Globalt global;
+    std::string fejl;
+    if (!LaesGlobalt(argc, argv, global, fejl)) {
+        WrongUse(fejl, kBrug);
         return kCliForkertBrug;
     }
-    if (global.isSet(complete))
-        return Complete(global.positionalArguments());
-    if (global.isSet(help)) {
+    if (global.complete)
+        return Complete(global.resten);
+    if (global.help) {
         Usage();
         return kCliUdfoert;
     }
-    if (global.isSet(version)) {
+    if (global.version) {
         std::printf("kvedra-cli %s\n", KVEDRA_VERSION);
         return kCliUdfoert;
     }
-    if (global.values(db).size() > 1) {
+    if (global.db.size() > 1) {
         WrongUse("--db er givet mere end én gang.", kBrug);
         return kCliForkertBrug;
     }
-    if (global.isSet(db))
-        ctx.dbPath = global.value(db).toLatin1().toStdString();
-    QStringList rest = global.positionalArguments();
-    if (rest.isEmpty()) {
+    if (!global.db.empty())
+        ctx.dbPath = global.db.front();
+    if (global.resten.empty()) {
         Usage();
         return kCliForkertBrug;
     }
-    const std::string command = rest.takeFirst().toLatin1().toStdString();
-    for (const QString& a : rest)
-        ctx.args.push_back(a.toLatin1().toStdString());
+    const std::string command = global.resten.front();
+    ctx.args.assign(global.resten.begin() + 1, global.resten.end());
     auto it = CliCommands().find(command);
     if (it == CliCommands().end()) {
         std::fprintf(stderr, "kvedra-cli: ukendt kommando \"%s\". Se kvedra-cli --help.\n", command.c_str());
@@ -113,7 +148,6 @@ int main(int argc, char** argv)
             std::fputs(CliHelpText(it->second).c_str(), stdout);
             return kCliUdfoert;
         }
-    std::string fejl;
     if (!CliParse(it->second, ctx, fejl)) {
         WrongUse(fejl, "[--db FIL] " + it->second.usage);
         std::fprintf(stderr, "Se kvedra-cli %s --help.\n", command.c_str());

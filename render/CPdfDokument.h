@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/PdfOplysninger.h"
+#include "PdfValg.h"
 
 #include <QDateTime>
 
@@ -9,13 +9,6 @@
 class QIODevice;
 class QPdfWriter;
 
-// How a report's PDF is made: the paper's orientation, the archive form PDF/A-1b or the
-// plain form, and what the file says of itself.
-struct PdfValg {
-    bool liggende = false;
-    bool pdfa = false;
-    PdfOplysninger oplysninger;
-};
 
 // A report's PDF written to a device (an output file, a buffer): an A4 PDF at 600 dpi in
 // the report's orientation that names its title, author and creator, in PDF/A-1b when
