@@ -68,9 +68,20 @@ std::vector<CAktion> CAktionTabel::LoadForAktiv(long aktivId)
 std::vector<CAktion> CAktionTabel::LoadFor(const std::vector<long>& aktivIds)
 {
     // Actions of one date keep the order they were entered in; the id says so.
-    return ReadRows<CAktion>(
+    // A batch's actions are many rows of numbers: read straight from the statement.
+    return ReadRowsDirekte<CAktion>(
         Sql("select * from %s where aktivid in (%s) order by aktivid, tid, id", TableName(), Pladser(aktivIds.size())),
-        [&](CAktion& a) { ReadRow(a); }, Ider(aktivIds));
+        [](const DbStatement& st, const DbKolonner& k, CAktion& a) {
+            a.id = static_cast<long>(st.ColumnLong(k.Find("id")));
+            a.aktivid = static_cast<long>(st.ColumnLong(k.Find("aktivid")));
+            a.type = static_cast<long>(st.ColumnLong(k.Find("type")));
+            a.tid = DbDato(st.ColumnDouble(k.Find("tid")));
+            a.beloeb = st.ColumnDouble(k.Find("beloeb"));
+            a.refid = static_cast<long>(st.ColumnLong(k.Find("refid")));
+            a.bIndgaar = st.ColumnLong(k.Find("bIndgaar")) != 0;
+            a.bBevarLevetid = st.ColumnLong(k.Find("bBevarLevetid")) != 0;
+        },
+        Ider(aktivIds));
 }
 
 bool CAktionTabel::NewestForRef(long aktivId, long refId, CAktion& aktion)

@@ -266,14 +266,15 @@ void CTabel::LaesRaekke()
         m_row[i] = m_stmt.Column(static_cast<int>(i));
 }
 
-bool CTabel::Fetch()
+bool CTabel::Fetch(bool beholde)
 {
     int rc = m_stmt.Step();
     m_hasRow = rc == SQLITE_ROW;
     if (!m_kolonner)
         m_kolonner = m_stmt.Kolonner();
     if (m_hasRow) {
-        LaesRaekke();
+        if (beholde)
+            LaesRaekke();
     } else {
         m_row.clear();
         // Rows that stop coming because of an error are not the end of the data.

@@ -94,6 +94,23 @@ public:
         Close();
         return rows;
     }
+    // The same, each row read by read(statement, columns, record) straight from
+    // the statement, its values not kept: for long selections of number fields.
+    template <typename R, typename ReadFn>
+    std::vector<R> ReadRowsDirekte(const std::string& sql, ReadFn read, const std::vector<DbValue>& params = {})
+    {
+        std::vector<R> rows;
+        if (OpenSql(sql, params) == 1) {
+            while (m_hasRow) {
+                R r;
+                read(static_cast<const DbStatement&>(m_stmt), *m_kolonner, r);
+                rows.push_back(std::move(r));
+                Fetch(false);
+            }
+        }
+        Close();
+        return rows;
+    }
     CDbSession& Session() { return m_session; }
     const std::string& SqlText() const { return m_sql; }
     // The current row of an open selection exactly as read, with its columns:
@@ -139,7 +156,8 @@ protected:
 
 private:
     int OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table);
-    bool Fetch();
+    // The next row; kept in the row values unless beholde is false.
+    bool Fetch(bool beholde = true);
     // The current row's values, in column order.
     void LaesRaekke();
     int ColumnIndex(std::string_view felt) const;

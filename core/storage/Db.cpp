@@ -604,6 +604,25 @@ DbValue DbStatement::Column(int i) const
     }
 }
 
+std::int64_t DbStatement::ColumnLong(int i) const
+{
+    // A column the statement lacks reads as NULL does.
+    if (i < 0)
+        return 0;
+    if (!m_pg && sqlite3_column_type(m_stmt, i) == SQLITE_INTEGER)
+        return sqlite3_column_int64(m_stmt, i);
+    return DbLong(Column(i));
+}
+
+double DbStatement::ColumnDouble(int i) const
+{
+    if (i < 0)
+        return 0.0;
+    if (!m_pg && sqlite3_column_type(m_stmt, i) == SQLITE_FLOAT)
+        return sqlite3_column_double(m_stmt, i);
+    return DbDouble(Column(i));
+}
+
 void DbStatement::Reset()
 {
     if (m_pg) {

@@ -193,6 +193,9 @@ public:
     // gets them from there, found once for every use of the statement.
     const std::shared_ptr<const DbKolonner>& Kolonner();
     DbValue Column(int i) const;
+    // A column as DbLong and DbDouble read it, without the value made first.
+    std::int64_t ColumnLong(int i) const;
+    double ColumnDouble(int i) const;
     void Reset();
     void Finalize();
 

@@ -61,8 +61,12 @@ bool DbBool(const DbValue& v)
 
 CDato DbDato(const DbValue& v)
 {
+    return DbDato(DbDouble(v));
+}
+
+CDato DbDato(double dage)
+{
     // A day count outside the years 1..9999 is damage, not a date.
-    const double dage = DbDouble(v);
     return CDato(dage, dage == 0.0 || ErDagIAarene(dage));
 }
 

@@ -18,6 +18,7 @@ double DbDouble(const DbValue& v);
 std::string DbText(const DbValue& v);
 bool DbBool(const DbValue& v);
 CDato DbDato(const DbValue& v);
+CDato DbDato(double dage);
 
 // Booleans are stored as -1 (true) and 0 (false).
 inline DbValue FraBool(bool b) { return DbValue(std::int64_t(b ? -1 : 0)); }
