@@ -81,6 +81,13 @@ bool CAfskrivTabel::TjekRow(const CAfskrivLinje& row, long& maaneder)
 std::vector<CAfskrivLinje> CAfskrivTabel::Compress(const std::vector<CAfskrivLinje>& linjer)
 {
     std::vector<CAfskrivLinje> runs;
+    Compress(linjer, runs);
+    return runs;
+}
+
+void CAfskrivTabel::Compress(const std::vector<CAfskrivLinje>& linjer, std::vector<CAfskrivLinje>& runs)
+{
+    runs.clear();
     size_t i = 0;
     while (i < linjer.size()) {
         CAfskrivLinje run = linjer[i];
@@ -100,7 +107,6 @@ std::vector<CAfskrivLinje> CAfskrivTabel::Compress(const std::vector<CAfskrivLin
         runs.push_back(run);
         i = j;
     }
-    return runs;
 }
 
 namespace {
@@ -190,9 +196,9 @@ bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
 }
 
 int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer,
-                                 const std::vector<CAfskrivLinje>* gemte)
+                                 const std::vector<CAfskrivLinje>* gemte, std::vector<CAfskrivLinje>* forud)
 {
-    std::vector<CAfskrivLinje> runs = Compress(linjer);
+    std::vector<CAfskrivLinje> runs = forud ? std::move(*forud) : Compress(linjer);
     std::vector<CAfskrivLinje> laeste;
     if (!gemte) {
         laeste = LaesRaekker({aktivId});

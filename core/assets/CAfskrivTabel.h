@@ -30,8 +30,9 @@ public:
     // number of rows written, or -1 when a row could not be read or written
     // (the caller rolls back). gemte: the asset's rows as a read in the same
     // transaction gave them (LaesRaekker), so that they are not read again.
+    // runs: Compress(linjer) made ahead, taken over instead of made again.
     int StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer,
-                      const std::vector<CAfskrivLinje>* gemte = nullptr);
+                      const std::vector<CAfskrivLinje>* gemte = nullptr, std::vector<CAfskrivLinje>* runs = nullptr);
 
     // The 13 months from the month before (aar, md) on: slot 0 is the month
     // before, slots 1..12 the period's months. Months before (aar, md) add their
@@ -43,6 +44,8 @@ public:
     // False, with nothing added, for a run longer than any schedule can be.
     static bool Expand(const CAfskrivLinje& row, std::vector<CAfskrivLinje>& ud);
     static std::vector<CAfskrivLinje> Compress(const std::vector<CAfskrivLinje>& linjer);
+    // The same into runs, in the memory it has.
+    static void Compress(const std::vector<CAfskrivLinje>& linjer, std::vector<CAfskrivLinje>& runs);
 
     // Why the last read refused the asset's schedule; "" when it did not.
     const std::string& ForloebFejl() const { return m_forloebFejl; }

@@ -295,7 +295,8 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew, CAktivIndlaest* indlaest)
             aktiv.id = static_cast<long>(LastNewId());
         // The asset row, its actions and its schedule are stored whole or not at all.
         return StoreAktioner(aktiv, gemt ? &gemt->aktioner : nullptr) &&
-               m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer, gemt ? &gemt->forloeb : nullptr) >= 0;
+               m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer, gemt ? &gemt->forloeb : nullptr,
+                                       gemt && gemt->nyeRaekkerKlar ? &indlaest->nyeRaekker : nullptr) >= 0;
     });
     // What was loaded is no longer what is stored.
     if (indlaest)

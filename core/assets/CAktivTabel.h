@@ -22,6 +22,11 @@ struct CAktivIndlaest {
     std::vector<DbValue> raekke;
     std::vector<CAktion> aktioner;
     std::vector<CAfskrivLinje> forloeb;
+    // The rows of the asset's months as they are to be stored (Compress), when
+    // made ahead right after the months were computed (nyeRaekkerKlar); the
+    // months may not change in between.
+    std::vector<CAfskrivLinje> nyeRaekker;
+    bool nyeRaekkerKlar = false;
 };
 
 // One asset of a load of many, with what Load and its questions would have given.

@@ -86,7 +86,9 @@ void CGenberegning::SaetSalgsresultat(CAktiv& aktiv, int regnskabsmd)
 // company's first month is looked up before, a sale's value after) stays with
 // the caller, and so does every allocation that outlives an asset: the memory
 // for its months is taken by the caller before the thread may reach it. Within
-// a batch the two threads hand over by counters, as the work per asset is short.
+// a batch the two threads hand over by counters, as the work per asset is short:
+// each asset is taken in turn by whichever of the two comes to it first, so the
+// caller never waits for a thread that is still waking at a batch's start.
 class CGenberegning::Forudberegning {
 public:
     Forudberegning()
@@ -115,7 +117,7 @@ public:
     // The next batch, once the one before is ended (Afslut).
     void Begynd(std::vector<CAktivLaest>& laest, std::vector<int> regnskabsmd)
     {
-        m_beregnet.assign(laest.size(), 0);
+        m_udfald = std::vector<std::atomic<unsigned char>>(laest.size());
         for (size_t j = 0; j < kForan && j < laest.size(); ++j)
             GivPlads(laest, j);
         {
@@ -123,8 +125,8 @@ public:
             m_laest = &laest;
             m_regnskabsmd = std::move(regnskabsmd);
             m_hentet.store(0, std::memory_order_relaxed);
-            // Without a thread nothing is computed ahead.
-            m_klar.store(m_traad.joinable() ? 0 : laest.size(), std::memory_order_release);
+            m_naeste.store(0, std::memory_order_release);
+            // Without a thread the caller takes every asset itself.
             m_ledig = !m_traad.joinable();
             ++m_parti;
         }
@@ -143,27 +145,40 @@ public:
         m_afbryd.store(false, std::memory_order_release);
     }
 
-    // Waits for asset i of the batch (whatever it is: the thread is done with it
-    // only then); whether its schedule was computed there, else the caller computes it.
+    // Asset i of the batch for the caller: whether its schedule was computed
+    // on the thread (which is then done with it), else the caller computes it.
+    // An asset the thread has not taken yet the caller takes itself.
     bool Vent(size_t i)
     {
-        for (unsigned n = 0; m_klar.load(std::memory_order_acquire) <= i; ++n)
+        bool egen = false;
+        for (unsigned n = 0; m_udfald[i].load(std::memory_order_acquire) == kVenter; ++n) {
+            size_t ikkeTaget = i;
+            if (m_naeste.compare_exchange_strong(ikkeTaget, i + 1, std::memory_order_acq_rel)) {
+                egen = true;
+                break;
+            }
             if (n > 64)
                 std::this_thread::yield();
+        }
         // The asset the thread may take next gets its months' memory from here.
         if (i + kForan < m_laest->size())
             GivPlads(*m_laest, i + kForan);
         m_hentet.store(i + 1, std::memory_order_release);
-        return m_beregnet[i] != 0;
+        return !egen && m_udfald[i].load(std::memory_order_acquire) == kBeregnet;
     }
 
 private:
     static constexpr size_t kForan = 64;
+    // What became of an asset the thread took.
+    static constexpr unsigned char kVenter = 0, kBeregnet = 1, kTilKalderen = 2;
 
     static void GivPlads(std::vector<CAktivLaest>& laest, size_t j)
     {
-        if (laest[j].ok)
-            laest[j].aktiv.linjer.reserve(CAfskrivBeregning::Maaneder(laest[j].aktiv));
+        if (laest[j].ok) {
+            const size_t maaneder = CAfskrivBeregning::Maaneder(laest[j].aktiv);
+            laest[j].aktiv.linjer.reserve(maaneder);
+            laest[j].indlaest.nyeRaekker.reserve(maaneder);
+        }
     }
     void Koer()
     {
@@ -182,25 +197,37 @@ private:
             // The batch's size is taken now: once its last asset is handed
             // over the caller may end the batch, and nothing of it is touched again.
             const size_t antal = laest->size();
+            size_t i = antal;
             try {
-                for (size_t i = 0; i < antal && !Afbrudt(); ++i) {
+                while (!Afbrudt()) {
+                    i = m_naeste.fetch_add(1, std::memory_order_acq_rel);
+                    if (i >= antal)
+                        break;
                     // Far enough ahead: the stores take longer than the computing,
                     // so the thread rests rather than spins until they catch up.
                     while (i >= m_hentet.load(std::memory_order_acquire) + kForan && !Afbrudt())
                         std::this_thread::sleep_for(std::chrono::microseconds(50));
-                    if (Afbrudt())
+                    if (Afbrudt()) {
+                        m_udfald[i].store(kTilKalderen, std::memory_order_release);
                         break;
+                    }
                     CAktiv& aktiv = (*laest)[i].aktiv;
+                    bool beregnet = false;
                     if ((*laest)[i].ok && KanBeregnes(aktiv, mangler)) {
                         const int metode = aktiv.metode >= 0 && aktiv.metode < 3 ? aktiv.metode : 0;
                         BeregnSkema(*m_engines[metode], aktiv, m_regnskabsmd[i]);
-                        m_beregnet[i] = 1;
+                        // The rows to store are made here too, while the caller stores others.
+                        CAktivIndlaest& indlaest = (*laest)[i].indlaest;
+                        CAfskrivTabel::Compress(aktiv.linjer, indlaest.nyeRaekker);
+                        indlaest.nyeRaekkerKlar = true;
+                        beregnet = true;
                     }
-                    m_klar.store(i + 1, std::memory_order_release);
+                    m_udfald[i].store(beregnet ? kBeregnet : kTilKalderen, std::memory_order_release);
                 }
             } catch (...) {
-                // Out of memory here: the caller computes the rest of the batch itself.
-                m_klar.store(antal, std::memory_order_release);
+                // Out of memory here: the caller computes this asset and takes the rest itself.
+                if (i < antal)
+                    m_udfald[i].store(kTilKalderen, std::memory_order_release);
             }
             {
                 std::lock_guard<std::mutex> laas(m_mutex);
@@ -217,8 +244,9 @@ private:
     std::unique_ptr<CAfskrivBeregning> m_engines[3];
     std::vector<CAktivLaest>* m_laest = nullptr;
     std::vector<int> m_regnskabsmd;
-    std::vector<char> m_beregnet;
-    std::atomic<size_t> m_klar{0};
+    std::vector<std::atomic<unsigned char>> m_udfald;
+    // The next asset not taken yet, by the thread or the caller.
+    std::atomic<size_t> m_naeste{0};
     std::atomic<size_t> m_hentet{0};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_afbryd{false};
