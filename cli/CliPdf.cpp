@@ -5,18 +5,11 @@
 
 #include <unistd.h>
 
-#include <climits>
-
 // kvedra-cli-pdf: writes the PDF files itself.
 
 std::string CliProgramMappe()
 {
-    char selv[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", selv, sizeof selv - 1);
-    if (n <= 0)
-        return "";
-    std::string mappe(selv, static_cast<size_t>(n));
-    mappe.erase(mappe.rfind('/') + 1);
+    const std::string mappe = CliEgenMappe();
     // Installed, this program lies apart from kvedra-cli; in the build tree beside it.
     const std::string installeret = mappe + KVEDRA_BIN_FRA_PDF "/";
     if (access((mappe + "kvedra-cli").c_str(), X_OK) != 0 && access((installeret + "kvedra-cli").c_str(), X_OK) == 0)

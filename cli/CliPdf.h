@@ -34,6 +34,10 @@ private:
     std::unique_ptr<Qt> m_qt;
 };
 
+// This program's own folder (from its file, never from the search path or the
+// working folder), with a slash at the end; "" when unknown.
+std::string CliEgenMappe();
+
 // The folder of kvedra-cli, beside and below which its files are installed
 // (the tax limits in ../share/kvedra): kvedra-cli-pdf, installed elsewhere,
 // answers with the folder of the kvedra-cli it belongs to.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,23 +12,12 @@
 // files to kvedra-cli-pdf.
 
 namespace {
-// This program's folder, with a slash at the end; "" when unknown.
-std::string EgenMappe()
-{
-    char selv[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", selv, sizeof selv - 1);
-    if (n <= 0)
-        return "";
-    std::string mappe(selv, static_cast<size_t>(n));
-    return mappe.erase(mappe.rfind('/') + 1);
-}
-
 // kvedra-cli-pdf beside this program (the build tree), or where the package
 // installs it relative to this program's folder. Found from this program's own
 // file, never from the search path or the working folder.
 std::string PdfProgram()
 {
-    const std::string mappe = EgenMappe();
+    const std::string mappe = CliEgenMappe();
     for (const std::string& sti : {mappe + "kvedra-cli-pdf", mappe + KVEDRA_PDF_MAPPE "/kvedra-cli-pdf"})
         if (access(sti.c_str(), X_OK) == 0)
             return sti;
@@ -39,7 +27,7 @@ std::string PdfProgram()
 
 std::string CliProgramMappe()
 {
-    return EgenMappe();
+    return CliEgenMappe();
 }
 
 struct CliPdf::Qt {};
