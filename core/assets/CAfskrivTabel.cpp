@@ -196,7 +196,8 @@ bool CAfskrivTabel::IndsaetRaekker(CAfskrivLinje* nye, size_t antal)
 }
 
 int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer,
-                                 const std::vector<CAfskrivLinje>* gemte, std::vector<CAfskrivLinje>* forud)
+                                 const std::vector<CAfskrivLinje>* gemte, std::vector<CAfskrivLinje>* forud,
+                                 bool medIder)
 {
     std::vector<CAfskrivLinje> runs = forud ? std::move(*forud) : Compress(linjer);
     std::vector<CAfskrivLinje> laeste;
@@ -255,7 +256,7 @@ int CAfskrivTabel::StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linje
         return -1;
     // The months now carry the ids of the rows that hold them, as a read would
     // give them, so an unchanged schedule stored again finds nothing to write.
-    if (written > 0)
+    if (written > 0 && medIder)
         MedRaekkeIder(runs, linjer);
     return written;
 }

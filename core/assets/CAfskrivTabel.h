@@ -31,8 +31,10 @@ public:
     // (the caller rolls back). gemte: the asset's rows as a read in the same
     // transaction gave them (LaesRaekker), so that they are not read again.
     // runs: Compress(linjer) made ahead, taken over instead of made again.
+    // medIder false: the lines are not used again and keep no row ids.
     int StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer,
-                      const std::vector<CAfskrivLinje>* gemte = nullptr, std::vector<CAfskrivLinje>* runs = nullptr);
+                      const std::vector<CAfskrivLinje>* gemte = nullptr, std::vector<CAfskrivLinje>* runs = nullptr,
+                      bool medIder = true);
 
     // The 13 months from the month before (aar, md) on: slot 0 is the month
     // before, slots 1..12 the period's months. Months before (aar, md) add their

@@ -296,7 +296,8 @@ bool CAktivTabel::Store(CAktiv& aktiv, bool isNew, CAktivIndlaest* indlaest)
         // The asset row, its actions and its schedule are stored whole or not at all.
         return StoreAktioner(aktiv, gemt ? &gemt->aktioner : nullptr) &&
                m_afskriv.StoreSchedule(aktiv.id, aktiv.linjer, gemt ? &gemt->forloeb : nullptr,
-                                       gemt && gemt->nyeRaekkerKlar ? &indlaest->nyeRaekker : nullptr) >= 0;
+                                       gemt && gemt->nyeRaekkerKlar ? &indlaest->nyeRaekker : nullptr,
+                                       !(gemt && gemt->kasseresEfter)) >= 0;
     });
     // What was loaded is no longer what is stored.
     if (indlaest)
@@ -318,6 +319,17 @@ bool CAktivTabel::StoreAktioner(CAktiv& aktiv, const std::vector<CAktion>* gemte
     const std::vector<CAktion>& stored = *gemte;
 
     bool ok = true;
+    // Nearly always the actions are the stored ones, in their order: each is
+    // compared with its stored row in place.
+    const bool iOrden = stored.size() == aktiv.aktioner.size() &&
+                        std::equal(stored.begin(), stored.end(), aktiv.aktioner.begin(),
+                                   [](const CAktion& s, const CAktion& a) { return s.id == a.id; });
+    if (iOrden) {
+        for (size_t i = 0; i < stored.size(); ++i)
+            if (aktiv.aktioner[i] != stored[i])
+                ok = m_aktioner.WriteRow(aktiv.aktioner[i], false) && ok;
+        return ok && !m_aktioner.ReadFailed();
+    }
     std::map<long, const CAktion*> efterId;
     for (const CAktion& a : aktiv.aktioner)
         efterId.emplace(a.id, &a);

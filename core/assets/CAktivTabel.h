@@ -27,6 +27,9 @@ struct CAktivIndlaest {
     // months may not change in between.
     std::vector<CAfskrivLinje> nyeRaekker;
     bool nyeRaekkerKlar = false;
+    // The asset is put away after the store: its months need not be given the
+    // ids of the rows that now hold them.
+    bool kasseresEfter = false;
 };
 
 // One asset of a load of many, with what Load and its questions would have given.

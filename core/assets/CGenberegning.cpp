@@ -452,6 +452,8 @@ long CGenberegning::GenberegnListe(const std::vector<long>& ids)
             CAktivLaest& l = laest[i];
             CAktiv& aktiv = l.aktiv;
             const bool beregnet = foran && forud->Vent(i);
+            // Put away after its store (below).
+            l.indlaest.kasseresEfter = true;
             if (beregnet)
                 SaetSalgsresultat(aktiv, Regnskabsmd(aktiv.firmaid));
             if (!l.ok) {
