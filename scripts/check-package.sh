@@ -54,7 +54,7 @@ done
 stray="$(grep -v -e '^\./usr/bin/' -e '^\./usr/libexec/kvedra/' -e '^\./usr/share/' -e '/$' <<<"$files" || true)"
 [ -z "$stray" ] || fail "$(basename "$deb") holds unexpected files: $stray"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6widgets6 libsqlite3-0 libpq5; do
+for lib in libqt6widgets6 libsqlite3-0 libpq5 libzip4 libxlsxwriter4; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 # The newest changelog entry is the package's version.

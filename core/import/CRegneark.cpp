@@ -4,8 +4,8 @@
 #include "base/FeltGraenser.h"
 #include "import/CXmlLaeser.h"
 #include "import/ImportFelter.h"
+#include "import/ZipBibliotek.h"
 
-#include <zip.h>
 
 #include <algorithm>
 #include <charconv>
@@ -22,37 +22,41 @@ public:
     ~CZipArkiv()
     {
         if (m_zip)
-            zip_discard(m_zip);
+            m_z->zip_discard(m_zip);
     }
 
-    bool Aabn(const std::string& bytes)
+    // False when the archive cannot be read, or libzip not loaded (grund says why).
+    bool Aabn(const std::string& bytes, std::string& grund)
     {
+        m_z = IndlaesZip(grund);
+        if (!m_z)
+            return false;
         zip_error_t fejl;
-        zip_error_init(&fejl);
-        zip_source_t* kilde = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &fejl);
+        m_z->zip_error_init(&fejl);
+        zip_source_t* kilde = m_z->zip_source_buffer_create(bytes.data(), bytes.size(), 0, &fejl);
         if (kilde) {
-            m_zip = zip_open_from_source(kilde, ZIP_RDONLY, &fejl);
+            m_zip = m_z->zip_open_from_source(kilde, ZIP_RDONLY, &fejl);
             if (!m_zip)
-                zip_source_free(kilde);
+                m_z->zip_source_free(kilde);
         }
-        zip_error_fini(&fejl);
+        m_z->zip_error_fini(&fejl);
         return m_zip != nullptr;
     }
 
-    bool Har(const std::string& navn) const { return zip_name_locate(m_zip, navn.c_str(), 0) >= 0; }
+    bool Har(const std::string& navn) const { return m_z->zip_name_locate(m_zip, navn.c_str(), 0) >= 0; }
 
     Svar Laes(const std::string& navn, std::string& ud, unsigned long long& budget)
     {
         ud.clear();
-        const zip_int64_t indeks = zip_name_locate(m_zip, navn.c_str(), 0);
+        const zip_int64_t indeks = m_z->zip_name_locate(m_zip, navn.c_str(), 0);
         if (indeks < 0)
             return Svar::Mangler;
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(indeks), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+        m_z->zip_stat_init(&st);
+        if (m_z->zip_stat_index(m_zip, static_cast<zip_uint64_t>(indeks), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
             st.size > budget)
             return Svar::ForStor;
-        zip_file_t* f = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(indeks), 0);
+        zip_file_t* f = m_z->zip_fopen_index(m_zip, static_cast<zip_uint64_t>(indeks), 0);
         if (!f)
             return Svar::Fejl;
         // The size the archive states is not trusted beyond the budget: the
@@ -62,7 +66,7 @@ public:
         char buf[65536];
         Svar svar = Svar::Ok;
         for (;;) {
-            const zip_int64_t n = zip_fread(f, buf, sizeof buf);
+            const zip_int64_t n = m_z->zip_fread(f, buf, sizeof buf);
             if (n < 0) {
                 svar = Svar::Fejl;
                 break;
@@ -76,13 +80,14 @@ public:
             budget -= static_cast<unsigned long long>(n);
             ud.append(buf, static_cast<size_t>(n));
         }
-        zip_fclose(f);
+        m_z->zip_fclose(f);
         if (svar != Svar::Ok)
             ud.clear();
         return svar;
     }
 
 private:
+    const ZipBibliotek* m_z = nullptr;
     zip_t* m_zip = nullptr;
 };
 
@@ -260,8 +265,10 @@ bool CRegneark::Laes(const std::string& bytes, const std::function<bool(CCsvFil:
     m_art = Art::Csv;
     if (Begynder(bytes, "PK\x03\x04") || Begynder(bytes, "PK\x05\x06")) {
         CZipArkiv zip;
-        if (!zip.Aabn(bytes))
-            return Afvis(std::string("filen er et ødelagt zip-arkiv; ") + kGemSom);
+        std::string grund;
+        if (!zip.Aabn(bytes, grund))
+            return Afvis(!grund.empty() ? "regnearket kan ikke læses: " + grund
+                                        : std::string("filen er et ødelagt zip-arkiv; ") + kGemSom);
         m_budget = kMaksImportBytes;
         m_udfoldet = 0;
         if (zip.Har("xl/workbook.xml")) {

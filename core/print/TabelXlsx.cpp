@@ -3,8 +3,8 @@
 #include "base/CBeloebFormat.h"
 #include "base/CUdFil.h"
 #include "print/CRapportTabel.h"
+#include "print/XlsxBibliotek.h"
 
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -96,29 +96,29 @@ size_t Bredde(const CTabelCelle& c)
     return 0;
 }
 
-bool SkrivArk(lxw_workbook* bog, const CRapportTabel& tabel, const std::string& navn)
+bool SkrivArk(const XlsxBibliotek& x, lxw_workbook* bog, const CRapportTabel& tabel, const std::string& navn)
 {
-    lxw_worksheet* ark = workbook_add_worksheet(bog, navn.c_str());
+    lxw_worksheet* ark = x.workbook_add_worksheet(bog, navn.c_str());
     if (!ark)
         return false;
-    lxw_format* hoved = workbook_add_format(bog);
-    format_set_bold(hoved);
-    format_set_bottom(hoved, LXW_BORDER_THIN);
-    lxw_format* beloeb = workbook_add_format(bog);
-    format_set_num_format(beloeb, "#,##0.00");
-    lxw_format* dato = workbook_add_format(bog);
-    format_set_num_format(dato, "dd-mm-yyyy");
-    lxw_format* antal = workbook_add_format(bog);
-    format_set_num_format(antal, "0");
-    lxw_format* ombrudt = workbook_add_format(bog);
-    format_set_text_wrap(ombrudt);
-    format_set_align(ombrudt, LXW_ALIGN_VERTICAL_TOP);
+    lxw_format* hoved = x.workbook_add_format(bog);
+    x.format_set_bold(hoved);
+    x.format_set_bottom(hoved, LXW_BORDER_THIN);
+    lxw_format* beloeb = x.workbook_add_format(bog);
+    x.format_set_num_format(beloeb, "#,##0.00");
+    lxw_format* dato = x.workbook_add_format(bog);
+    x.format_set_num_format(dato, "dd-mm-yyyy");
+    lxw_format* antal = x.workbook_add_format(bog);
+    x.format_set_num_format(antal, "0");
+    lxw_format* ombrudt = x.workbook_add_format(bog);
+    x.format_set_text_wrap(ombrudt);
+    x.format_set_align(ombrudt, LXW_ALIGN_VERTICAL_TOP);
 
     const size_t kolonner = tabel.kolonner.size();
     std::vector<size_t> bredde(kolonner, 0);
     for (size_t k = 0; k < kolonner; ++k) {
         bredde[k] = Tegn(tabel.kolonner[k].navn);
-        if (worksheet_write_string(ark, 0, static_cast<lxw_col_t>(k), tabel.kolonner[k].navn.c_str(), hoved) !=
+        if (x.worksheet_write_string(ark, 0, static_cast<lxw_col_t>(k), tabel.kolonner[k].navn.c_str(), hoved) !=
             LXW_NO_ERROR)
             return false;
     }
@@ -132,21 +132,21 @@ bool SkrivArk(lxw_workbook* bog, const CRapportTabel& tabel, const std::string& 
             case CTabelCelle::Art::Tekst:
                 if (!c.tekst.empty()) {
                     const std::string tekst = Afkort(c.tekst, kCelleLaengde);
-                    res = worksheet_write_string(ark, raekke, kol, tekst.c_str(),
+                    res = x.worksheet_write_string(ark, raekke, kol, tekst.c_str(),
                                                  tekst.find('\n') == std::string::npos ? nullptr : ombrudt);
                 }
                 break;
             case CTabelCelle::Art::Beloeb:
-                res = worksheet_write_number(ark, raekke, kol, c.tal, beloeb);
+                res = x.worksheet_write_number(ark, raekke, kol, c.tal, beloeb);
                 break;
             case CTabelCelle::Art::Dato: {
                 lxw_datetime d = {
                     c.dato.Aar(), static_cast<uint8_t>(c.dato.Maaned()), static_cast<uint8_t>(c.dato.Dag()), 0, 0, 0.0};
-                res = worksheet_write_datetime(ark, raekke, kol, &d, dato);
+                res = x.worksheet_write_datetime(ark, raekke, kol, &d, dato);
                 break;
             }
             case CTabelCelle::Art::Antal:
-                res = worksheet_write_number(ark, raekke, kol, c.tal, antal);
+                res = x.worksheet_write_number(ark, raekke, kol, c.tal, antal);
                 break;
             case CTabelCelle::Art::Tom:
                 break;
@@ -159,11 +159,11 @@ bool SkrivArk(lxw_workbook* bog, const CRapportTabel& tabel, const std::string& 
     }
     for (size_t k = 0; k < kolonner; ++k) {
         const double b = std::clamp(static_cast<double>(bredde[k]) + 3.0, kMindsteBredde, kStoersteBredde);
-        worksheet_set_column(ark, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), b, nullptr);
+        x.worksheet_set_column(ark, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), b, nullptr);
     }
-    worksheet_freeze_panes(ark, 1, 0);
+    x.worksheet_freeze_panes(ark, 1, 0);
     if (kolonner > 0)
-        worksheet_autofilter(ark, 0, 0, raekke - 1, static_cast<lxw_col_t>(kolonner - 1));
+        x.worksheet_autofilter(ark, 0, 0, raekke - 1, static_cast<lxw_col_t>(kolonner - 1));
     return true;
 }
 } // namespace
@@ -171,6 +171,12 @@ bool SkrivArk(lxw_workbook* bog, const CRapportTabel& tabel, const std::string& 
 bool SkrivTabelXlsx(const std::string& sti, const std::vector<const CRapportTabel*>& tabeller,
                     const std::vector<std::string>& beskyttede, std::string& fejl)
 {
+    const XlsxBibliotek* bibliotek = IndlaesXlsx(fejl);
+    if (!bibliotek) {
+        fejl = "Filen " + sti + " kan ikke skrives (" + fejl + ").";
+        return false;
+    }
+    const XlsxBibliotek& x = *bibliotek;
     CUdFil fil(sti, beskyttede);
     if (!fil.Aabn()) {
         fejl = fil.Besked();
@@ -178,21 +184,21 @@ bool SkrivTabelXlsx(const std::string& sti, const std::vector<const CRapportTabe
     }
     // The workbook is written by name into the temporary file that CUdFil made.
     lxw_workbook_options valg = {LXW_FALSE, nullptr, LXW_FALSE};
-    lxw_workbook* bog = workbook_new_opt(fil.Midlertidig().c_str(), &valg);
+    lxw_workbook* bog = x.workbook_new_opt(fil.Midlertidig().c_str(), &valg);
     bool ok = bog != nullptr;
     if (ok) {
         lxw_doc_properties egenskaber = {};
         egenskaber.title = tabeller.size() == 1 ? const_cast<char*>(tabeller.front()->navn.c_str()) : nullptr;
         egenskaber.author = const_cast<char*>("Kvedra");
-        workbook_set_properties(bog, &egenskaber);
+        x.workbook_set_properties(bog, &egenskaber);
         std::set<std::string> brugte;
         for (const CRapportTabel* tabel : tabeller)
-            ok = ok && SkrivArk(bog, *tabel, ArkNavn(tabel->navn, brugte));
+            ok = ok && SkrivArk(x, bog, *tabel, ArkNavn(tabel->navn, brugte));
         if (tabeller.empty())
-            ok = ok && workbook_add_worksheet(bog, nullptr) != nullptr;
+            ok = ok && x.workbook_add_worksheet(bog, nullptr) != nullptr;
         // The workbook is freed whether or not it could be written.
         errno = 0;
-        ok = workbook_close(bog) == LXW_NO_ERROR && ok;
+        ok = x.workbook_close(bog) == LXW_NO_ERROR && ok;
     }
     // What the system said when the library's own writes failed (a full disk).
     const int systemFejl = ok ? 0 : errno;

@@ -1,102 +1,71 @@
 #include "storage/PqBibliotek.h"
 
-#include <dlfcn.h>
+#include "base/DelBibliotek.h"
 
 namespace {
-// The library's name with its interface version, as the system installs it
-// (Debian's libpq5): the same library a program linked to libpq would load.
-constexpr const char* kPq = "libpq.so.5";
-
-struct Indlaesning {
-    PqBibliotek pq{};
-    std::string fejl;
-};
-
-template <typename F>
-bool Slaa(void* lib, const char* navn, F& f, std::string& mangler)
+// The same library a program linked to libpq would load (Debian's libpq5). An
+// older one than PostgreSQL 14's lacks the pipeline functions and is refused.
+const PqBibliotek* Tabel(std::string& fejl)
 {
-    f = reinterpret_cast<F>(dlsym(lib, navn));
-    if (!f && mangler.empty())
-        mangler = navn;
-    return f != nullptr;
-}
-
-const Indlaesning& Indlaes()
-{
-    static const Indlaesning indlaest = [] {
-        Indlaesning i;
-        void* lib = dlopen(kPq, RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char* hvorfor = dlerror();
-            i.fejl = std::string("PostgreSQL-klientbiblioteket ") + kPq + " kan ikke indlæses" +
-                     (hvorfor ? std::string(" (") + hvorfor + ")" : std::string()) + "; installér pakken libpq5";
-            return i;
-        }
-        std::string mangler;
-        PqBibliotek& p = i.pq;
-        bool ok = true;
-        ok &= Slaa(lib, "PQbackendPID", p.PQbackendPID, mangler);
-        ok &= Slaa(lib, "PQclear", p.PQclear, mangler);
-        ok &= Slaa(lib, "PQcmdStatus", p.PQcmdStatus, mangler);
-        ok &= Slaa(lib, "PQcmdTuples", p.PQcmdTuples, mangler);
-        ok &= Slaa(lib, "PQconnectdbParams", p.PQconnectdbParams, mangler);
-        ok &= Slaa(lib, "PQconnectionNeedsPassword", p.PQconnectionNeedsPassword, mangler);
-        ok &= Slaa(lib, "PQconsumeInput", p.PQconsumeInput, mangler);
-        ok &= Slaa(lib, "PQdb", p.PQdb, mangler);
-        ok &= Slaa(lib, "PQenterPipelineMode", p.PQenterPipelineMode, mangler);
-        ok &= Slaa(lib, "PQerrorMessage", p.PQerrorMessage, mangler);
-        ok &= Slaa(lib, "PQescapeIdentifier", p.PQescapeIdentifier, mangler);
-        ok &= Slaa(lib, "PQescapeLiteral", p.PQescapeLiteral, mangler);
-        ok &= Slaa(lib, "PQexec", p.PQexec, mangler);
-        ok &= Slaa(lib, "PQexecParams", p.PQexecParams, mangler);
-        ok &= Slaa(lib, "PQexecPrepared", p.PQexecPrepared, mangler);
-        ok &= Slaa(lib, "PQexitPipelineMode", p.PQexitPipelineMode, mangler);
-        ok &= Slaa(lib, "PQfinish", p.PQfinish, mangler);
-        ok &= Slaa(lib, "PQfname", p.PQfname, mangler);
-        ok &= Slaa(lib, "PQfreemem", p.PQfreemem, mangler);
-        ok &= Slaa(lib, "PQftype", p.PQftype, mangler);
-        ok &= Slaa(lib, "PQgetResult", p.PQgetResult, mangler);
-        ok &= Slaa(lib, "PQgetisnull", p.PQgetisnull, mangler);
-        ok &= Slaa(lib, "PQgetlength", p.PQgetlength, mangler);
-        ok &= Slaa(lib, "PQgetvalue", p.PQgetvalue, mangler);
-        ok &= Slaa(lib, "PQhost", p.PQhost, mangler);
-        ok &= Slaa(lib, "PQnfields", p.PQnfields, mangler);
-        ok &= Slaa(lib, "PQnotifies", p.PQnotifies, mangler);
-        ok &= Slaa(lib, "PQntuples", p.PQntuples, mangler);
-        ok &= Slaa(lib, "PQpipelineStatus", p.PQpipelineStatus, mangler);
-        ok &= Slaa(lib, "PQpipelineSync", p.PQpipelineSync, mangler);
-        ok &= Slaa(lib, "PQport", p.PQport, mangler);
-        ok &= Slaa(lib, "PQprepare", p.PQprepare, mangler);
-        ok &= Slaa(lib, "PQreset", p.PQreset, mangler);
-        ok &= Slaa(lib, "PQresultErrorField", p.PQresultErrorField, mangler);
-        ok &= Slaa(lib, "PQresultStatus", p.PQresultStatus, mangler);
-        ok &= Slaa(lib, "PQsendQueryParams", p.PQsendQueryParams, mangler);
-        ok &= Slaa(lib, "PQsendQueryPrepared", p.PQsendQueryPrepared, mangler);
-        ok &= Slaa(lib, "PQsetNoticeProcessor", p.PQsetNoticeProcessor, mangler);
-        ok &= Slaa(lib, "PQsocket", p.PQsocket, mangler);
-        ok &= Slaa(lib, "PQstatus", p.PQstatus, mangler);
-        ok &= Slaa(lib, "PQtransactionStatus", p.PQtransactionStatus, mangler);
-        if (!ok) {
-            // Too old a library (pipelines came with PostgreSQL 14): nothing of it is used.
-            i.fejl = std::string("PostgreSQL-klientbiblioteket ") + kPq + " er for gammelt (mangler " + mangler +
-                     "); kræver version 14 eller nyere";
-            i.pq = PqBibliotek{};
-            dlclose(lib);
-        }
-        return i;
-    }();
-    return indlaest;
+    return IndlaesEngang<PqBibliotek>(
+        "libpq.so.5", "libpq5",
+        [](CDelBibliotek& lib, PqBibliotek& p) {
+            lib.Slaa("PQbackendPID", p.PQbackendPID);
+            lib.Slaa("PQclear", p.PQclear);
+            lib.Slaa("PQcmdStatus", p.PQcmdStatus);
+            lib.Slaa("PQcmdTuples", p.PQcmdTuples);
+            lib.Slaa("PQconnectdbParams", p.PQconnectdbParams);
+            lib.Slaa("PQconnectionNeedsPassword", p.PQconnectionNeedsPassword);
+            lib.Slaa("PQconsumeInput", p.PQconsumeInput);
+            lib.Slaa("PQdb", p.PQdb);
+            lib.Slaa("PQenterPipelineMode", p.PQenterPipelineMode);
+            lib.Slaa("PQerrorMessage", p.PQerrorMessage);
+            lib.Slaa("PQescapeIdentifier", p.PQescapeIdentifier);
+            lib.Slaa("PQescapeLiteral", p.PQescapeLiteral);
+            lib.Slaa("PQexec", p.PQexec);
+            lib.Slaa("PQexecParams", p.PQexecParams);
+            lib.Slaa("PQexecPrepared", p.PQexecPrepared);
+            lib.Slaa("PQexitPipelineMode", p.PQexitPipelineMode);
+            lib.Slaa("PQfinish", p.PQfinish);
+            lib.Slaa("PQfname", p.PQfname);
+            lib.Slaa("PQfreemem", p.PQfreemem);
+            lib.Slaa("PQftype", p.PQftype);
+            lib.Slaa("PQgetResult", p.PQgetResult);
+            lib.Slaa("PQgetisnull", p.PQgetisnull);
+            lib.Slaa("PQgetlength", p.PQgetlength);
+            lib.Slaa("PQgetvalue", p.PQgetvalue);
+            lib.Slaa("PQhost", p.PQhost);
+            lib.Slaa("PQnfields", p.PQnfields);
+            lib.Slaa("PQnotifies", p.PQnotifies);
+            lib.Slaa("PQntuples", p.PQntuples);
+            lib.Slaa("PQpipelineStatus", p.PQpipelineStatus);
+            lib.Slaa("PQpipelineSync", p.PQpipelineSync);
+            lib.Slaa("PQport", p.PQport);
+            lib.Slaa("PQprepare", p.PQprepare);
+            lib.Slaa("PQreset", p.PQreset);
+            lib.Slaa("PQresultErrorField", p.PQresultErrorField);
+            lib.Slaa("PQresultStatus", p.PQresultStatus);
+            lib.Slaa("PQsendQueryParams", p.PQsendQueryParams);
+            lib.Slaa("PQsendQueryPrepared", p.PQsendQueryPrepared);
+            lib.Slaa("PQsetNoticeProcessor", p.PQsetNoticeProcessor);
+            lib.Slaa("PQsocket", p.PQsocket);
+            lib.Slaa("PQstatus", p.PQstatus);
+            lib.Slaa("PQtransactionStatus", p.PQtransactionStatus);
+        },
+        fejl);
 }
 } // namespace
 
 bool IndlaesPq(std::string& fejl)
 {
-    const Indlaesning& i = Indlaes();
-    fejl = i.fejl;
-    return i.fejl.empty();
+    return Tabel(fejl) != nullptr;
 }
 
 const PqBibliotek& Pq()
 {
-    return Indlaes().pq;
+    static const PqBibliotek* const pq = [] {
+        std::string fejl;
+        return Tabel(fejl);
+    }();
+    return *pq;
 }
