@@ -1,7 +1,6 @@
 #include "CliCommand.h"
 #include "base/RenTekst.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>

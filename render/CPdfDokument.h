@@ -9,7 +9,6 @@
 class QIODevice;
 class QPdfWriter;
 
-
 // A report's PDF written to a device (an output file, a buffer): an A4 PDF at 600 dpi in
 // the report's orientation that names its title, author and creator, in PDF/A-1b when
 // chosen. Paint the pages on Writer(), end the painting, then call Afslut. The desktop

@@ -30,10 +30,10 @@ public:
     // number of rows written, or -1 when a row could not be read or written
     // (the caller rolls back). gemte: the asset's rows as a read in the same
     // transaction gave them (LaesRaekker), so that they are not read again.
-    // runs: Compress(linjer) made ahead, taken over instead of made again.
+    // forud: Compress(linjer) made ahead, taken over instead of made again.
     // medIder false: the lines are not used again and keep no row ids.
     int StoreSchedule(long aktivId, std::vector<CAfskrivLinje>& linjer,
-                      const std::vector<CAfskrivLinje>* gemte = nullptr, std::vector<CAfskrivLinje>* runs = nullptr,
+                      const std::vector<CAfskrivLinje>* gemte = nullptr, std::vector<CAfskrivLinje>* forud = nullptr,
                       bool medIder = true);
 
     // The 13 months from the month before (aar, md) on: slot 0 is the month

@@ -6,7 +6,6 @@
 #include "import/ImportFelter.h"
 #include "import/ZipBibliotek.h"
 
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "print/CRapportTabel.h"
 #include "print/XlsxBibliotek.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <set>
@@ -133,7 +132,7 @@ bool SkrivArk(const XlsxBibliotek& x, lxw_workbook* bog, const CRapportTabel& ta
                 if (!c.tekst.empty()) {
                     const std::string tekst = Afkort(c.tekst, kCelleLaengde);
                     res = x.worksheet_write_string(ark, raekke, kol, tekst.c_str(),
-                                                 tekst.find('\n') == std::string::npos ? nullptr : ombrudt);
+                                                   tekst.find('\n') == std::string::npos ? nullptr : ombrudt);
                 }
                 break;
             case CTabelCelle::Art::Beloeb:

@@ -82,34 +82,15 @@ public:
     template <typename R, typename ReadFn>
     std::vector<R> ReadRows(const std::string& sql, ReadFn read, const std::vector<DbValue>& params = {})
     {
-        std::vector<R> rows;
-        if (OpenSql(sql, params) == 1) {
-            while (!IsEOF()) {
-                R r;
-                read(r);
-                rows.push_back(std::move(r));
-                MoveNext();
-            }
-        }
-        Close();
-        return rows;
+        return AlleRaekker<R>(sql, params, true, [&](R& r) { read(r); });
     }
     // The same, each row read by read(statement, columns, record) straight from
     // the statement, its values not kept: for long selections of number fields.
     template <typename R, typename ReadFn>
     std::vector<R> ReadRowsDirekte(const std::string& sql, ReadFn read, const std::vector<DbValue>& params = {})
     {
-        std::vector<R> rows;
-        if (OpenSql(sql, params) == 1) {
-            while (m_hasRow) {
-                R r;
-                read(static_cast<const DbStatement&>(m_stmt), *m_kolonner, r);
-                rows.push_back(std::move(r));
-                Fetch(false);
-            }
-        }
-        Close();
-        return rows;
+        return AlleRaekker<R>(sql, params, false,
+                              [&](R& r) { read(static_cast<const DbStatement&>(m_stmt), *m_kolonner, r); });
     }
     CDbSession& Session() { return m_session; }
     const std::string& SqlText() const { return m_sql; }
@@ -155,6 +136,21 @@ protected:
     std::string m_sql;
 
 private:
+    template <typename R, typename ReadFn>
+    std::vector<R> AlleRaekker(const std::string& sql, const std::vector<DbValue>& params, bool beholde, ReadFn read)
+    {
+        std::vector<R> rows;
+        if (OpenSql(sql, params) == 1) {
+            while (m_hasRow) {
+                R r;
+                read(r);
+                rows.push_back(std::move(r));
+                Fetch(beholde);
+            }
+        }
+        Close();
+        return rows;
+    }
     int OpenQuery(const std::string& sql, const std::vector<DbValue>& params, bool table);
     // The next row; kept in the row values unless beholde is false.
     bool Fetch(bool beholde = true);

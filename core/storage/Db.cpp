@@ -117,12 +117,12 @@ DbKolonner::DbKolonner(std::vector<std::string> navne) : m_navne(std::move(navne
 int DbKolonner::Find(std::string_view navn) const
 {
     // A row has a few dozen columns at most: comparing in place is quicker
-    // than folding the name to look it up.
-    // The code names columns as the tables do, so the exact comparison
-    // almost always settles it.
+    // than folding the name to look it up, and as the code names columns as
+    // the tables do, the exact comparison almost always settles it.
     auto samme = [&](size_t i) {
         return m_navne[i].size() == navn.size() &&
-               (m_navne[i] == navn || sqlite3_strnicmp(m_navne[i].c_str(), navn.data(), static_cast<int>(navn.size())) == 0);
+               (m_navne[i] == navn ||
+                sqlite3_strnicmp(m_navne[i].c_str(), navn.data(), static_cast<int>(navn.size())) == 0);
     };
     if (m_entydige && m_naeste < m_navne.size() && samme(m_naeste))
         return static_cast<int>(m_naeste++);

@@ -69,4 +69,3 @@ CDato DbDato(double dage)
     // A day count outside the years 1..9999 is damage, not a date.
     return CDato(dage, dage == 0.0 || ErDagIAarene(dage));
 }
-

@@ -208,7 +208,7 @@ void PgForbindelse::Indstil()
     // A lock held by another accountant's store is waited for a while, then
     // reported as the database being in use, as SQLite's busy wait does.
     Pq().PQclear(Pq().PQexec(m_conn, "SET client_encoding = 'UTF8'; SET lock_timeout = '5s'; "
-                           "SET client_min_messages = warning; SET extra_float_digits = 1"));
+                                     "SET client_min_messages = warning; SET extra_float_digits = 1"));
     m_forberedte.clear();
     // A connection made anew listens where the lost one did.
     if (!m_kanal.empty())
@@ -418,11 +418,12 @@ std::string PgForbindelse::Literal(const std::string& tekst) const
 
 int PgForbindelse::FlytNoegler()
 {
-    PGresult* res = Pq().PQexec(m_conn, "SELECT format('SELECT setval(%L, coalesce((SELECT max(id) FROM %I), 1), "
-                                   "(SELECT max(id) FROM %I) IS NOT NULL)', "
-                                   "pg_get_serial_sequence(format('%I', table_name), 'id'), table_name, table_name) "
-                                   "FROM information_schema.columns WHERE table_schema = current_schema() "
-                                   "AND column_name = 'id' AND is_identity = 'YES'");
+    PGresult* res =
+        Pq().PQexec(m_conn, "SELECT format('SELECT setval(%L, coalesce((SELECT max(id) FROM %I), 1), "
+                            "(SELECT max(id) FROM %I) IS NOT NULL)', "
+                            "pg_get_serial_sequence(format('%I', table_name), 'id'), table_name, table_name) "
+                            "FROM information_schema.columns WHERE table_schema = current_schema() "
+                            "AND column_name = 'id' AND is_identity = 'YES'");
     int rc = Kode(res);
     if (rc == SQLITE_OK) {
         std::string alle;
@@ -469,11 +470,11 @@ pg_result* PgForbindelse::Udfoer(const std::string& pgsql, const std::vector<DbV
         const std::string* navn = Forberedt(pgsql, typer, noegle, rc);
         if (!navn)
             return nullptr;
-        res = Pq().PQexecPrepared(m_conn, navn->c_str(), static_cast<int>(params.size()), vaerdier.data(), nullptr, nullptr,
-                             0);
+        res = Pq().PQexecPrepared(m_conn, navn->c_str(), static_cast<int>(params.size()), vaerdier.data(), nullptr,
+                                  nullptr, 0);
     } else {
         res = Pq().PQexecParams(m_conn, pgsql.c_str(), static_cast<int>(params.size()), typer.data(), vaerdier.data(),
-                           nullptr, nullptr, 0);
+                                nullptr, nullptr, 0);
     }
     *rc = Kode(res);
     if (*rc != SQLITE_OK) {
@@ -520,7 +521,7 @@ pg_result* PgForbindelse::UdfoerMedVentende(const std::string& pgsql, const std:
     const int n = static_cast<int>(vaerdier.size());
     sendt = sendt && (cached ? Pq().PQsendQueryPrepared(m_conn, navn.c_str(), n, vaerdier.data(), nullptr, nullptr, 0)
                              : Pq().PQsendQueryParams(m_conn, pgsql.c_str(), n, typer.data(), vaerdier.data(), nullptr,
-                                                 nullptr, 0)) == 1;
+                                                      nullptr, 0)) == 1;
     sendt = sendt && Pq().PQpipelineSync(m_conn) == 1;
     PGresult* fejl = nullptr;
     PGresult* svar = nullptr;

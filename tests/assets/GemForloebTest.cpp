@@ -1,3 +1,4 @@
+#include "support/Forloeb.h"
 #include "support/TestDb.h"
 
 #include "assets/CAfskrivSide.h"
@@ -34,10 +35,7 @@ protected:
         a.koebt = Dato(2005, 1, 1);
         a.fkoebt = 45000;
         a.levetid = 5;
-        CGenberegning g(db.session);
-        std::string mangler;
-        ASSERT_TRUE(g.Genberegn(a, mangler)) << mangler;
-        ASSERT_TRUE(t.Store(a, false));
+        ASSERT_TRUE(BeregnOgGem(db.session, a));
         id = a.id;
     }
     CAktiv Laes()

@@ -1,3 +1,4 @@
+#include "support/Forloeb.h"
 #include "support/TestDb.h"
 
 #include "assets/CAktivTabel.h"
@@ -98,10 +99,7 @@ TEST_F(SamtidigGem, ARecalculationInBetweenIsRefusedThenStoredOverOnPurpose)
     a.koebt = CDato::FraDato(2006, 1, 1);
     a.fkoebt = 60000;
     a.levetid = 5;
-    CGenberegning ga(db.session);
-    std::string mangler;
-    ASSERT_TRUE(ga.Genberegn(a, mangler)) << mangler;
-    ASSERT_TRUE(ta.Store(a, false));
+    ASSERT_TRUE(BeregnOgGem(db.session, a));
 
     CAktiv vist;
     ASSERT_TRUE(ta.Load(x, vist));

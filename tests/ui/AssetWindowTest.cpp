@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "support/Forloeb.h"
 
 #include "app/CChildFrame.h"
 #include "assets/CAktivTabel.h"
@@ -116,10 +117,7 @@ TEST_F(AssetWindowTest, AStoreOverARecalculationMadeMeanwhileIsStoredWhenTheUser
         ASSERT_TRUE(t.Load(aktivId, a));
         a.fkoebt = 60000;
         a.levetid = 5;
-        CGenberegning g(db.session);
-        std::string mangler;
-        ASSERT_TRUE(g.Genberegn(a, mangler)) << mangler;
-        ASSERT_TRUE(t.Store(a, false));
+        ASSERT_TRUE(BeregnOgGem(db.session, a));
     }
     CHovedView* v = AabnAktiv(id);
     W<CFeltEdit>(*v->Stamdata(), "navn")->setText("Drejebænk");
